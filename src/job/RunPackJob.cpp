@@ -1,0 +1,4 @@
+#include "job/RunPackJob.h"
+
+void RunPackJob() {}
+void ReleaseDataDir() {}

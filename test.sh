@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds packer.exe and every test program, then runs all tests under Wine.
+# Installs what a fresh Debian 12 machine lacks first (needs root).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+bash tools/setup.sh
+export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all
+export WINEPREFIX="$PWD/build/windows/wineprefix"
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+bash tools/wine-prefix.sh start
+trap 'bash tools/wine-prefix.sh stop' EXIT
+ctest --preset windows "$@"

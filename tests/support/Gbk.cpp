@@ -1,0 +1,34 @@
+#include "support/Gbk.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+std::wstring Wide(const char8_t* utf8) {
+    const char* bytes = reinterpret_cast<const char*>(utf8);
+    const int units = MultiByteToWideChar(CP_UTF8, 0, bytes, -1, nullptr, 0);
+    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
+    if (units > 1) MultiByteToWideChar(CP_UTF8, 0, bytes, -1, wide.data(), units);
+    return wide;
+}
+
+static std::string Narrow(const std::wstring& wide, UINT codePage) {
+    if (wide.empty()) return {};
+    const int size = WideCharToMultiByte(codePage, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(size > 0 ? size - 1 : 0, '\0');
+    if (size > 1) WideCharToMultiByte(codePage, 0, wide.c_str(), -1, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+Text Gbk(const char8_t* utf8) { return Text(Narrow(Wide(utf8), 936)); }
+std::string Utf8Of(const std::wstring& wide) { return Narrow(wide, CP_UTF8); }
+
+std::string Hex(const std::string& bytes) {
+    std::string out;
+    char piece[4];
+    for (unsigned char b : bytes) {
+        std::snprintf(piece, sizeof piece, out.empty() ? "%02X" : " %02X", b);
+        out += piece;
+    }
+    return out;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "text/Text.h"
+
+// Tests write their Chinese texts as UTF-8 literals; these turn them into the program's
+// code page 936 Text, UTF-16 and back, independently of the code under test.
+Text Gbk(const char8_t* utf8);
+std::wstring Wide(const char8_t* utf8);
+std::string Utf8Of(const std::wstring& wide);
+// The hex form of bytes, "D7 A2 CA CD", for readable failure messages.
+std::string Hex(const std::string& bytes);

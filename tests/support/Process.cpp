@@ -1,0 +1,39 @@
+#include "support/Process.h"
+
+#include <windows.h>
+
+#include "win/UniqueHandle.h"
+
+long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& currentDir, unsigned timeoutMs) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    std::wstring line = commandLine;
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        currentDir.empty() ? nullptr : currentDir.c_str(), &startup, &info))
+        return -1;
+    UniqueProcessInformation process;
+    process.Adopt(info);
+    if (WaitForSingleObject(process.process.get(), timeoutMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process.process.get(), 1);
+        return -1;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process.process.get(), &code);
+    return static_cast<long>(code);
+}
+
+static std::wstring WideFromAnsi(const Text& text) {
+    if (text.Empty()) return {};
+    const int units = MultiByteToWideChar(CP_ACP, 0, text.CStr(), -1, nullptr, 0);
+    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
+    if (units > 1) MultiByteToWideChar(CP_ACP, 0, text.CStr(), -1, wide.data(), units);
+    return wide;
+}
+
+long RunAndWait(const Text& commandLine, const Text& currentDir, unsigned timeoutMs) {
+    return RunAndWaitWide(WideFromAnsi(commandLine), WideFromAnsi(currentDir), timeoutMs);
+}
+
+Text BuildPath(const char* relative) { return Text(std::string(PACKER_TEST_BIN_DIR) + "\\" + relative); }
+Text SourcePath(const char* relative) { return Text(std::string(PACKER_TEST_SOURCE_DIR) + "\\" + relative); }

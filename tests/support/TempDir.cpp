@@ -1,0 +1,53 @@
+#include "support/TempDir.h"
+
+#include <windows.h>
+
+#include <atomic>
+
+#include "text/CodePage.h"
+
+namespace {
+std::wstring WideOf(const Text& text) {
+    const WideText wide = TextToWide(text);
+    return wide.Empty() ? std::wstring() : std::wstring(wide.Data());
+}
+}  // namespace
+
+void RemoveTree(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                const std::wstring name = found.cFileName;
+                if (name != L"." && name != L"..") RemoveTree(path + L"\\" + name);
+            } while (FindNextFileW(search, &found));
+            FindClose(search);
+        }
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        RemoveDirectoryW(path.c_str());
+    } else {
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+    }
+}
+
+TempDir::TempDir() {
+    static std::atomic<unsigned> counter{0};
+    char base[MAX_PATH];
+    GetTempPathA(MAX_PATH, base);
+    for (;;) {
+        const std::string candidate = std::string(base) + "packer-test-" + std::to_string(GetCurrentProcessId()) +
+                                      "-" + std::to_string(GetTickCount()) + "-" + std::to_string(counter++);
+        if (CreateDirectoryA(candidate.c_str(), nullptr)) {
+            path_ = Text(candidate);
+            return;
+        }
+    }
+}
+
+TempDir::~TempDir() { RemoveTree(WideOf(path_)); }
+
+Text TempDir::operator/(const Text& name) const { return path_ + Text("\\") + name; }

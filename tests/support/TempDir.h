@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "text/Text.h"
+
+// A folder of the test's own under the Windows temp folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    // The folder's path in code page 936, without a trailing backslash.
+    const Text& Path() const { return path_; }
+    // Path() + "\" + name (name in code page 936).
+    Text operator/(const Text& name) const;
+
+private:
+    Text path_;
+};
+
+// Removes a file or a folder tree; wide paths, so any name goes.
+void RemoveTree(const std::wstring& path);

@@ -1,0 +1,88 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "support/Gbk.h"
+#include "text/CodePage.h"
+
+namespace {
+
+std::string BytesOf(const WideText& wide) {
+    return std::string(reinterpret_cast<const char*>(wide.units.data()), wide.ByteCount());
+}
+
+// Every other test relies on the ANSI code page being 936; a wrong locale must fail here
+// loudly instead of letting Chinese names pass or fail by luck.
+TEST(Environment, AnsiAndOemCodePagesAre936) {
+    EXPECT_EQ(GetACP(), 936u);
+    EXPECT_EQ(GetOEMCP(), 936u);
+}
+
+TEST(TextToWide, EmptyTextGivesAbsentBlockAndNullData) {
+    EXPECT_TRUE(TextToWide(Text()).Empty());
+    EXPECT_TRUE(TextToWide(Text("")).Empty());
+    EXPECT_EQ(TextToWide(Text()).Data(), nullptr);
+}
+
+TEST(TextToWide, CarriesTerminatingNulUnit) {
+    EXPECT_EQ(Hex(BytesOf(TextToWide(Text("abc")))), "61 00 62 00 63 00 00 00");
+    // 注释 is GBK D7 A2 CA CD, U+6CE8 U+91CA.
+    EXPECT_EQ(Hex(BytesOf(TextToWide(Text("\xD7\xA2\xCA\xCD")))), "E8 6C CA 91 00 00");
+}
+
+TEST(TextToUtf8, NoByteOrderMarkNoTerminator) {
+    const Bytes utf8 = TextToUtf8(Text("\xD7\xA2\xCA\xCD"));
+    EXPECT_EQ(Hex(std::string(utf8.data.begin(), utf8.data.end())), "E6 B3 A8 E9 87 8A");
+    EXPECT_TRUE(TextToUtf8(Text()).Empty());
+}
+
+struct WideToTextCase {
+    const char* name;
+    std::wstring units;
+    unsigned codePage;
+    std::string expected;  // code page bytes, hex
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const WideToTextCase& c, std::ostream* out) { *out << c.name; }
+
+class WideToTextTable : public ::testing::TestWithParam<WideToTextCase> {};
+
+TEST_P(WideToTextTable, Converts) {
+    const auto& c = GetParam();
+    EXPECT_EQ(Hex(WideToText(WideText{c.units}, c.codePage).Bytes()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WideToTextTable,
+    ::testing::Values(
+        WideToTextCase{"Absent", L"", 936, ""},
+        WideToTextCase{"NulFirst", std::wstring(L"\0a", 2), 936, ""},
+        WideToTextCase{"StopsAtFirstNul", std::wstring(L"a\0b", 3), 936, "61"},
+        WideToTextCase{"Unterminated", L"\x6CE8\x91CA", 936, "D7 A2 CA CD"},
+        WideToTextCase{"Terminated", std::wstring(L"\x6CE8\x91CA\0", 3), 936, "D7 A2 CA CD"},
+        // 한 (U+D55C) has no GBK form and no best fit: one question mark, no error.
+        WideToTextCase{"HangulBecomesQuestionMark", L"a\xD55C" L"b", 936, "61 3F 62"},
+        WideToTextCase{"Utf8", L"\x6CE8\x91CA", 65001, "E6 B3 A8 E9 87 8A"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WideToText, RoundTripOfChineseFileName) {
+    const Text name = Gbk(u8"注释.txt");
+    EXPECT_EQ(WideToText(TextToWide(name), 936), name);
+}
+
+// A trail byte of 0x5C must survive both directions (淺 is GBK 9C 5C).
+TEST(WideToText, RoundTripOfTrailByteBackslash) {
+    const Text name = Gbk(u8"D:\\淺\\");
+    EXPECT_EQ(Hex(name.Bytes()), "44 3A 5C 9C 5C 5C");
+    EXPECT_EQ(WideToText(TextToWide(name), 936), name);
+}
+
+TEST(Text, ComparesBytesAsUnsigned) {
+    EXPECT_LT(Text("a"), Text("\xD7"));
+    EXPECT_LT(Text("ab"), Text("abc"));
+    EXPECT_EQ(Text(), Text(""));
+    EXPECT_EQ((Text() + Text()).Size(), 0u);
+}
+
+}  // namespace

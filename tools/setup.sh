@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on a Debian 12 machine. Safe to run again:
+# each step is skipped when its result is already there.
+set -euo pipefail
+
+need_root() { if [ "$(id -u)" -ne 0 ]; then echo "setup: run as root (apt-get, locale-gen)" >&2; exit 1; fi; }
+
+missing=()
+for tool in x86_64-w64-mingw32-g++-posix /usr/lib/wine/wine64 rar unrar cmake; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$' || missing+=(zh_CN.UTF-8)
+[ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+
+if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
+need_root
+echo "setup: installing (${missing[*]})"
+
+# The archiver lives in Debian's non-free component, which the stock sources do not list.
+# Reuse the mirror and keyring of the existing bookworm entry so no host is written here.
+nonfree=/etc/apt/sources.list.d/packer-nonfree.sources
+if [ ! -f "$nonfree" ]; then
+  src=/etc/apt/sources.list.d/debian.sources
+  uri=$(awk '/^URIs:/{u=$2} /^Suites:/{ for(i=2;i<=NF;i++) if($i=="bookworm"){print u; exit} }' "$src")
+  key=$(awk '/^URIs:/{u=$2} /^Signed-By:/{k=$2} /^Suites:/{ for(i=2;i<=NF;i++) if($i=="bookworm") f=1 } f&&/^Signed-By:/{print $2; exit}' "$src")
+  [ -n "$uri" ] || { echo "setup: no bookworm entry in $src" >&2; exit 1; }
+  printf 'Types: deb\nURIs: %s\nSuites: bookworm\nComponents: non-free\nSigned-By: %s\n' \
+    "$uri" "${key:-/usr/share/keyrings/debian-archive-keyring.gpg}" > "$nonfree"
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends \
+  cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 rar unrar locales googletest \
+  zip unzip >/dev/null
+
+if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$'; then
+  sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen >/dev/null
+fi
+echo "setup: done"
