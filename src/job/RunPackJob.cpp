@@ -1,4 +1,27 @@
 #include "job/RunPackJob.h"
 
-void RunPackJob() {}
-void ReleaseDataDir() {}
+#include <utility>
+
+#include "job/DataDir.h"
+#include "job/DataFileNames.h"
+#include "job/ProvisionDataDir.h"
+#include "job/ReadPackSettings.h"
+#include "job/RunDir.h"
+
+// Every step runs whatever the earlier ones achieved: a failure only leaves an empty value
+// or a missing file for the steps after it.
+void RunPackJob() {
+    DataDir = RunDir() + Text("\\data\\");
+    const Text settingsPath = DataDir + Text(kSettingsFileName);
+    ProvisionDataDir();
+    [[maybe_unused]] const PackSettings settings = ReadPackSettings(settingsPath);
+
+    // >>> Step 5, packing the dropped item, goes here: PackDroppedItem(settings); <<<
+}
+
+void ReleaseDataDir() {
+    // Moving the text out frees its buffer with the local; assigning an empty text to
+    // DataDir could keep the buffer allocated.
+    const Text released = std::move(DataDir);
+    DataDir = Text();
+}

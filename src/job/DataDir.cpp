@@ -1,0 +1,3 @@
+#include "job/DataDir.h"
+
+Text DataDir;

@@ -1,0 +1,29 @@
+#include "job/ProvisionDataDir.h"
+
+#include <windows.h>
+
+#include "job/ArchiverPayload.h"
+#include "job/DataDir.h"
+#include "job/DataFileNames.h"
+#include "job/DefaultDataFiles.h"
+#include "job/FileExists.h"
+
+void ProvisionDataDir(WriteFileCall writeFile) {
+    // The folder's own path is DataDir less its trailing backslash. Only this last level is
+    // created: the executable's folder exists.
+    const Text folder(DataDir.Bytes().substr(0, DataDir.Size() - (DataDir.Empty() ? 0 : 1)));
+    if (!FileExists(folder)) {
+        SECURITY_ATTRIBUTES security{sizeof security, nullptr, FALSE};
+        CreateDirectoryA(folder.CStr(), &security);
+    }
+
+    // Each file is tested, and written when missing, before the next one is tested.
+    const Text settingsPath = DataDir + Text(kSettingsFileName);
+    if (!FileExists(settingsPath)) WriteNewFile(settingsPath, DefaultSettingsFile().data, writeFile);
+
+    const Text commentPath = DataDir + Text(kCommentFileName);
+    if (!FileExists(commentPath)) WriteNewFile(commentPath, DefaultCommentFile().data, writeFile);
+
+    const Text archiverPath = DataDir + Text(kArchiverFileName);
+    if (!FileExists(archiverPath)) WriteNewFile(archiverPath, ArchiverPayload(), writeFile);
+}

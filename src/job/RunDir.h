@@ -1,0 +1,18 @@
+#pragma once
+#include <windows.h>
+
+#include "text/Text.h"
+
+// GetModuleFileNameA's shape: RunDir takes the call as a parameter so that a test can
+// stand in for answers the real call gives only on broken systems.
+using ModuleFileNameCall = DWORD(WINAPI*)(HMODULE, LPSTR, DWORD);
+
+// The folder that holds the program's executable, without a trailing backslash
+// (C:\Tools\Packer for C:\Tools\Packer\pack.exe, C: for C:\pack.exe). The path is read
+// whole, however long. When the executable's path cannot be had at all, the current
+// directory stands in (also without a trailing backslash), so the job still has a folder.
+Text RunDir(ModuleFileNameCall moduleFileName = GetModuleFileNameA);
+
+// The bytes before the last backslash byte (searched byte by byte, like every backslash
+// search of the program); the empty text when there is none.
+Text CutAtLastBackslash(const Text& path);
