@@ -1,0 +1,17 @@
+#pragma once
+// What the recording stand-in for Rar.exe received. Tests copy it where the program
+// expects the archiver (PlaceRecorder), let the program run it and then compare the
+// arguments, split by Rar.exe's own rules, with the intended ones.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/Text.h"
+
+// Copies the recorder into the folder under the given name (code page 936), e.g. "Rar.exe".
+bool PlaceRecorder(const Text& folder, const Text& name = Text("Rar.exe"));
+// The arguments of the recorder's last run in the folder, program path excluded;
+// absent when it has not run there.
+std::optional<std::vector<std::wstring>> ReadRecordedArgs(const Text& folder);
+// The raw command line of that run; absent when it has not run there.
+std::optional<std::wstring> ReadRecordedCommandLine(const Text& folder);

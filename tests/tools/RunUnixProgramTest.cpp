@@ -1,0 +1,122 @@
+#include "unixrun/RunUnixProgram.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/TempDir.h"
+#include "text/CodePage.h"
+#include "unixrun/WinePath.h"
+#include "win/UniqueHandle.h"
+
+namespace {
+
+constexpr unsigned kTestLimitMs = 30000;
+
+UnixProgramRun Command(std::vector<std::string> command) {
+    UnixProgramRun run;
+    run.command = std::move(command);
+    run.timeoutMs = kTestLimitMs;
+    return run;
+}
+
+std::wstring WideOf(const Text& text) {
+    const WideText wide = TextToWide(text);
+    return wide.Empty() ? std::wstring() : std::wstring(wide.Data());
+}
+
+TEST(RunUnixProgram, RunsUnderWine) { EXPECT_TRUE(RunningUnderWine()); }
+
+// Every byte sh treats specially must reach the program as it stands, each argument whole.
+TEST(RunUnixProgram, ArgumentsArriveExactly) {
+    const std::vector<std::string> arguments = {
+        "",  "a b", "it's", "'", "\"q\"", "back\\slash", "$HOME", "`id`", "*", "a\nb", "\t", "-n",
+        "\xE6\xB3\xA8\xE9\x87\x8A"};  // 注释
+    std::vector<std::string> command = {"/usr/bin/printf", "[%s]\\n"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    std::string expected;
+    for (const auto& argument : arguments) expected += "[" + argument + "]\n";
+
+    const UnixProgramResult result = RunUnixProgram(Command(command));
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output, expected);
+}
+
+TEST(RunUnixProgram, AnswersExitCodeAndBothOutputStreams) {
+    const UnixProgramResult result =
+        RunUnixProgram(Command({"/bin/sh", "-c", "echo out; echo err >&2; echo out2; exit 7"}));
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.exitCode, 7);
+    EXPECT_EQ(result.output, "out\nerr\nout2\n");
+}
+
+// The program's relative paths resolve in the folder of the run.
+TEST(RunUnixProgram, RunsInTheGivenFolder) {
+    TempDir temp;
+    const Text folder = temp / Gbk(u8"有 空格");
+    ASSERT_TRUE(MakeFolder(folder));
+    UnixProgramRun run = Command({"/bin/sh", "-c", "echo made >made.txt"});
+    run.folder = WideOf(folder);
+    ASSERT_EQ(RunUnixProgram(run).error, "");
+    EXPECT_EQ(ReadWholeFile(folder + Text("\\made.txt")), "made\n");
+}
+
+TEST(RunUnixProgram, RunsInTheCurrentFolderByDefault) {
+    TempDir temp;
+    wchar_t previous[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    ASSERT_TRUE(SetCurrentDirectoryA(temp.Path().CStr()));
+    const UnixProgramResult result = RunUnixProgram(Command({"/bin/sh", "-c", "echo made >made.txt"}));
+    SetCurrentDirectoryW(previous);
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(ReadWholeFile(temp / Text("made.txt")), "made\n");
+}
+
+TEST(RunUnixProgram, CopiesOutputToAHandleInsteadOfKeepingIt) {
+    TempDir temp;
+    const Text file = temp / Text("out.txt");
+    std::string expected;
+    for (int i = 1; i <= 50000; ++i) expected += std::to_string(i) + "\n";
+    {
+        const UniqueFileHandle sink(CreateFileA(file.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        ASSERT_TRUE(sink);
+        UnixProgramRun run = Command({"/usr/bin/seq", "1", "50000"});
+        run.outputTo = sink.get();
+        const UnixProgramResult result = RunUnixProgram(run);
+        ASSERT_EQ(result.error, "");
+        EXPECT_EQ(result.output, "");
+    }
+    EXPECT_EQ(ReadWholeFile(file), expected);
+}
+
+// The run's temporary folder is named after this process; none may stay behind.
+TEST(RunUnixProgram, LeavesNoTemporaryFiles) {
+    ASSERT_EQ(RunUnixProgram(Command({"/bin/true"})).error, "");
+    ASSERT_EQ(RunUnixProgram(Command({"/bin/false"})).exitCode, 1);
+    wchar_t temp[MAX_PATH + 1];
+    GetTempPathW(MAX_PATH + 1, temp);
+    const std::wstring pattern = std::wstring(temp) + L"unixrun-" + std::to_wstring(GetCurrentProcessId()) + L"-*";
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left behind: " << Utf8Of(found.cFileName);
+}
+
+TEST(RunUnixProgram, ReportsAProgramThatOutlivesTheLimit) {
+    UnixProgramRun run = Command({"/bin/sleep", "2"});
+    run.timeoutMs = 100;
+    const UnixProgramResult result = RunUnixProgram(run);
+    EXPECT_NE(result.error.find("did not end within 100 ms"), std::string::npos) << result.error;
+    EXPECT_EQ(result.exitCode, -1);
+}
+
+TEST(RunUnixProgram, MissingProgramIsTheShellsExitCode127) {
+    const UnixProgramResult result = RunUnixProgram(Command({"/no/such/program"}));
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.exitCode, 127);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// A recording stand-in for Rar.exe: tests put it where the program expects the archiver
+// and compare what it received with what was meant. Beside itself it writes
+//   recorded-args.bin     each argument (program path excluded) split by Rar.exe's own
+//                         rules, as UTF-8 followed by one NUL byte;
+//   recorded-cmdline.txt  the raw command line as UTF-8;
+// and exits 0 (1 when it could not write them).
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "rarargs/SplitRarCommandLine.h"
+#include "unixrun/Utf8.h"
+#include "win/UniqueHandle.h"
+
+namespace {
+std::wstring OwnFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);  // truncated: try again with more room
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+bool WriteNewFile(const std::wstring& path, const std::string& bytes) {
+    const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+}  // namespace
+
+int main() {
+    const std::wstring commandLine = GetCommandLineW();
+    const std::vector<std::wstring> items = SplitRarCommandLine(commandLine);
+    std::string arguments;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        arguments += Utf8FromWide(items[i]);
+        arguments += '\0';
+    }
+    const std::wstring folder = OwnFolder();
+    if (folder.empty()) return 1;
+    const bool recorded = WriteNewFile(folder + L"\\recorded-args.bin", arguments) &&
+                          WriteNewFile(folder + L"\\recorded-cmdline.txt", Utf8FromWide(commandLine));
+    return recorded ? 0 : 1;
+}

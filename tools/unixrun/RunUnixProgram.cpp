@@ -1,0 +1,193 @@
+#include "unixrun/RunUnixProgram.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "unixrun/ShellQuote.h"
+#include "unixrun/Utf8.h"
+#include "unixrun/WinePath.h"
+#include "win/UniqueHandle.h"
+
+namespace {
+// Wine's Sleep(1) really sleeps about a millisecond, so a finished program is noticed
+// almost at once while the polling costs next to nothing.
+constexpr DWORD kPollMs = 1;
+
+constexpr const wchar_t* kScript = L"run.sh";
+constexpr const wchar_t* kOutput = L"output";
+constexpr const wchar_t* kExitCodePart = L"exit-code.part";
+constexpr const wchar_t* kExitCode = L"exit-code";
+
+// A fresh folder of one run under the Windows temp folder; its files and itself are
+// removed in the destructor.
+class RunFolder {
+public:
+    RunFolder() {
+        wchar_t temp[MAX_PATH + 1];
+        const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+        if (length == 0 || length > MAX_PATH) return;
+        const std::wstring base = std::wstring(temp, length) + L"unixrun-" + std::to_wstring(GetCurrentProcessId()) +
+                                  L"-" + std::to_wstring(GetTickCount64()) + L"-";
+        for (unsigned attempt = 0; attempt < 1000; ++attempt) {
+            std::wstring candidate = base + std::to_wstring(attempt);
+            if (CreateDirectoryW(candidate.c_str(), nullptr)) {
+                path_ = std::move(candidate);
+                return;
+            }
+            if (GetLastError() != ERROR_ALREADY_EXISTS) return;
+        }
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    ~RunFolder() {
+        if (path_.empty()) return;
+        for (const wchar_t* name : {kScript, kOutput, kExitCodePart, kExitCode}) DeleteFileW(File(name).c_str());
+        RemoveDirectoryW(path_.c_str());
+    }
+
+    bool Created() const { return !path_.empty(); }
+    const std::wstring& Path() const { return path_; }
+    std::wstring File(const wchar_t* name) const { return path_ + L"\\" + name; }
+
+private:
+    std::wstring path_;
+};
+
+std::string LastErrorText(const char* what) { return std::string(what) + " (error " + std::to_string(GetLastError()) + ")"; }
+
+bool WriteNewFile(const std::wstring& path, const std::string& bytes) {
+    const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+    const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, 0, nullptr));
+    if (!file) return std::nullopt;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        if (!ReadFile(file.get(), bytes.data() + done, want, &got, nullptr) || got == 0) break;
+        done += got;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+bool CopyFileTo(const std::wstring& path, HANDLE sink) {
+    const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file) return false;
+    static constexpr DWORD kBlock = 64 * 1024;
+    std::string block(kBlock, '\0');
+    DWORD got = 0;
+    while (ReadFile(file.get(), block.data(), kBlock, &got, nullptr) && got > 0) {
+        DWORD written = 0;
+        if (!WriteFile(sink, block.data(), got, &written, nullptr) || written != got) return false;
+    }
+    return true;
+}
+
+// The script: the program's output goes to one file (stdin is empty, so a prompt cannot
+// hang the run); its exit code is written to a side file and renamed into place, so the
+// waiting side never reads a half-written code.
+std::string ComposeScript(const std::vector<std::string>& command, const std::string& unixFolder,
+                          const std::string& unixRunFolder) {
+    const auto inRunFolder = [&](const wchar_t* name) { return QuoteForSh(unixRunFolder + "/" + Utf8FromWide(name)); };
+    std::string script = "{ cd ";
+    script += QuoteForSh(unixFolder);
+    script += " &&";
+    for (const std::string& argument : command) {
+        script += ' ';
+        script += QuoteForSh(argument);
+    }
+    script += "; } </dev/null >";
+    script += inRunFolder(kOutput);
+    script += " 2>&1\necho $? >";
+    script += inRunFolder(kExitCodePart);
+    script += " && mv -f ";
+    script += inRunFolder(kExitCodePart);
+    script += ' ';
+    script += inRunFolder(kExitCode);
+    script += '\n';
+    return script;
+}
+
+std::wstring CurrentFolder() {
+    const DWORD size = GetCurrentDirectoryW(0, nullptr);
+    std::wstring folder(size, L'\0');
+    const DWORD length = GetCurrentDirectoryW(size, folder.data());
+    folder.resize(length < size ? length : 0);
+    return folder;
+}
+
+UnixProgramResult Failure(std::string error) {
+    UnixProgramResult result;
+    result.error = std::move(error);
+    return result;
+}
+}  // namespace
+
+UnixProgramResult RunUnixProgram(const UnixProgramRun& run) {
+    if (!RunningUnderWine())
+        return Failure("not running under Wine: kernel32 exports no wine_get_unix_file_name, "
+                       "so no Unix program can be started");
+    if (run.command.empty()) return Failure("no Unix program named");
+
+    const std::wstring folder = run.folder.empty() ? CurrentFolder() : run.folder;
+    const std::optional<std::string> unixFolder = UnixPathOf(folder);
+    if (!unixFolder) return Failure("Wine cannot map the folder " + Utf8FromWide(folder) + " to a Unix path");
+
+    const RunFolder runFolder;
+    if (!runFolder.Created()) return Failure(LastErrorText("cannot create a temporary folder"));
+    const std::optional<std::string> unixRunFolder = UnixPathOf(runFolder.Path());
+    if (!unixRunFolder) return Failure("Wine cannot map the temporary folder to a Unix path");
+
+    if (!WriteNewFile(runFolder.File(kScript), ComposeScript(run.command, *unixFolder, *unixRunFolder)))
+        return Failure(LastErrorText("cannot write the shell script"));
+
+    // Wine splits this line by the Windows rules and passes the pieces to the Unix program.
+    std::wstring line = L"/bin/sh \"" + WideFromUtf8(*unixRunFolder) + L"/" + kScript + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return Failure(LastErrorText("cannot start /bin/sh"));
+    // Wine answers no handles for a Unix program; should a Windows one ever come back, close it.
+    UniqueProcessInformation started;
+    if (info.hProcess) started.Adopt(info);
+
+    const std::wstring exitCodeFile = runFolder.File(kExitCode);
+    const ULONGLONG startedAt = GetTickCount64();
+    while (GetFileAttributesW(exitCodeFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        if (run.timeoutMs != kWaitForever && GetTickCount64() - startedAt >= run.timeoutMs)
+            return Failure("the Unix program did not end within " + std::to_string(run.timeoutMs) + " ms");
+        Sleep(kPollMs);
+    }
+
+    const std::optional<std::string> exitCodeText = ReadWholeFile(exitCodeFile);
+    char* end = nullptr;
+    const long exitCode = exitCodeText ? std::strtol(exitCodeText->c_str(), &end, 10) : 0;
+    if (!exitCodeText || end == exitCodeText->c_str()) return Failure("the exit code file is unreadable");
+
+    UnixProgramResult result;
+    result.exitCode = static_cast<int>(exitCode);
+    if (run.outputTo) {
+        // The exit code stays valid even when the reader of the output has gone away.
+        if (!CopyFileTo(runFolder.File(kOutput), run.outputTo))
+            result.error = LastErrorText("cannot copy the program's output");
+    } else {
+        std::optional<std::string> output = ReadWholeFile(runFolder.File(kOutput));
+        if (!output) return Failure(LastErrorText("cannot read the program's output"));
+        result.output = std::move(*output);
+    }
+    return result;
+}

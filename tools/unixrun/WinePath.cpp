@@ -1,0 +1,36 @@
+#include "unixrun/WinePath.h"
+
+#include <windows.h>
+
+#include "win/UniqueHeapBlock.h"
+
+namespace {
+// The result is allocated on the process heap in the Unix locale's encoding; null on failure.
+using WineGetUnixFileName = char*(CDECL*)(const wchar_t*);
+
+WineGetUnixFileName FindWineGetUnixFileName() {
+    const HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
+    if (!kernel32) return nullptr;
+    return reinterpret_cast<WineGetUnixFileName>(
+        reinterpret_cast<void*>(GetProcAddress(kernel32, "wine_get_unix_file_name")));
+}
+
+bool IsSlash(wchar_t c) { return c == L'\\' || c == L'/'; }
+}  // namespace
+
+bool RunningUnderWine() { return FindWineGetUnixFileName() != nullptr; }
+
+std::optional<std::string> UnixPathOf(const std::wstring& windowsPath) {
+    const WineGetUnixFileName convert = FindWineGetUnixFileName();
+    if (!convert || windowsPath.empty()) return std::nullopt;
+    const UniqueHeapBlock<char> unixPath(convert(windowsPath.c_str()));
+    if (!unixPath.get()) return std::nullopt;
+    return std::string(unixPath.get());
+}
+
+bool IsWindowsAbsolutePath(std::wstring_view path) {
+    if (path.size() >= 2 && IsSlash(path[0]) && IsSlash(path[1])) return true;
+    const bool driveLetter = path.size() >= 3 && ((path[0] >= L'A' && path[0] <= L'Z') ||
+                                                  (path[0] >= L'a' && path[0] <= L'z'));
+    return driveLetter && path[1] == L':' && IsSlash(path[2]);
+}
