@@ -24,8 +24,9 @@ build=build/release
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
 fi
-# Zip entries hold local times: one zone for every packager.
-export SOURCE_DATE_EPOCH TZ=UTC
+# Zip entries hold local times: one zone for every packager. cpack reads the guide's
+# Chinese file name through the locale, and fails on it under the C locale.
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=OFF -DPACKER_ARCHIVER="$archiver" >/dev/null
