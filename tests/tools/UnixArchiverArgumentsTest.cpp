@@ -23,7 +23,8 @@ TEST_P(UnixArchiverArgumentsTable, MapsOnlyWindowsPaths) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UnixArchiverArgumentsTable,
     ::testing::Values(
-        ArgumentsCase{"DrivePaths", {L"a", L"Z:\\tmp\\out.rar", L"z:/tmp/a b.txt"}, {"a", "/tmp/out.rar", "/tmp/a b.txt"}},
+        ArgumentsCase{"DrivePaths", {L"a", L"Z:\\tmp\\out.rar", L"z:/tmp/a b.txt"},
+                      {"a", "/tmp/out.rar", "/tmp/a b.txt"}},
         ArgumentsCase{"TrailingBackslashStays", {L"Z:\\tmp\\"}, {"/tmp/"}},
         ArgumentsCase{"UncForm", {L"\\\\?\\Z:\\tmp\\x.rar"}, {"/tmp/x.rar"}},
         // 注释.txt: the Unix path comes back in UTF-8.
