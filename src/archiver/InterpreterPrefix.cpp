@@ -1,0 +1,5 @@
+#include "archiver/InterpreterPrefix.h"
+
+Text InterpreterPrefix(std::int32_t platformFamily) {
+    return Text(platformFamily > 2 ? "cmd.exe /c " : "command.com /c ");
+}

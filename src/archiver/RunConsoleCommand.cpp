@@ -1,0 +1,90 @@
+#include "archiver/RunConsoleCommand.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "archiver/InterpreterPrefix.h"
+#include "archiver/PlatformFamily.h"
+#include "archiver/PumpMessages.h"
+#include "win/UniqueHandle.h"
+
+namespace {
+
+// A read takes one byte less than the block holds, so a zero byte always ends the data
+// and the chunk can be taken as a NUL-terminated string.
+constexpr DWORD kReadBlockSize = 1024;
+
+// Sleeps until the interpreter ends, a message arrives or the timeout passes. Without
+// MWMO_INPUTAVAILABLE only messages that are new since PumpMessages last looked wake it:
+// a WM_QUIT that PumpMessages leaves queued would otherwise end every wait at once and
+// bring the busy polling back.
+void WaitForInterpreterOrMessage(HANDLE interpreter, std::uint32_t timeoutMs) {
+    MsgWaitForMultipleObjects(1, &interpreter, FALSE, timeoutMs, QS_ALLINPUT);
+}
+
+}  // namespace
+
+Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler) {
+    return RunConsoleCommandWith({GetPlatformFamily(), kRunnerIdleWaitMs}, command, handler, useHandler);
+}
+
+Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
+                           const ChunkHandler& handler, std::int32_t useHandler) {
+    if (command.Empty()) return Text();
+
+    // Both ends inheritable: the interpreter hands the write end on to the programs it
+    // starts, so their output reaches the same pipe.
+    SECURITY_ATTRIBUTES inheritable{};
+    inheritable.nLength = sizeof inheritable;
+    inheritable.bInheritHandle = TRUE;
+    UniqueHandle readEnd;
+    UniqueHandle writeEnd;
+    CreatePipe(readEnd.put(), writeEnd.put(), &inheritable, 0);
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdOutput = writeEnd.get();
+    startup.hStdError = writeEnd.get();
+
+    // CreateProcessA may write into the command line, so it gets a copy of its own.
+    std::string commandLine = (InterpreterPrefix(settings.platformFamily) + command).Bytes();
+    PROCESS_INFORMATION started{};
+    CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                   &startup, &started);
+    UniqueProcessInformation interpreter;
+    interpreter.Adopt(started);
+    // Once the children hold the only write ends, the pipe breaks when the last of them
+    // ends; and when nothing could be started, the first peek already finds nothing.
+    writeEnd.reset();
+
+    Text gathered;
+    // Shared by the peek and the read, as a failed peek leaves it unchanged: after a read
+    // that emptied a broken pipe, one more (empty) read follows before the exit check.
+    DWORD byteCount = 0;
+    // A failed query (no process was started) leaves 0, which ends the loop at once.
+    DWORD exitCode = 0;
+    for (;;) {
+        PeekNamedPipe(readEnd.get(), nullptr, 0, nullptr, &byteCount, nullptr);
+        bool idle = false;
+        if (byteCount != 0) {
+            std::array<char, kReadBlockSize> block{};
+            ReadFile(readEnd.get(), block.data(), kReadBlockSize - 1, &byteCount, nullptr);
+            const Text chunk(block.data());
+            if (useHandler != 0 && handler(chunk) != 0) break;
+            gathered += chunk;
+        } else {
+            GetExitCodeProcess(interpreter.process.get(), &exitCode);
+            if (exitCode != STILL_ACTIVE) break;
+            idle = true;
+        }
+        PumpMessages();
+        if (idle && settings.idleWaitMs != 0)
+            WaitForInterpreterOrMessage(interpreter.process.get(), settings.idleWaitMs);
+    }
+    readEnd.reset();
+    return gathered;
+}

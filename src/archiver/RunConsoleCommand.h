@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "text/Text.h"
+
+// Receives each chunk of the command's output before it is gathered; any answer but 0
+// stops the reading at once and leaves that chunk out of the result.
+using ChunkHandler = std::function<std::int32_t(const Text& chunk)>;
+
+// Runs `command` (code page 936, without interpreter) through the command interpreter in
+// a hidden console child whose standard output and standard error share one pipe, and
+// answers everything read from that pipe, once the interpreter has ended and the pipe is
+// drained. `handler` is called only when `useHandler` is non-zero; it may be empty
+// otherwise. The calling thread's messages are dispatched while it waits. An empty
+// command starts nothing and answers the empty text; there is no time limit.
+Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler);
+
+// How long an idle cycle (no bytes waiting, interpreter still running) waits for the
+// interpreter to end or a message to arrive before peeking at the pipe again.
+inline constexpr std::uint32_t kRunnerIdleWaitMs = 5;
+
+// The two choices RunConsoleCommand makes from the machine, made by the caller instead:
+// the platform family that picks the interpreter, and the idle wait (0 polls without
+// waiting, keeping a processor busy; the benchmark measures that against the wait).
+struct ConsoleRunnerSettings {
+    std::int32_t platformFamily;
+    std::uint32_t idleWaitMs;
+};
+
+Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
+                           const ChunkHandler& handler, std::int32_t useHandler);

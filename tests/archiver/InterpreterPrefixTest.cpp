@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "archiver/InterpreterPrefix.h"
+#include "archiver/PlatformFamily.h"
+#include "archiver/RunConsoleCommand.h"
+#include "TestChild.h"
+
+namespace {
+
+// Wine, like every Windows the program runs on, is of the NT family; an answer of 2 here
+// would send every command to command.com.
+TEST(GetPlatformFamily, AnswersNtFamily) { EXPECT_EQ(GetPlatformFamily(), 3); }
+
+struct FamilyCase {
+    std::int32_t family;
+    const char* prefix;
+    const char* output;  // what the test child's fill:3 gives through that prefix
+};
+
+void PrintTo(const FamilyCase& c, std::ostream* out) { *out << "family " << c.family; }
+
+class InterpreterForFamily : public ::testing::TestWithParam<FamilyCase> {};
+
+// There is no command.com on an x64 system (nor under Wine), so the older families show
+// the runner's start failure: nothing runs and the empty text comes back.
+TEST_P(InterpreterForFamily, PrefixAndRun) {
+    const auto& c = GetParam();
+    EXPECT_EQ(InterpreterPrefix(c.family).Bytes(), c.prefix);
+    int calls = 0;
+    Text seen;
+    const Text output = RunConsoleCommandWith({c.family, kRunnerIdleWaitMs}, TestChild({"fill:3"}),
+                                              [&](const Text& chunk) { ++calls; seen += chunk; return 0; }, 1);
+    EXPECT_EQ(output.Bytes(), c.output);
+    EXPECT_EQ(seen, output);
+    if (output.Empty()) {
+        EXPECT_EQ(calls, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, InterpreterForFamily,
+    ::testing::Values(FamilyCase{0, "command.com /c ", ""}, FamilyCase{1, "command.com /c ", ""},
+                      FamilyCase{2, "command.com /c ", ""}, FamilyCase{3, "cmd.exe /c ", "abc"}),
+    [](const auto& info) { return "Family" + std::to_string(info.param.family); });
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "archiver/OutputChunkHandler.h"
+#include "archiver/PumpMessages.h"
+#include "archiver/RunConsoleCommand.h"
+#include "TestChild.h"
+#include "win/UniqueHandle.h"
+
+namespace {
+
+// The sizes of the chunks the handler saw. When every writer has ended before the peek
+// that follows the last read, the peek fails and leaves that read's count, so one more
+// read takes nothing and an empty chunk goes to the handler; whether that happens is a
+// matter of timing, so one final empty chunk is left out.
+std::vector<std::size_t> SizesBeforeFinalEmptyChunk(const std::vector<std::string>& chunks) {
+    std::vector<std::size_t> sizes;
+    for (const auto& chunk : chunks) sizes.push_back(chunk.size());
+    if (!sizes.empty() && sizes.back() == 0) sizes.pop_back();
+    return sizes;
+}
+
+struct OutputCase {
+    const char* name;
+    std::vector<const char*> args;  // for the test child
+    std::string expected;           // the gathered output
+    // The chunks the handler sees, in order; not checked where timing decides them.
+    std::optional<std::vector<std::size_t>> chunkSizes;
+    std::size_t stopAt = 0;  // the handler answers 1 for this chunk (counted from 1)
+};
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
+
+class RunConsoleCommandOutput : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(RunConsoleCommandOutput, HandsChunksOverInOrderAndGathersThem) {
+    const auto& c = GetParam();
+    std::vector<std::string> chunks;
+    const Text output = RunConsoleCommand(TestChild(c.args), [&](const Text& chunk) {
+        chunks.push_back(chunk.Bytes());
+        return chunks.size() == c.stopAt ? 1 : 0;
+    }, 1);
+
+    EXPECT_EQ(output.Bytes(), c.expected);
+    // Every gathered byte went through the handler first, and a refused chunk is left out.
+    std::string accepted;
+    for (std::size_t i = 0; i < chunks.size() && i + 1 != c.stopAt; ++i) accepted += chunks[i];
+    EXPECT_EQ(accepted, c.expected);
+    if (c.chunkSizes) {
+        EXPECT_EQ(SizesBeforeFinalEmptyChunk(chunks), *c.chunkSizes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunConsoleCommandOutput,
+    ::testing::Values(
+        OutputCase{"NoOutput", {}, "", std::vector<std::size_t>{}},
+        OutputCase{"SeveralReads", {"fill:2500"}, FillPattern(2500), std::vector<std::size_t>{1023, 1023, 454}},
+        // The zero byte cuts its own read short; the next read goes on after that read.
+        OutputCase{"ZeroByteEndsItsChunk", {"fill:5", "hex:00", "fill:1030"},
+                   "abcde" + FillPattern(1030).substr(1017), std::vector<std::size_t>{5, 13}},
+        // 注 (GBK D7 A2) with its lead byte last in the first read.
+        OutputCase{"DoubleByteCharacterAcrossReads", {"fill:1022", "hex:D7A2"},
+                   FillPattern(1022) + "\xD7\xA2", std::vector<std::size_t>{1023, 1}},
+        // 错误 (GBK B4 ED CE F3) on standard error.
+        OutputCase{"StandardError", {"to:err", "hex:B4EDCEF3"}, "\xB4\xED\xCE\xF3", std::vector<std::size_t>{4}},
+        // Idle cycles while the command still runs must not end the reading.
+        OutputCase{"OutputAfterPause", {"fill:3", "sleep:700", "to:err", "fill:4"}, "abcabcd", std::nullopt},
+        OutputCase{"HandlerStopsAtSecondChunk", {"fill:2500"}, FillPattern(1023), std::vector<std::size_t>{1023, 1023}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The runner must give up the pipe as soon as the handler says so, not when the command
+// ends: the child is asked for its process id and still has 20 s to sleep.
+TEST(RunConsoleCommand, HandlerThatStopsReturnsWhileTheCommandStillRuns) {
+    std::vector<Text> chunks;
+    const Text output = RunConsoleCommand(TestChild({"pid", "sleep:20000", "fill:10"}), [&](const Text& chunk) {
+        chunks.push_back(chunk);
+        return 1;
+    }, 1);
+
+    EXPECT_TRUE(output.Empty());
+    ASSERT_EQ(chunks.size(), 1u);
+    const DWORD pid = std::strtoul(chunks[0].CStr(), nullptr, 10);
+    UniqueHandle child(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid));
+    ASSERT_TRUE(child) << "child " << pid << " has already ended";
+    DWORD exitCode = 0;
+    GetExitCodeProcess(child.get(), &exitCode);
+    EXPECT_EQ(exitCode, STILL_ACTIVE);
+    TerminateProcess(child.get(), 1);
+    WaitForSingleObject(child.get(), 10000);
+}
+
+TEST(RunConsoleCommand, WithoutHandlerGathersEverything) {
+    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:2500"}), ChunkHandler(), 0).Bytes(), FillPattern(2500));
+    int calls = 0;
+    const auto refuse = [&](const Text&) { ++calls; return 1; };
+    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:2500"}), refuse, 0).Bytes(), FillPattern(2500));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(RunConsoleCommand, OutputChunkHandlerTakesEveryChunk) {
+    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:2500", "sleep:300", "fill:10"}), OutputChunkHandler, 1).Bytes(),
+              FillPattern(2500) + FillPattern(10));
+}
+
+// The interpreter's own complaint travels through the pipe like any output (the idle
+// child keeps the interpreter from ending right after it).
+TEST(RunConsoleCommand, UnknownCommandGathersInterpreterMessage) {
+    const Text command = Text("no_such_program_4711 & ") + TestChild({});
+    EXPECT_NE(RunConsoleCommand(command, OutputChunkHandler, 1).Bytes().find("no_such_program_4711"),
+              std::string::npos);
+}
+
+// A message-only window that logs the mark of every WM_APP it receives.
+class MessageLog {
+public:
+    MessageLog() {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = &Procedure;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = kClassName;
+        RegisterClassA(&windowClass);
+        window_ = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  windowClass.hInstance, nullptr);
+        SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log_));
+    }
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+    ~MessageLog() {
+        DestroyWindow(window_);
+        UnregisterClassA(kClassName, GetModuleHandleA(nullptr));
+    }
+
+    bool Ready() const { return window_ != nullptr; }
+    void Post(char mark) { PostMessageA(window_, WM_APP, static_cast<WPARAM>(mark), 0); }
+    // Marks something that happened outside the window, in the same order.
+    void Note(char mark) { log_ += mark; }
+    const std::string& Log() const { return log_; }
+
+private:
+    static constexpr const char* kClassName = "RunConsoleCommandTestLog";
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
+        *reinterpret_cast<std::string*>(GetWindowLongPtrA(window, GWLP_USERDATA)) += static_cast<char>(wParam);
+        return 0;
+    }
+
+    HWND window_ = nullptr;
+    std::string log_;
+};
+
+class RunConsoleCommandMessages : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(messages.Ready()); }
+    MessageLog messages;
+};
+
+TEST_F(RunConsoleCommandMessages, MessagePostedBeforeTheCallIsDispatchedDuringIt) {
+    messages.Post('p');
+    RunConsoleCommand(TestChild({"fill:3"}), OutputChunkHandler, 1);
+    EXPECT_EQ(messages.Log(), "p");
+}
+
+// Each chunk's handler call is followed by one pass over the queue before the next read:
+// the message the handler posts is dispatched before the next chunk arrives.
+TEST_F(RunConsoleCommandMessages, EveryCycleThatReadsEndsWithOnePass) {
+    std::string expectedLog;
+    const Text output = RunConsoleCommand(TestChild({"fill:2500"}), [&](const Text&) {
+        messages.Note('c');
+        messages.Post('m');
+        expectedLog += "cm";
+        return 0;
+    }, 1);
+    EXPECT_EQ(output.Bytes(), FillPattern(2500));
+    EXPECT_GE(expectedLog.size(), 6u);  // three reads at least, perhaps a final empty one
+    EXPECT_EQ(messages.Log(), expectedLog);
+}
+
+TEST_F(RunConsoleCommandMessages, EmptyCommandStartsNothingAndRunsNoCycle) {
+    messages.Post('p');
+    int calls = 0;
+    const auto count = [&](const Text&) { ++calls; return 0; };
+    EXPECT_TRUE(RunConsoleCommand(Text(), count, 1).Empty());
+    EXPECT_TRUE(RunConsoleCommand(Text(""), count, 1).Empty());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(messages.Log(), "");
+    PumpMessages();
+    EXPECT_EQ(messages.Log(), "p");  // the message was there to be dispatched
+}
+
+}  // namespace

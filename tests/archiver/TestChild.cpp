@@ -1,0 +1,15 @@
+#include "TestChild.h"
+
+#include "support/Process.h"
+
+Text TestChild(const std::vector<const char*>& args) {
+    std::string line = BuildPath("tools\\testchild\\testchild.exe").Bytes();
+    for (const char* arg : args) line += std::string(" ") + arg;
+    return Text(line + " sleep:50");
+}
+
+std::string FillPattern(std::size_t count) {
+    std::string bytes;
+    for (std::size_t i = 0; i < count; ++i) bytes += static_cast<char>('a' + i % 26);
+    return bytes;
+}
