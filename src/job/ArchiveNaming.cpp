@@ -1,0 +1,72 @@
+#include "job/ArchiveNaming.h"
+
+#include <windows.h>
+#include <commdlg.h>
+#include <shlwapi.h>
+
+#include <cstring>
+
+#include "text/CodePage.h"
+#include "text/GbkChars.h"
+
+// PathFindFileNameA and PathFindExtensionA step with CharNextA, so a trail byte of 0x5C in
+// code page 936 is not taken for a separator (checked under Wine at code page 936).
+
+namespace {
+constexpr WORD kTitleBufferSize = 256;
+
+Text WithoutTrailingBackslash(const Text& path) {
+    return EndsWithBackslash(path) ? Text(path.CStr(), path.Size() - 1) : path;
+}
+
+// What follows the last backslash once one trailing backslash is gone: with ParentFolder
+// it gives the path back, so an archive named after it still lies beside the item.
+Text LastComponent(const Text& path) {
+    const Text trimmed = WithoutTrailingBackslash(path);
+    const std::size_t backslash = FindLastBackslash(trimmed);
+    return backslash == kNoGbkChar ? trimmed : Text(trimmed.CStr() + backslash + 1);
+}
+
+// GetFileTitleA fails on a trailing backslash, on a title of 256 bytes or more, and under
+// Wine on names holding '[' or ']'. Wine also answers 0 for a title of 128 Chinese
+// characters and leaves it cut off without a terminator; the spaces the buffer starts
+// with keep such a title from passing as one.
+bool TryFileTitle(const Text& path, Text& title) {
+    char buffer[kTitleBufferSize];
+    std::memset(buffer, ' ', sizeof buffer);
+    if (GetFileTitleA(path.CStr(), buffer, kTitleBufferSize) != 0) return false;
+    const void* end = std::memchr(buffer, '\0', sizeof buffer);
+    if (!end) return false;
+    title = Text(buffer, static_cast<std::size_t>(static_cast<const char*>(end) - buffer));
+    return true;
+}
+}  // namespace
+
+bool IsDirectory(const Text& path) {
+    const WideText wide = TextToWide(path);
+    return GetFileAttributesW(wide.Data()) == FILE_ATTRIBUTE_DIRECTORY;
+}
+
+Text PathExtension(const Text& path) { return Text(PathFindExtensionA(path.CStr())); }
+
+Text FolderTitle(const Text& path) {
+    Text title;
+    // An empty title would name the archive after nothing but the password.
+    if (!TryFileTitle(path, title)) title = LastComponent(path);
+    // The shell may hide a known extension; a title that shows it anywhere is left alone.
+    const Text extension = PathExtension(path);
+    if (!extension.Empty() && !ContainsAtCharStart(title, extension)) title += extension;
+    return title;
+}
+
+Text FileNameWithoutExtension(const Text& path) {
+    const Text name(PathFindFileNameA(path.CStr()));
+    if (EndsWithBackslash(name)) return {};
+    return Text(name.CStr(), name.Size() - PathExtension(name).Size());
+}
+
+Text ParentFolder(const Text& path) {
+    const Text folder = WithoutTrailingBackslash(path);
+    const std::size_t backslash = FindLastBackslash(folder);
+    return backslash == kNoGbkChar ? Text() : Text(folder.CStr(), backslash + 1);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The archive is named after the dropped item and lies beside it: these derive the item's
+// name and folder from its path. Paths and results are code page 936 texts; none of them
+// keeps state or reports an error, a failure gives the empty text (or false).
+#include "text/Text.h"
+
+// True only when the attribute word is exactly FILE_ATTRIBUTE_DIRECTORY: a folder with any
+// further attribute (hidden, read-only, archive...) is named like a file.
+bool IsDirectory(const Text& path);
+// The folder's display title with an extension the shell left out put back. When the
+// platform gives no title, the last component of the path stands in for it.
+Text FolderTitle(const Text& path);
+// The last extension of the last component with its dot (".gz" of "a.tar.gz"), or empty.
+Text PathExtension(const Text& path);
+// The last component less its last extension; empty when the component ends in a backslash.
+Text FileNameWithoutExtension(const Text& path);
+// The path up to and including its last backslash, one trailing backslash ignored; or empty.
+Text ParentFolder(const Text& path);
