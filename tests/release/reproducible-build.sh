@@ -2,11 +2,17 @@
 # Two release builds of the same sources and the same archiver, in two build folders of
 # different names, must give byte-identical packer.exe files, with no link timestamp and no
 # debug directory (which would carry one).
-# Usage: reproducible-build.sh <cmake> <generator> <source folder> <toolchain file>
+# Usage: reproducible-build.sh <cmake> <generator> <source folder> <absolute toolchain file>
 set -euo pipefail
 cmake=$1 generator=$2 source=$3 toolchain=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/packer-reproducible.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+
+# Both builds read one copy of the sources: the working tree may change while they run.
+mkdir "$work/source"
+tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$work/source" -xf -
+case $toolchain in "$source"/*) toolchain=$work/source/${toolchain#"$source"/} ;; esac
+source=$work/source
 
 # A stand-in for Rar.exe: the build embeds its bytes and never runs it.
 printf 'MZ stand-in for the archiver, embedded by the reproducibility check\n' > "$work/Rar.exe"
