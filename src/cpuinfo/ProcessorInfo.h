@@ -67,7 +67,7 @@ public:
     virtual std::int32_t GetProcessorType(std::int32_t instance, std::int32_t given);
     virtual std::int32_t GetRevision(std::int32_t instance, std::int32_t given);
 
-    // Last, so that it takes no slot of the table above; lets test seams derive safely.
+    // Last, so that it takes no slot of the table above; a derived object is destroyed whole.
     virtual ~ProcessorInfo() = default;
 
     // Interfaces are held as plain addresses: Copy duplicates them without a reference,
