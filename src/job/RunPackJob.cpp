@@ -4,6 +4,7 @@
 
 #include "job/DataDir.h"
 #include "job/DataFileNames.h"
+#include "job/PackDroppedItem.h"
 #include "job/ProvisionDataDir.h"
 #include "job/ReadPackSettings.h"
 #include "job/RunDir.h"
@@ -14,9 +15,8 @@ void RunPackJob() {
     DataDir = RunDir() + Text("\\data\\");
     const Text settingsPath = DataDir + Text(kSettingsFileName);
     ProvisionDataDir();
-    [[maybe_unused]] const PackSettings settings = ReadPackSettings(settingsPath);
-
-    // >>> Step 5, packing the dropped item, goes here: PackDroppedItem(settings); <<<
+    const PackSettings settings = ReadPackSettings(settingsPath);
+    PackDroppedItem(settings);
 }
 
 void ReleaseDataDir() {

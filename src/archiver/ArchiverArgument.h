@@ -1,0 +1,7 @@
+#pragma once
+#include "text/Text.h"
+
+// Writes one argument so that Rar.exe's own command-line splitter gives back exactly
+// `value`, and so that cmd.exe, which reads the line first, sees every character that
+// means something to it inside double quotes. Plain values are left bare.
+Text QuoteArchiverArgument(const Text& value);

@@ -1,0 +1,57 @@
+#include "archiver/ComposeArchiverCommand.h"
+
+#include <string>
+
+#include "archiver/ArchiverArgument.h"
+#include "archiver/ArchiverThreads.h"
+#include "archiver/InterpreterLine.h"
+#include "archiver/LogicalProcessors.h"
+#include "job/DataDir.h"
+
+namespace {
+
+const Text kArchiverName("Rar.exe");
+const Text kCommentFileName("\xD7\xA2\xCA\xCD.txt");  // 注释.txt
+
+// Blank means only ASCII blanks and ideographic blanks (GBK A1 A1), in any mix.
+bool IsBlankPassword(const Text& password) {
+    const std::string& bytes = password.Bytes();
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (bytes[i] == ' ') {
+            ++i;
+        } else if (i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i]) == 0xA1 &&
+                   static_cast<unsigned char>(bytes[i + 1]) == 0xA1) {
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+Text Decimal(int value) { return Text(std::to_string(value)); }
+
+}  // namespace
+
+Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors) {
+    Text line = QuoteArchiverArgument(DataDir + kArchiverName) + Text(" a");
+    if (request.recurse == 1) line += Text(" -r -ep1");
+    if (!IsBlankPassword(request.password)) line += Text(" -hp") + QuoteArchiverArgument(request.password);
+    if (request.solid == 1) line += Text(" -s");
+    line += Text(" -m") + Decimal(request.method);
+    const int threads = request.threads > 0 ? request.threads : countProcessors();
+    line += Text(" -mt") + Decimal(ArchiverThreadCount(threads));
+    line += Text(" -md") + Decimal(request.dictionaryMb > 0 ? request.dictionaryMb : 32) + Text("m");
+    if (request.deleteSource == 1) line += Text(" -df");
+    // Paths are always quoted, as the archiver expects; an empty one stays a pair of quotes.
+    line += Text(" \"") + request.archivePath + Text("\"");
+    line += Text(" \"") + request.source + Text("\"");
+    line += Text(" c -scfc -z") + QuoteArchiverArgument(DataDir + kCommentFileName);
+    line += Text(" \"") + request.source + Text("\"");
+    return ProtectForInterpreter(line);
+}
+
+Text ComposeArchiverCommand(const ArchiverCommandRequest& request) {
+    return ComposeArchiverCommand(request, CountLogicalProcessors);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "text/Text.h"
+
+// What the archiver is asked to do. A member left at its default is "left out", which
+// behaves exactly as 0 or the empty text. Yes/no members count only the value 1 as yes.
+struct ArchiverCommandRequest {
+    Text source;        // the file or folder to pack
+    Text archivePath;   // the archive to create
+    int solid = 0;
+    int method = 0;
+    Text password;      // no password switch when it is blank
+    int threads = 0;    // 0 or less: one per logical processor
+    int dictionaryMb = 0;  // 0 or less: 32
+    int deleteSource = 0;
+    int recurse = 0;
+};
+
+// Asked for the machine's logical processor count only when the request names no thread count.
+using LogicalProcessorCounter = int (*)();
+
+// The archiver's command line, ready to follow "cmd.exe /c ": Rar.exe in the data folder,
+// its switches, the archive, the item, and the comment taken from 注释.txt in the data folder.
+Text ComposeArchiverCommand(const ArchiverCommandRequest& request);
+Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors);

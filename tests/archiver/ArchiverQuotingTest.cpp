@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "archiver/ArchiverArgument.h"
+#include "archiver/InterpreterLine.h"
+#include "support/Gbk.h"
+
+namespace {
+
+struct QuotingCase {
+    const char* name;
+    Text value;
+    Text expected;
+};
+void PrintTo(const QuotingCase& c, std::ostream* out) { *out << c.name; }
+
+class ArchiverArgumentTable : public ::testing::TestWithParam<QuotingCase> {};
+
+TEST_P(ArchiverArgumentTable, WritesWhatRarSplitsBackUnchanged) {
+    EXPECT_EQ(QuoteArchiverArgument(GetParam().value).Bytes(), GetParam().expected.Bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchiverArgumentTable,
+    ::testing::Values(
+        QuotingCase{"PlainStaysBare", Text("38wf"), Text("38wf")},
+        QuotingCase{"PathWithoutBlanksStaysBare", Text("C:\\Tools\\Packer\\data\\Rar.exe"),
+                    Text("C:\\Tools\\Packer\\data\\Rar.exe")},
+        QuotingCase{"ChineseStaysBare", Gbk(u8"密码"), Gbk(u8"密码")},
+        // 騷 is GBK 98 7C: its trail byte is "|" to a byte scan, but not to cmd.exe.
+        QuotingCase{"TrailBytePipeStaysBare", Text("\x98\x7C"), Text("\x98\x7C")},
+        QuotingCase{"BlankIsQuoted", Text("a b"), Text("\"a b\"")},
+        QuotingCase{"TabIsQuoted", Text("a\tb"), Text("\"a\tb\"")},
+        QuotingCase{"CmdOperatorsAreQuoted", Text("a&calc|x<y>z^w(v)!"), Text("\"a&calc|x<y>z^w(v)!\"")},
+        QuotingCase{"QuoteIsDoubled", Text("a\"b"), Text("\"a\"\"b\"")},
+        QuotingCase{"LeadingQuote", Text("\"b"), Text("\"\"\"b\"")},
+        QuotingCase{"TrailingQuote", Text("b\""), Text("\"b\"\"\"")},
+        QuotingCase{"OnlyQuotesNeedNoToggles", Text("\"\""), Text("\"\"\"\"")},
+        QuotingCase{"PercentIsLeftToTheInterpreterLayer", Text("100%"), Text("100%")},
+        QuotingCase{"EmptyBecomesQuotes", Text(""), Text("\"\"")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class InterpreterTable : public ::testing::TestWithParam<QuotingCase> {};
+
+TEST_P(InterpreterTable, KeepsCmdFromRewritingTheLine) {
+    EXPECT_EQ(ProtectForInterpreter(GetParam().value).Bytes(), GetParam().expected.Bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InterpreterTable,
+    ::testing::Values(
+        QuotingCase{"BareLineUnchanged", Text("C:\\d\\Rar.exe a \"x\""), Text("C:\\d\\Rar.exe a \"x\"")},
+        QuotingCase{"LeadingQuoteWrapsWholeLine", Text("\"C:\\a b\\Rar.exe\" a \"x\""),
+                    Text("\"\"C:\\a b\\Rar.exe\" a \"x\"\"")},
+        QuotingCase{"PercentNeverExpands", Text("a \"100%PATH%.txt\""),
+                    Text("a \"100%%cd:~,%PATH%%cd:~,%.txt\"")},
+        QuotingCase{"Empty", Text(""), Text("")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
