@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/GbkChars.h"
+
 namespace {
 
 // The executable's full path, or the empty text when the call fails.
@@ -38,8 +40,9 @@ Text WithoutTrailingBackslash(const Text& path) {
 }  // namespace
 
 Text CutAtLastBackslash(const Text& path) {
-    const std::size_t last = path.Bytes().rfind('\\');
-    if (last == std::string::npos) return {};
+    // By characters: the program's own name may end in a character whose trail byte is 0x5C.
+    const std::size_t last = FindLastBackslash(path);
+    if (last == kNoGbkChar) return {};
     return Text(path.Bytes().substr(0, last));
 }
 

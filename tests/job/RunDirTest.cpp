@@ -29,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CutCase{"FolderOfExecutable", "C:\\Tools\\Packer\\pack.exe", "C:\\Tools\\Packer"},
                       CutCase{"DriveRoot", "C:\\pack.exe", "C:"},
                       CutCase{"TrailingBackslashOnly", "C:\\Tools\\", "C:\\Tools"},
-                      CutCase{"NoBackslash", "pack.exe", ""}),
+                      CutCase{"NoBackslash", "pack.exe", ""},
+                      // 淺 is GBK 9C 5C: its trail byte is not the folder's end.
+                      CutCase{"TrailByteBackslashInName", "C:\\Tools\\\x9C\x5C.exe", "C:\\Tools"},
+                      CutCase{"TrailByteBackslashInFolder", "C:\\\x9C\x5C\\pack.exe", "C:\\\x9C\x5C"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunDir, IsTheFolderOfTheRunningExecutable) {
