@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -16,6 +17,13 @@ namespace {
 // and the chunk can be taken as a NUL-terminated string.
 constexpr DWORD kReadBlockSize = 1024;
 
+// Output comes in bursts. Right after a read the idle wait is short, so the rest of a
+// burst is taken up almost at once and a full pipe holds the writer up for a moment at
+// most; each further idle cycle doubles the wait, so a command that writes nothing for
+// minutes costs next to no processor time (under Wine every cycle costs some 0.1 ms of
+// processor time, whatever its wait).
+constexpr std::uint32_t kFirstIdleWaitMs = 1;
+
 // Sleeps until the interpreter ends, a message arrives or the timeout passes. Without
 // MWMO_INPUTAVAILABLE only messages that are new since PumpMessages last looked wake it:
 // a WM_QUIT that PumpMessages leaves queued would otherwise end every wait at once and
@@ -27,15 +35,17 @@ void WaitForInterpreterOrMessage(HANDLE interpreter, std::uint32_t timeoutMs) {
 }  // namespace
 
 Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler) {
-    return RunConsoleCommandWith({GetPlatformFamily(), kRunnerIdleWaitMs}, command, handler, useHandler);
+    const ConsoleRunnerSettings settings{GetPlatformFamily(), kRunnerLongestIdleWaitMs};
+    return RunConsoleCommandWith(settings, command, handler, useHandler);
 }
 
 Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
                            const ChunkHandler& handler, std::int32_t useHandler) {
     if (command.Empty()) return Text();
 
-    // Both ends inheritable: the interpreter hands the write end on to the programs it
-    // starts, so their output reaches the same pipe.
+    // Inheritable, so the interpreter gets the write end and hands it on to the programs
+    // it starts, whose output then reaches the same pipe. (It gets a read end as well,
+    // which it never uses.)
     SECURITY_ATTRIBUTES inheritable{};
     inheritable.nLength = sizeof inheritable;
     inheritable.bInheritHandle = TRUE;
@@ -67,6 +77,8 @@ Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& co
     DWORD byteCount = 0;
     // A failed query (no process was started) leaves 0, which ends the loop at once.
     DWORD exitCode = 0;
+    const std::uint32_t firstIdleWaitMs = std::min(kFirstIdleWaitMs, settings.longestIdleWaitMs);
+    std::uint32_t idleWaitMs = firstIdleWaitMs;
     for (;;) {
         PeekNamedPipe(readEnd.get(), nullptr, 0, nullptr, &byteCount, nullptr);
         bool idle = false;
@@ -76,14 +88,17 @@ Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& co
             const Text chunk(block.data());
             if (useHandler != 0 && handler(chunk) != 0) break;
             gathered += chunk;
+            idleWaitMs = firstIdleWaitMs;
         } else {
             GetExitCodeProcess(interpreter.process.get(), &exitCode);
             if (exitCode != STILL_ACTIVE) break;
             idle = true;
         }
         PumpMessages();
-        if (idle && settings.idleWaitMs != 0)
-            WaitForInterpreterOrMessage(interpreter.process.get(), settings.idleWaitMs);
+        if (idle && idleWaitMs != 0) {
+            WaitForInterpreterOrMessage(interpreter.process.get(), idleWaitMs);
+            idleWaitMs = std::min(2 * idleWaitMs, settings.longestIdleWaitMs);
+        }
     }
     readEnd.reset();
     return gathered;

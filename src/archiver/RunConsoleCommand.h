@@ -16,16 +16,17 @@ using ChunkHandler = std::function<std::int32_t(const Text& chunk)>;
 // command starts nothing and answers the empty text; there is no time limit.
 Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler);
 
-// How long an idle cycle (no bytes waiting, interpreter still running) waits for the
-// interpreter to end or a message to arrive before peeking at the pipe again.
-inline constexpr std::uint32_t kRunnerIdleWaitMs = 5;
+// An idle cycle (no bytes waiting, interpreter still running) waits for the interpreter
+// to end or a message to arrive before it peeks again, at most this long. The first wait
+// after output is 1 ms and each further idle cycle doubles it up to this limit.
+inline constexpr std::uint32_t kRunnerLongestIdleWaitMs = 32;
 
-// The two choices RunConsoleCommand makes from the machine, made by the caller instead:
-// the platform family that picks the interpreter, and the idle wait (0 polls without
-// waiting, keeping a processor busy; the benchmark measures that against the wait).
+// The two choices RunConsoleCommand makes itself, made by the caller instead: the
+// platform family that picks the interpreter, and the longest idle wait (0 polls
+// without ever waiting, keeping a processor busy; the benchmark compares the two).
 struct ConsoleRunnerSettings {
     std::int32_t platformFamily;
-    std::uint32_t idleWaitMs;
+    std::uint32_t longestIdleWaitMs;
 };
 
 Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,

@@ -28,8 +28,13 @@ TEST_P(InterpreterForFamily, PrefixAndRun) {
     EXPECT_EQ(InterpreterPrefix(c.family).Bytes(), c.prefix);
     int calls = 0;
     Text seen;
-    const Text output = RunConsoleCommandWith({c.family, kRunnerIdleWaitMs}, TestChild({"fill:3"}),
-                                              [&](const Text& chunk) { ++calls; seen += chunk; return 0; }, 1);
+    const auto record = [&](const Text& chunk) {
+        ++calls;
+        seen += chunk;
+        return 0;
+    };
+    const ConsoleRunnerSettings settings{c.family, kRunnerLongestIdleWaitMs};
+    const Text output = RunConsoleCommandWith(settings, TestChild({"fill:3"}), record, 1);
     EXPECT_EQ(output.Bytes(), c.output);
     EXPECT_EQ(seen, output);
     if (output.Empty()) {

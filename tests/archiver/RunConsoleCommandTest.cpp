@@ -15,12 +15,14 @@
 
 namespace {
 
+using Sizes = std::vector<std::size_t>;
+
 // The sizes of the chunks the handler saw. When every writer has ended before the peek
 // that follows the last read, the peek fails and leaves that read's count, so one more
 // read takes nothing and an empty chunk goes to the handler; whether that happens is a
 // matter of timing, so one final empty chunk is left out.
-std::vector<std::size_t> SizesBeforeFinalEmptyChunk(const std::vector<std::string>& chunks) {
-    std::vector<std::size_t> sizes;
+Sizes SizesBeforeFinalEmptyChunk(const std::vector<std::string>& chunks) {
+    Sizes sizes;
     for (const auto& chunk : chunks) sizes.push_back(chunk.size());
     if (!sizes.empty() && sizes.back() == 0) sizes.pop_back();
     return sizes;
@@ -31,7 +33,7 @@ struct OutputCase {
     std::vector<const char*> args;  // for the test child
     std::string expected;           // the gathered output
     // The chunks the handler sees, in order; not checked where timing decides them.
-    std::optional<std::vector<std::size_t>> chunkSizes;
+    std::optional<Sizes> chunkSizes;
     std::size_t stopAt = 0;  // the handler answers 1 for this chunk (counted from 1)
 };
 
@@ -60,34 +62,36 @@ TEST_P(RunConsoleCommandOutput, HandsChunksOverInOrderAndGathersThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunConsoleCommandOutput,
     ::testing::Values(
-        OutputCase{"NoOutput", {}, "", std::vector<std::size_t>{}},
-        OutputCase{"SeveralReads", {"fill:2500"}, FillPattern(2500), std::vector<std::size_t>{1023, 1023, 454}},
+        OutputCase{"NoOutput", {}, "", Sizes{}},
+        OutputCase{"SeveralReads", {"fill:2500"}, FillPattern(2500), Sizes{1023, 1023, 454}},
         // The zero byte cuts its own read short; the next read goes on after that read.
         OutputCase{"ZeroByteEndsItsChunk", {"fill:5", "hex:00", "fill:1030"},
-                   "abcde" + FillPattern(1030).substr(1017), std::vector<std::size_t>{5, 13}},
+                   "abcde" + FillPattern(1030).substr(1017), Sizes{5, 13}},
         // 注 (GBK D7 A2) with its lead byte last in the first read.
         OutputCase{"DoubleByteCharacterAcrossReads", {"fill:1022", "hex:D7A2"},
-                   FillPattern(1022) + "\xD7\xA2", std::vector<std::size_t>{1023, 1}},
+                   FillPattern(1022) + "\xD7\xA2", Sizes{1023, 1}},
         // 错误 (GBK B4 ED CE F3) on standard error.
-        OutputCase{"StandardError", {"to:err", "hex:B4EDCEF3"}, "\xB4\xED\xCE\xF3", std::vector<std::size_t>{4}},
+        OutputCase{"StandardError", {"to:err", "hex:B4EDCEF3"}, "\xB4\xED\xCE\xF3", Sizes{4}},
         // Idle cycles while the command still runs must not end the reading.
         OutputCase{"OutputAfterPause", {"fill:3", "sleep:700", "to:err", "fill:4"}, "abcabcd", std::nullopt},
-        OutputCase{"HandlerStopsAtSecondChunk", {"fill:2500"}, FillPattern(1023), std::vector<std::size_t>{1023, 1023}, 2}),
+        OutputCase{"HandlerStopsAtSecondChunk", {"fill:2500"}, FillPattern(1023), Sizes{1023, 1023}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The runner must give up the pipe as soon as the handler says so, not when the command
 // ends: the child is asked for its process id and still has 20 s to sleep.
 TEST(RunConsoleCommand, HandlerThatStopsReturnsWhileTheCommandStillRuns) {
     std::vector<Text> chunks;
-    const Text output = RunConsoleCommand(TestChild({"pid", "sleep:20000", "fill:10"}), [&](const Text& chunk) {
+    const auto stop = [&](const Text& chunk) {
         chunks.push_back(chunk);
         return 1;
-    }, 1);
+    };
+    const Text output = RunConsoleCommand(TestChild({"pid", "sleep:20000", "fill:10"}), stop, 1);
 
     EXPECT_TRUE(output.Empty());
     ASSERT_EQ(chunks.size(), 1u);
     const DWORD pid = std::strtoul(chunks[0].CStr(), nullptr, 10);
-    UniqueHandle child(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid));
+    const DWORD access = PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE;
+    UniqueHandle child(OpenProcess(access, FALSE, pid));
     ASSERT_TRUE(child) << "child " << pid << " has already ended";
     DWORD exitCode = 0;
     GetExitCodeProcess(child.get(), &exitCode);
@@ -105,8 +109,8 @@ TEST(RunConsoleCommand, WithoutHandlerGathersEverything) {
 }
 
 TEST(RunConsoleCommand, OutputChunkHandlerTakesEveryChunk) {
-    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:2500", "sleep:300", "fill:10"}), OutputChunkHandler, 1).Bytes(),
-              FillPattern(2500) + FillPattern(10));
+    const Text command = TestChild({"fill:2500", "sleep:300", "fill:10"});
+    EXPECT_EQ(RunConsoleCommand(command, OutputChunkHandler, 1).Bytes(), FillPattern(2500) + FillPattern(10));
 }
 
 // The interpreter's own complaint travels through the pipe like any output (the idle
@@ -147,7 +151,8 @@ private:
     static constexpr const char* kClassName = "RunConsoleCommandTestLog";
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
-        *reinterpret_cast<std::string*>(GetWindowLongPtrA(window, GWLP_USERDATA)) += static_cast<char>(wParam);
+        auto* log = reinterpret_cast<std::string*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        *log += static_cast<char>(wParam);
         return 0;
     }
 

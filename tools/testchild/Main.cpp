@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
             output.pending += std::to_string(GetCurrentProcessId()) + "\n";
         } else if (StartsWith(arg, "to:")) {
             output.Flush();
-            output.stream = GetStdHandle(std::strcmp(arg + 3, "err") == 0 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+            const bool toError = std::strcmp(arg + 3, "err") == 0;
+            output.stream = GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
         } else if (StartsWith(arg, "sleep:")) {
             output.Flush();
             Sleep(Number(arg + 6));
