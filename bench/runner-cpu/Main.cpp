@@ -1,0 +1,82 @@
+// How much processor time RunConsoleCommand spends while its command runs: runs the test
+// child through cmd.exe, as the item packing runs the archiver, and sets this process's
+// processor time (GetProcessTimes, user + kernel) during the call against the wall time
+// of the call.
+//   runner-cpu.exe <longest-idle-wait-ms>|built <test child arguments>...
+// "built" is the runner's own longest idle wait; 0 polls without ever waiting. The child
+// "sleep:5000" writes nothing for 5 s; "fill:N sleep:M" pairs make bursts of output.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cstdint>
+#include <string>
+
+#include "archiver/OutputChunkHandler.h"
+#include "archiver/PlatformFamily.h"
+#include "archiver/RunConsoleCommand.h"
+
+namespace {
+
+double Seconds(const FILETIME& time) {  // FILETIME counts 100 ns
+    const unsigned long long ticks =
+        (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return static_cast<double>(ticks) / 1e7;
+}
+
+struct ProcessorTime {
+    double user = 0;
+    double kernel = 0;
+};
+
+ProcessorTime OwnProcessorTime() {
+    FILETIME creation, exit, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+    return {Seconds(user), Seconds(kernel)};
+}
+
+double WallSeconds() {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// The test child, built beside this program.
+std::string ChildPath() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.rfind('\\')) + "\\testchild\\testchild.exe";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: runner-cpu <longest-idle-wait-ms>|built <test child arguments>...\n");
+        return 2;
+    }
+    const std::uint32_t longestIdleWaitMs = std::strcmp(argv[1], "built") == 0
+                                                ? kRunnerLongestIdleWaitMs
+                                                : static_cast<std::uint32_t>(std::atoi(argv[1]));
+    std::string line = ChildPath();
+    for (int i = 2; i < argc; ++i) line += std::string(" ") + argv[i];
+    const Text command(line);
+    const ConsoleRunnerSettings settings{GetPlatformFamily(), longestIdleWaitMs};
+
+    const ProcessorTime before = OwnProcessorTime();
+    const double start = WallSeconds();
+    const Text output = RunConsoleCommandWith(settings, command, OutputChunkHandler, 1);
+    const double wall = WallSeconds() - start;
+    const ProcessorTime after = OwnProcessorTime();
+
+    const double user = after.user - before.user;
+    const double kernel = after.kernel - before.kernel;
+    std::printf("longest idle wait %2u ms: %zu bytes, wall %.3f s, "
+                "processor %.3f s (user %.3f, kernel %.3f), share %.2f %%\n",
+                settings.longestIdleWaitMs, output.Size(), wall, user + kernel, user, kernel,
+                100.0 * (user + kernel) / wall);
+    return 0;
+}
