@@ -32,6 +32,22 @@ void WaitForInterpreterOrMessage(HANDLE interpreter, std::uint32_t timeoutMs) {
     MsgWaitForMultipleObjects(1, &interpreter, FALSE, timeoutMs, QS_ALLINPUT);
 }
 
+// A command may itself end with 259, the code GetExitCodeProcess also answers for a
+// process that still runs; the handle's signal tells the two apart. A query that fails
+// (nothing was started) leaves the code at 0: ended.
+bool InterpreterHasEnded(HANDLE interpreter) {
+    DWORD exitCode = 0;
+    GetExitCodeProcess(interpreter, &exitCode);
+    return exitCode != STILL_ACTIVE || WaitForSingleObject(interpreter, 0) == WAIT_OBJECT_0;
+}
+
+// Output written just before the interpreter ended can reach the pipe after the peek that
+// found it empty; the loop ends only when the pipe is still empty once the end is known.
+bool PipeHoldsBytes(HANDLE readEnd) {
+    DWORD available = 0;
+    return PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr) && available != 0;
+}
+
 }  // namespace
 
 Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler) {
@@ -75,8 +91,6 @@ Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& co
     // Shared by the peek and the read, as a failed peek leaves it unchanged: after a read
     // that emptied a broken pipe, one more (empty) read follows before the exit check.
     DWORD byteCount = 0;
-    // A failed query (no process was started) leaves 0, which ends the loop at once.
-    DWORD exitCode = 0;
     const std::uint32_t firstIdleWaitMs = std::min(kFirstIdleWaitMs, settings.longestIdleWaitMs);
     std::uint32_t idleWaitMs = firstIdleWaitMs;
     for (;;) {
@@ -89,9 +103,9 @@ Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& co
             if (useHandler != 0 && handler(chunk) != 0) break;
             gathered += chunk;
             idleWaitMs = firstIdleWaitMs;
+        } else if (InterpreterHasEnded(interpreter.process.get())) {
+            if (!PipeHoldsBytes(readEnd.get())) break;
         } else {
-            GetExitCodeProcess(interpreter.process.get(), &exitCode);
-            if (exitCode != STILL_ACTIVE) break;
             idle = true;
         }
         PumpMessages();

@@ -11,6 +11,7 @@
 #include "archiver/PumpMessages.h"
 #include "archiver/RunConsoleCommand.h"
 #include "TestChild.h"
+#include "support/Process.h"
 #include "win/UniqueHandle.h"
 
 namespace {
@@ -111,6 +112,23 @@ TEST(RunConsoleCommand, WithoutHandlerGathersEverything) {
 TEST(RunConsoleCommand, OutputChunkHandlerTakesEveryChunk) {
     const Text command = TestChild({"fill:2500", "sleep:300", "fill:10"});
     EXPECT_EQ(RunConsoleCommand(command, OutputChunkHandler, 1).Bytes(), FillPattern(2500) + FillPattern(10));
+}
+
+// The last output of a command that ends right after writing it can reach the pipe after
+// a peek found it empty; it must still be gathered. The race is narrow, so it is run often.
+TEST(RunConsoleCommand, OutputWrittenRightBeforeTheEndIsGathered) {
+    const std::string child = BuildPath("tools\\testchild\\testchild.exe").Bytes();
+    for (int run = 0; run < 40; ++run) {
+        ASSERT_EQ(RunConsoleCommand(Text(child + " fill:10"), OutputChunkHandler, 1).Bytes(), FillPattern(10))
+            << "run " << run;
+    }
+}
+
+// 259 is also what Windows answers for "still running"; a command that ends with it must
+// not keep the runner waiting for ever.
+TEST(RunConsoleCommand, CommandEndingWithCode259Returns) {
+    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:5"}) + Text(" & exit 259"), OutputChunkHandler, 1).Bytes(),
+              FillPattern(5));
 }
 
 // The interpreter's own complaint travels through the pipe like any output (the idle
