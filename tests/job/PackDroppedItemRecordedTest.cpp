@@ -1,0 +1,212 @@
+// packer.exe run on hostile names and settings with the recording stand-in as data\Rar.exe:
+// after the program's quoting, cmd.exe's parsing and Rar.exe's own splitting, the archiver
+// must receive exactly the arguments meant, one for one.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PackerFolder.h"
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/Recorded.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The archiver takes at most 64 threads; the program asks for one per logical processor.
+std::wstring ThreadSwitch() {
+    const DWORD processors = GetActiveProcessorCount(ALL_PROCESSOR_GROUPS);
+    return L"-mt" + std::to_wstring(std::min<DWORD>(processors, 64));
+}
+
+// What the packing command means, argument by argument; no -hp for a blank password.
+std::vector<std::wstring> Intended(const std::wstring& password, const std::wstring& archive,
+                                   const std::wstring& item, const std::wstring& dataFolder) {
+    std::vector<std::wstring> arguments{L"a", L"-r", L"-ep1"};
+    if (!password.empty()) arguments.push_back(L"-hp" + password);
+    for (const wchar_t* fixed : {L"-s", L"-m3"}) arguments.push_back(fixed);
+    arguments.push_back(ThreadSwitch());
+    arguments.push_back(L"-md64m");
+    arguments.push_back(archive);
+    arguments.push_back(item);
+    arguments.push_back(L"c");
+    arguments.push_back(L"-scfc");
+    arguments.push_back(L"-z" + dataFolder + Wide(u8"\\注释.txt"));
+    arguments.push_back(item);
+    return arguments;
+}
+
+// Arguments in UTF-8, one per line, for failure messages a person can read.
+std::string Shown(const std::optional<std::vector<std::wstring>>& arguments) {
+    if (!arguments) return "(the archiver did not run)\n";
+    std::string shown;
+    for (const std::wstring& argument : *arguments) {
+        shown += '[';
+        shown += Utf8Of(argument);
+        shown += "]\n";
+    }
+    return shown;
+}
+
+// A program folder, an items folder and an empty current folder in a folder of the test's own.
+class RecordedRun {
+protected:
+    void Prepare(const char8_t* programFolder, const char8_t* password, const char8_t* nameShowsPassword) {
+        packer_.emplace(temp_ / Gbk(programFolder));
+        ASSERT_TRUE(packer_->Ready());
+        ASSERT_TRUE(packer_->WriteSettings(Gbk(password), Gbk(nameShowsPassword)));
+        ASSERT_TRUE(packer_->PlaceRecorder());
+        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_TRUE(MakeFolder(current_));
+    }
+
+    std::optional<std::vector<std::wstring>> Recorded() const { return ReadRecordedArgs(packer_->Data()); }
+
+    TempDir temp_;
+    std::optional<PackerFolder> packer_;
+    const Text items_ = temp_ / Text("items");
+    const Text current_ = temp_ / Text("current");
+};
+
+struct ItemCase {
+    const char* name;
+    const char8_t* programFolder;
+    const char8_t* iniPassword;  // as written in the settings file
+    const char8_t* password;     // as the INI reader gives it: what -hp must carry
+    const char8_t* nameShowsPassword;
+    const char8_t* item;         // in the items folder
+    bool isFolder;
+    const char8_t* archive;      // in the items folder
+};
+void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
+
+class OneItem : public RecordedRun, public ::testing::TestWithParam<ItemCase> {};
+
+TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
+    const ItemCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare(c.programFolder, c.iniPassword, c.nameShowsPassword));
+    ASSERT_EQ(IniValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes())
+        << "the settings file of the case does not hold the password the case means";
+    const Text item = items_ + Text("\\") + Gbk(c.item);
+    ASSERT_TRUE(c.isFolder ? MakeFolder(item) : WriteWholeFile(item, "item"));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    const auto recorded = Recorded();
+    const auto intended = Intended(Wide(c.password), WideOfGbk(items_) + L"\\" + Wide(c.archive),
+                                   WideOfGbk(item), WideOfGbk(packer_->Data()));
+    EXPECT_EQ(recorded, intended) << "received:\n" << Shown(recorded) << "intended:\n" << Shown(intended);
+    EXPECT_EQ(ListFolder(current_), "") << "cmd.exe ran more than the archiver";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, OneItem,
+    ::testing::Values(
+        ItemCase{"PercentInFileName", u8"packer", u8"38wf", u8"38wf", u8"真", u8"100%PATH%.txt", false,
+                 u8"100%PATH%（密码：38wf）.rar"},
+        ItemCase{"CmdCharactersInFileName", u8"packer", u8"38wf", u8"38wf", u8"真", u8"a&b ^c (1) !x 'y';z,=w.txt",
+                 false, u8"a&b ^c (1) !x 'y';z,=w（密码：38wf）.rar"},
+        ItemCase{"FullWidthFolder", u8"packer", u8"38wf", u8"38wf", u8"真", u8"Ｒｅｐｏｒｔ（１）", true,
+                 u8"Ｒｅｐｏｒｔ（１）（密码：38wf）.rar"},
+        // 東 乛 淺 end in the bytes 7C, 5E and 5C: "|", "^" and "\" to a byte scan.
+        ItemCase{"TrailBytesInFileName", u8"packer", u8"38wf", u8"38wf", u8"真", u8"東乛淺.txt", false,
+                 u8"東乛淺（密码：38wf）.rar"},
+        ItemCase{"TrailByteBackslashEndsFolderName", u8"packer", u8"38wf", u8"38wf", u8"真", u8"数据淺", true,
+                 u8"数据淺（密码：38wf）.rar"},
+        ItemCase{"ProgramFolderWithBlanksAndPercent", u8"Program Files (x86) 100%OS%", u8"38wf", u8"38wf", u8"真",
+                 u8"report.txt", false, u8"report（密码：38wf）.rar"},
+        ItemCase{"PasswordWithBlank", u8"packer", u8"a b", u8"a b", u8"真", u8"report.txt", false,
+                 u8"report（密码：a b）.rar"},
+        ItemCase{"PasswordWithAmpersand", u8"packer", u8"a&calc", u8"a&calc", u8"真", u8"report.txt", false,
+                 u8"report（密码：a&calc）.rar"},
+        ItemCase{"PasswordWithPercent", u8"packer", u8"100%OS%", u8"100%OS%", u8"真", u8"report.txt", false,
+                 u8"report（密码：100%OS%）.rar"},
+        ItemCase{"PasswordWithQuote", u8"packer", u8"a\"b", u8"a\"b", u8"真", u8"report.txt", false,
+                 u8"report（密码：a\"b）.rar"},
+        // A quote that ends the archive name early would leave "&" to cmd.exe.
+        ItemCase{"PasswordBreakingOutOfQuotes", u8"packer", u8"a\"&echo x>pwned.txt&\"", u8"a\"&echo x>pwned.txt&\"",
+                 u8"真", u8"report.txt", false, u8"report（密码：a\"&echo x>pwned.txt&\"）.rar"},
+        // The INI reader drops one pair of enclosing quotes: five in the file are three in the password.
+        ItemCase{"PasswordOfOnlyQuotes", u8"packer", u8"\"\"\"\"\"", u8"\"\"\"", u8"真", u8"report.txt", false,
+                 u8"report（密码：\"\"\"）.rar"},
+        ItemCase{"EmptyPasswordGivesNoPasswordSwitch", u8"packer", u8"", u8"", u8"真", u8"report.txt", false,
+                 u8"report（密码：）.rar"},
+        ItemCase{"NameWithoutPassword", u8"packer", u8"38wf", u8"38wf", u8"假", u8"report.txt", false,
+                 u8"report.rar"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without exactly one item the archiver still runs, with an empty item path and an archive
+// name relative to the current folder; it makes nothing of that, and nothing is packed.
+struct CountCase {
+    const char* name;
+    std::vector<const char*> arguments;  // names in the items folder; "" stays empty
+};
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
+class NotOneItem : public RecordedRun, public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(NotOneItem, ArchiverGetsAnEmptyItemPath) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\one.txt"), "1"));
+    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\two.txt"), "2"));
+    std::vector<Text> arguments;
+    for (const char* name : GetParam().arguments)
+        arguments.push_back(*name ? items_ + Text("\\") + Text(name) : Text());
+
+    ASSERT_EQ(packer_->Run(arguments, current_), 0);
+
+    // The empty item path is written as "", which Rar.exe reads as one literal quote: a
+    // name that matches no file.
+    const auto recorded = Recorded();
+    const auto intended = Intended(L"38wf", Wide(u8"（密码：38wf）.rar"), L"\"", WideOfGbk(packer_->Data()));
+    EXPECT_EQ(recorded, intended) << "received:\n" << Shown(recorded) << "intended:\n" << Shown(intended);
+    EXPECT_EQ(ListFolder(items_), "one.txt|two.txt");
+    EXPECT_EQ(ListFolder(current_), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, NotOneItem,
+                         ::testing::Values(CountCase{"None", {}}, CountCase{"OneEmpty", {""}},
+                                           CountCase{"Two", {"one.txt", "two.txt"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A name that code page 936 cannot hold would reach the archiver with "?" in it, a
+// wildcard: the archiver is not started at all.
+struct UnheldCase {
+    const char* name;
+    const char8_t* item;
+    bool isFolder;
+};
+void PrintTo(const UnheldCase& c, std::ostream* out) { *out << c.name; }
+
+class NameGbkCannotHold : public RecordedRun, public ::testing::TestWithParam<UnheldCase> {};
+
+TEST_P(NameGbkCannotHold, ArchiverIsNotRun) {
+    const UnheldCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    const std::wstring item = WideOfGbk(items_) + L"\\" + Wide(c.item);
+    if (c.isFolder) {
+        ASSERT_TRUE(CreateDirectoryW(item.c_str(), nullptr));
+    } else {
+        const HANDLE file = CreateFileW(item.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        CloseHandle(file);
+    }
+
+    ASSERT_EQ(packer_->RunWide({item}, WideOfGbk(current_)), 0);
+
+    EXPECT_EQ(Shown(Recorded()), Shown(std::nullopt));
+    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), std::vector<std::wstring>{Wide(c.item)});
+    EXPECT_EQ(ListFolder(current_), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameGbkCannotHold,
+                         ::testing::Values(UnheldCase{"HangulFile", u8"한.txt", false},
+                                           UnheldCase{"EmojiFolder", u8"🎉 party", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

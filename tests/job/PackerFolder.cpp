@@ -1,0 +1,67 @@
+#include "PackerFolder.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/PackerRuns.h"
+#include "support/Process.h"
+#include "support/Recorded.h"
+
+PackerFolder::PackerFolder(const Text& folder)
+    : program_(folder + Text("\\packer.exe")), data_(folder + Text("\\data")) {
+    ready_ = MakeFolder(folder) && MakeFolder(data_) && CopyPackerInto(folder) == program_;
+}
+
+bool PackerFolder::WriteSettings(const Text& password, const Text& nameShowsPassword) const {
+    const Text text = Gbk(u8"[初始化]\r\n密码=") + password + Gbk(u8"\r\n文件名带密码=") + nameShowsPassword;
+    return WriteWholeFile(data_ + Gbk(u8"\\压缩配置.ini"), text.Bytes());
+}
+
+bool PackerFolder::WriteComment(const std::string& utf8) const {
+    return WriteWholeFile(data_ + Gbk(u8"\\注释.txt"), utf8);
+}
+
+bool PackerFolder::PlaceRecorder() const { return ::PlaceRecorder(data_); }
+
+long PackerFolder::Run(const std::vector<Text>& arguments, const Text& currentDir) const {
+    Text line = Text("\"") + program_ + Text("\"");
+    for (const Text& argument : arguments) line += Text(" \"") + argument + Text("\"");
+    return RunAndWait(line, currentDir);
+}
+
+long PackerFolder::RunWide(const std::vector<std::wstring>& arguments, const std::wstring& currentDir) const {
+    std::wstring line = L"\"" + WideOfGbk(program_) + L"\"";
+    for (const std::wstring& argument : arguments) line += L" \"" + argument + L"\"";
+    return RunAndWaitWide(line, currentDir);
+}
+
+std::wstring WideOfGbk(const Text& text) {
+    if (text.Empty()) return {};
+    const int units = MultiByteToWideChar(936, 0, text.CStr(), -1, nullptr, 0);
+    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
+    if (units > 1) MultiByteToWideChar(936, 0, text.CStr(), -1, wide.data(), units);
+    return wide;
+}
+
+std::string IniValue(const Text& settingsFile, const char8_t* key) {
+    char value[1024] = {};
+    GetPrivateProfileStringA(Gbk(u8"初始化").CStr(), Gbk(key).CStr(), "", value, sizeof value, settingsFile.CStr());
+    return value;
+}
+
+std::vector<std::wstring> ListFolderWide(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}

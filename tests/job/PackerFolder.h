@@ -1,0 +1,47 @@
+#pragma once
+// packer.exe copied into a program folder of a test's own, with its data folder prepared
+// before the run. The program never rewrites a data file that exists, so the settings,
+// comment and archiver a test writes there are the ones the run uses; whatever a test
+// leaves out, the program writes with its defaults.
+#include <string>
+#include <vector>
+
+#include "text/Text.h"
+
+class PackerFolder {
+public:
+    // Creates the folder (its parent must exist) and its data folder, and copies packer.exe in.
+    explicit PackerFolder(const Text& folder);
+
+    bool Ready() const { return ready_; }
+    const Text& Program() const { return program_; }
+    // The data folder beside packer.exe, without a trailing backslash.
+    const Text& Data() const { return data_; }
+
+    // "[初始化]\r\n密码=<password>\r\n文件名带密码=<flag>" in code page 936; both values are
+    // written as they stand, so they are what the INI reader sees.
+    bool WriteSettings(const Text& password, const Text& nameShowsPassword) const;
+    // The comment file, UTF-8 bytes as given.
+    bool WriteComment(const std::string& utf8) const;
+    // The recording stand-in as data\Rar.exe (support/Recorded.h reads what it received).
+    bool PlaceRecorder() const;
+
+    // Runs packer.exe with each argument in double quotes, in currentDir; the exit code.
+    long Run(const std::vector<Text>& arguments, const Text& currentDir) const;
+    // The same from UTF-16, for names that code page 936 cannot hold.
+    long RunWide(const std::vector<std::wstring>& arguments, const std::wstring& currentDir) const;
+
+private:
+    Text program_;
+    Text data_;
+    bool ready_ = false;
+};
+
+// Code page 936 text to UTF-16 and back, by the platform's conversion, not the product's.
+std::wstring WideOfGbk(const Text& text);
+// The values of the settings file as the platform's INI reader gives them, for checking
+// that a case's file says what the case means.
+std::string IniValue(const Text& settingsFile, const char8_t* key);
+// Names in a folder (not . and ..), sorted, as UTF-16: unlike ListFolder it shows names
+// that code page 936 cannot hold.
+std::vector<std::wstring> ListFolderWide(const std::wstring& folder);

@@ -1,0 +1,225 @@
+// packer.exe run end to end under Wine: the Rar.exe it writes into its data folder (the
+// bridge to the Linux archiver) makes real archives, and unrar reads them back.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ExpectedDataFiles.h"
+#include "PackerFolder.h"
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/TempDir.h"
+#include "support/Unrar.h"
+
+namespace {
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// ListFolder's answer for these names.
+std::string Listing(std::vector<Text> names) {
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
+    return joined;
+}
+
+// "-p<password>", or "-p-" (never ask) for none.
+Text PasswordSwitch(const std::optional<std::string>& password) {
+    return password ? Text("-p") + Gbk(reinterpret_cast<const char8_t*>(password->c_str())) : Text("-p-");
+}
+
+// What one archive holds, as unrar shows it with a given password (or none).
+struct Opened {
+    std::vector<std::string> names;  // every stored path, sorted, "/" between levels
+    std::string details;             // "Details: ..." line of the listing
+    std::string comment;             // the archive comment, UTF-8
+    int testExitCode = -1;           // `unrar t`: every file's data decrypts and checks
+    std::string output;              // the listing, for failure messages
+};
+
+Opened Open(const Text& archive, const std::optional<std::string>& password) {
+    Opened opened;
+    const UnrarResult listed = RunUnrar({Text("l"), PasswordSwitch(password), archive});
+    opened.output = listed.error + listed.output;
+    // "\nUNRAR <version> ...\n\n", then the comment, then "\n\nArchive: <name>\nDetails: ...\n".
+    const std::string& text = listed.output;
+    const std::size_t bannerEnd = text.find("\n\n", 1);
+    const std::size_t archiveLine = text.find("\n\nArchive: ");
+    if (bannerEnd != std::string::npos && archiveLine != std::string::npos && bannerEnd < archiveLine)
+        opened.comment = text.substr(bannerEnd + 2, archiveLine - bannerEnd - 2);
+    const std::size_t details = text.find("Details: ");
+    if (details != std::string::npos) opened.details = text.substr(details, text.find('\n', details) - details);
+
+    const UnrarResult bare = RunUnrar({Text("lb"), PasswordSwitch(password), archive});
+    if (bare.exitCode == 0) {
+        std::size_t start = 0;
+        for (std::size_t end = bare.output.find('\n'); end != std::string::npos;
+             start = end + 1, end = bare.output.find('\n', start)) {
+            std::string line = bare.output.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) opened.names.push_back(line);
+        }
+        std::sort(opened.names.begin(), opened.names.end());
+    }
+    opened.testExitCode = RunUnrar({Text("t"), PasswordSwitch(password), archive}).exitCode;
+    return opened;
+}
+
+// Data and headers are encrypted: the archive lists and tests with the password, and
+// without it, or with a near miss, it lists nothing.
+void ExpectEncrypted(const Text& archive, const Opened& opened, const std::string& wrongPassword) {
+    EXPECT_EQ(opened.details, "Details: RAR 5, solid, encrypted headers") << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    EXPECT_NE(RunUnrar({Text("l"), PasswordSwitch(std::nullopt), archive}).exitCode, 0);
+    EXPECT_NE(RunUnrar({Text("l"), PasswordSwitch(wrongPassword), archive}).exitCode, 0);
+}
+
+class PackedArchive : public ::testing::Test {
+protected:
+    void Prepare(const char8_t* programFolder = u8"packer") {
+        packer_.emplace(temp_ / Gbk(programFolder));
+        ASSERT_TRUE(packer_->Ready());
+        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_TRUE(MakeFolder(current_));
+    }
+    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
+    std::string CommentFile() const { return ReadWholeFile(packer_->Data() + Gbk(u8"\\注释.txt")).value_or(""); }
+
+    TempDir temp_;
+    std::optional<PackerFolder> packer_;
+    const Text items_ = temp_ / Text("items");
+    const Text current_ = temp_ / Text("current");
+};
+
+// First start: the program writes its default settings, comment and Rar.exe, then packs.
+TEST_F(PackedArchive, DefaultSettingsPackAFolderTreeAndAFileBesideThem) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    const std::string password = BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX);
+    const Text folder = Item(u8"项目资料");
+    for (const char8_t* sub : {u8"项目资料", u8"项目资料\\子目录", u8"项目资料\\子目录\\深层", u8"项目资料\\空"})
+        ASSERT_TRUE(MakeFolder(Item(sub)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"项目资料\\说明.txt"), "readme"));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"项目资料\\子目录\\深层\\数据.txt"), "deep data"));
+    const Text file = Item(u8"报告 2024.docx");
+    ASSERT_TRUE(WriteWholeFile(file, "report"));
+
+    ASSERT_EQ(packer_->Run({folder}, current_), 0);
+    ASSERT_EQ(packer_->Run({file}, current_), 0);
+
+    const Text folderArchive = Gbk(u8"项目资料（密码：") + Text(password) + Gbk(u8"）.rar");
+    const Text fileArchive = Gbk(u8"报告 2024（密码：") + Text(password) + Gbk(u8"）.rar");
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目资料"), folderArchive, Gbk(u8"报告 2024.docx"), fileArchive}));
+    EXPECT_EQ(ListFolder(current_), "");
+
+    // -ep1: the folder's own name is the top level, with everything below it.
+    const Text folderArchivePath = items_ + Text("\\") + folderArchive;
+    const Opened packedFolder = Open(folderArchivePath, password);
+    EXPECT_EQ(packedFolder.names,
+              Sorted({Utf8(u8"项目资料"), Utf8(u8"项目资料/说明.txt"), Utf8(u8"项目资料/子目录"),
+                      Utf8(u8"项目资料/子目录/深层"), Utf8(u8"项目资料/子目录/深层/数据.txt"), Utf8(u8"项目资料/空")}))
+        << packedFolder.output;
+    EXPECT_EQ(packedFolder.comment, Utf8(u8"注释"));
+    EXPECT_EQ(packedFolder.comment, CommentFile());
+    ExpectEncrypted(folderArchivePath, packedFolder, password.substr(0, password.size() - 1));
+
+    const Text fileArchivePath = items_ + Text("\\") + fileArchive;
+    const Opened packedFile = Open(fileArchivePath, password);
+    EXPECT_EQ(packedFile.names, std::vector<std::string>{Utf8(u8"报告 2024.docx")}) << packedFile.output;
+    EXPECT_EQ(packedFile.comment, Utf8(u8"注释"));
+    ExpectEncrypted(fileArchivePath, packedFile, password + "x");
+}
+
+// Settings and comment written before the run; one file packed.
+struct SettingsCase {
+    const char* name;
+    const char8_t* programFolder;
+    const char8_t* password;  // as written, and as the INI reader gives it back
+    const char8_t* nameShowsPassword;
+    const char8_t* comment;   // null: the program writes its default
+    const char8_t* archive;   // beside the item
+    const char8_t* wrongPassword;  // null: the archive is not encrypted
+};
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+
+class PackedWithSettings : public PackedArchive, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(PackedWithSettings, ArchiveBesideTheItemOpensAsSet) {
+    const SettingsCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare(c.programFolder));
+    ASSERT_TRUE(packer_->WriteSettings(Gbk(c.password), Gbk(c.nameShowsPassword)));
+    if (c.comment) {
+        ASSERT_TRUE(packer_->WriteComment(Utf8(c.comment)));
+    }
+    ASSERT_EQ(IniValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes());
+    const Text item = Item(u8"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "data"));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    const Text archive = Item(c.archive);
+    ASSERT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt"), Gbk(c.archive)}));
+    const std::optional<std::string> password =
+        c.wrongPassword ? std::optional<std::string>(Utf8(c.password)) : std::nullopt;
+    const Opened opened = Open(archive, password);
+    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    EXPECT_EQ(opened.comment, c.comment ? Utf8(c.comment) : Utf8(u8"注释")) << opened.output;
+    EXPECT_EQ(opened.comment, CommentFile());
+    if (c.wrongPassword) {
+        ExpectEncrypted(archive, opened, Utf8(c.wrongPassword));
+    } else {
+        EXPECT_EQ(opened.details, "Details: RAR 5, solid") << opened.output;
+        EXPECT_EQ(opened.testExitCode, 0) << "file data is encrypted";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PackedWithSettings,
+    ::testing::Values(
+        SettingsCase{"EditedSeveralLineComment", u8"packer", u8"38wf", u8"真",
+                     u8"第一行 first line\r\n第二行：✓ «UTF-8»\n\n  最后一行\n", u8"数据（密码：38wf）.rar", u8"38wF"},
+        SettingsCase{"NameWithoutPassword", u8"packer", u8"38wf", u8"假", nullptr, u8"数据.rar", u8"38w"},
+        SettingsCase{"EmptyPasswordIsNotEncrypted", u8"packer", u8"", u8"真", nullptr, u8"数据（密码：）.rar", nullptr},
+        SettingsCase{"ProgramFolderWithBlanks", u8"Program Files (x86)", u8"38wf", u8"真", nullptr,
+                     u8"数据（密码：38wf）.rar", u8"38wf "},
+        SettingsCase{"PasswordWithBlank", u8"packer", u8"a b", u8"真", nullptr, u8"数据（密码：a b）.rar", u8"a"},
+        // What cmd.exe would leave of it if it split at & or expanded %OS%.
+        SettingsCase{"PasswordWithAmpersandAndPercent", u8"packer", u8"a&b%OS%", u8"真", nullptr,
+                     u8"数据（密码：a&b%OS%）.rar", u8"a"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two items: the archiver runs without an item and makes nothing, neither beside the
+// items nor in the current folder (where the archive's relative name would put it).
+TEST_F(PackedArchive, TwoItemsGiveNoArchive) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_TRUE(WriteWholeFile(Item(u8"一.txt"), "1"));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"二.txt"), "2"));
+
+    ASSERT_EQ(packer_->Run({Item(u8"一.txt"), Item(u8"二.txt")}, current_), 0);
+
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"一.txt"), Gbk(u8"二.txt")}));
+    EXPECT_EQ(ListFolder(current_), "");
+}
+
+TEST_F(PackedArchive, NameGbkCannotHoldGivesNoArchive) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    const std::wstring items = WideOfGbk(items_);
+    ASSERT_TRUE(CreateDirectoryW((items + L"\\" + Wide(u8"한국")).c_str(), nullptr));
+    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\other.txt"), "must not be packed"));
+
+    ASSERT_EQ(packer_->RunWide({items + L"\\" + Wide(u8"한국")}, WideOfGbk(current_)), 0);
+
+    EXPECT_EQ(ListFolderWide(items), (std::vector<std::wstring>{L"other.txt", Wide(u8"한국")}));
+    EXPECT_EQ(ListFolder(current_), "");
+}
+
+}  // namespace
