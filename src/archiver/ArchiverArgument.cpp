@@ -25,8 +25,12 @@ bool NeedsQuotes(const std::string& bytes) {
 }  // namespace
 
 Text QuoteArchiverArgument(const Text& value) {
+    if (!value.Empty() && !NeedsQuotes(value.Bytes())) return value;
+    return QuoteArchiverPath(value);
+}
+
+Text QuoteArchiverPath(const Text& value) {
     const std::string& bytes = value.Bytes();
-    if (!bytes.empty() && !NeedsQuotes(bytes)) return value;
 
     // Rar.exe reads two quotes in a row as one literal quote, inside quotes or not, and a
     // lone quote as a toggle. A value made only of quotes needs no toggles at all; wrapping

@@ -5,3 +5,8 @@
 // `value`, and so that cmd.exe, which reads the line first, sees every character that
 // means something to it inside double quotes. Plain values are left bare.
 Text QuoteArchiverArgument(const Text& value);
+
+// The same, always between quotes, as the archiver's paths are written. Only the empty
+// value gives a bare pair of quotes, which Rar.exe reads as one literal quote: a name
+// that no item has.
+Text QuoteArchiverPath(const Text& value);

@@ -44,11 +44,12 @@ Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProces
     line += Text(" -mt") + Decimal(ArchiverThreadCount(threads));
     line += Text(" -md") + Decimal(request.dictionaryMb > 0 ? request.dictionaryMb : 32) + Text("m");
     if (request.deleteSource == 1) line += Text(" -df");
-    // Paths are always quoted, as the archiver expects; an empty one stays a pair of quotes.
-    line += Text(" \"") + request.archivePath + Text("\"");
-    line += Text(" \"") + request.source + Text("\"");
+    // The archive's name may carry the password, and with it any quote a user typed there:
+    // a quote left single would end the name early and hand the rest to cmd.exe.
+    const Text source = QuoteArchiverPath(request.source);
+    line += Text(" ") + QuoteArchiverPath(request.archivePath) + Text(" ") + source;
     line += Text(" c -scfc -z") + QuoteArchiverArgument(DataDir + kCommentFileName);
-    line += Text(" \"") + request.source + Text("\"");
+    line += Text(" ") + source;
     return ProtectForInterpreter(line);
 }
 

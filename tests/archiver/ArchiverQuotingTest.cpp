@@ -39,6 +39,21 @@ INSTANTIATE_TEST_SUITE_P(
         QuotingCase{"EmptyBecomesQuotes", Text(""), Text("\"\"")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class ArchiverPathTable : public ::testing::TestWithParam<QuotingCase> {};
+
+TEST_P(ArchiverPathTable, AlwaysQuotesAndDoublesQuotes) {
+    EXPECT_EQ(QuoteArchiverPath(GetParam().value).Bytes(), GetParam().expected.Bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchiverPathTable,
+    ::testing::Values(
+        QuotingCase{"PlainPathQuoted", Text("D:\\Work\\Report"), Text("\"D:\\Work\\Report\"")},
+        // A password shown in the archive's name may hold quotes.
+        QuotingCase{"QuoteInNameDoubled", Gbk(u8"D:\\r（密码：a\"&x\"）.rar"), Gbk(u8"\"D:\\r（密码：a\"\"&x\"\"）.rar\"")},
+        QuotingCase{"EmptyStaysAPairOfQuotes", Text(""), Text("\"\"")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class InterpreterTable : public ::testing::TestWithParam<QuotingCase> {};
 
 TEST_P(InterpreterTable, KeepsCmdFromRewritingTheLine) {
