@@ -349,6 +349,10 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 
+def run_processor_time(result):
+    return sum(p["user_s"] + p["system_s"] for p in result["processes"].values() if p)
+
+
 def summarise(case_rounds):
     summary = {}
     for way in ("A", "B", "C"):
@@ -372,6 +376,15 @@ def summarise(case_rounds):
     summary["packer_cpu_share"] = {"median": median(share), "max": max(share), "runs": share}
     peaks = [p["peak_rss_kib"] for p in packer]
     summary["packer_peak_kib"] = {"median": median(peaks), "max": max(peaks), "runs": peaks}
+    # The processor time of every process of a run (measure-run.exe aside): it suffers less
+    # from other load on the machine than the wall time does.
+    tree = [(run_processor_time(r["A"]), run_processor_time(r["B"])) for r in case_rounds]
+    ratios = [a / b for a, b in tree]
+    summary["run_cpu_A"] = median([a for a, _ in tree])
+    summary["run_cpu_B"] = median([b for _, b in tree])
+    summary["run_cpu A/B"] = {"median": median(ratios), "min": min(ratios), "max": max(ratios), "runs": ratios}
+    differences = [a - b for a, b in tree]
+    summary["run_cpu A-B"] = {"median": median(differences), "min": min(differences), "max": max(differences)}
     for way, name in (("A", "Rar.exe"), ("B", "Rar.exe"), ("A", "cmd.exe"), ("B", "cmd.exe")):
         values = [r[way]["processes"][name]["user_s"] + r[way]["processes"][name]["system_s"] for r in case_rounds]
         summary["%s %s cpu_s" % (way, name)] = median(values)
@@ -422,6 +435,11 @@ def report(data):
     bare = data["bare"]
     loads = data["loads"]
     peak_mib = big["packer_peak_kib"]["max"] / 1024
+    # What packer.exe can add at most: its fixed cost, measured on the 1-byte file where the
+    # archiver's own time hardly varies, and the processor time it spends while it waits,
+    # each second of which the archiver (as many threads as processors) may have to wait for.
+    waiting_cpu = max(0.0, big["packer_cpu_s"]["median"] - tiny["packer_cpu_s"]["median"])
+    bound = 1 + (tiny["A-B"]["median"] + waiting_cpu) / big["B"]["median"]
     lines = []
     add = lines.append
     add(RESULTS_BEGIN)
@@ -450,6 +468,11 @@ def report(data):
         add("| %s | %.4f | %.4f | %.4f |" % (label, s["median"], s["min"], s["max"]))
     s = big["A-B"]
     add("| A - B, pair by pair | %s | %s | %s |" % (seconds(s["median"]), seconds(s["min"]), seconds(s["max"])))
+    s = big["run_cpu A/B"]
+    add("| processor time of all processes of the run, A/B pair by pair (A: %.1f s, B: %.1f s) | %.4f | %.4f | %.4f |" % (
+        big["run_cpu_A"], big["run_cpu_B"], s["median"], s["min"], s["max"]))
+    s = big["run_cpu A-B"]
+    add("| ... A - B | %.2f s | %.2f s | %.2f s |" % (s["median"], s["min"], s["max"]))
     s = big["packer_cpu_s"]
     add("| packer.exe's own processor time (user + system) | %.3f s (%.3f + %.3f) | %.3f s | %.3f s |" % (
         s["median"], s["user_median"], s["system_median"], s["min"], s["max"]))
@@ -492,6 +515,10 @@ def report(data):
     add("|---|---|---|")
     add("| A/B at most %.2f on the corpus (median of the pairs) | %.4f | %s |" % (
         GOAL_RATIO_AB, big["A/B"]["median"], verdict(big["A/B"]["median"] <= GOAL_RATIO_AB)))
+    ab = big["A/B"]
+    add("| ... the spread of those pairs | %.4f to %.4f | |" % (ab["min"], ab["max"]))
+    add("| A/B from the parts: 1 + (fixed cost + packer.exe's extra processor time while it waits) / B | %.4f | %s |" % (
+        bound, verdict(bound <= GOAL_RATIO_AB)))
     add("| packer.exe's processor time at most 1 %% of A's wall time | %.3f %% (slowest run %.3f %%) | %s |" % (
         100 * big["packer_cpu_share"]["median"], 100 * big["packer_cpu_share"]["max"],
         verdict(big["packer_cpu_share"]["max"] <= GOAL_CPU_SHARE)))
@@ -575,20 +602,37 @@ def wait_for_quiet(threshold, minutes, log):
     return " (after waiting %d min for a load below %.1f)" % (waited, threshold) if waited else ""
 
 
+def rewrite_report(paths, doc):
+    with open(paths.results, encoding="utf-8") as f:
+        data = json.load(f)
+    data["corpus"]["summary"] = summarise(data["corpus"]["rounds"])
+    data["tiny"]["summary"] = summarise(data["tiny"]["rounds"])
+    block = report(data)
+    write_doc(doc, block)
+    print(block)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", required=True, help="the product's build folder")
-    parser.add_argument("--helpers", required=True, help="the build folder of bench/packing")
-    parser.add_argument("--corpus", required=True)
-    parser.add_argument("--corpus-description", required=True)
-    parser.add_argument("--tiny", required=True, help="the 1-byte file")
+    parser.add_argument("--helpers", help="the build folder of bench/packing")
+    parser.add_argument("--corpus")
+    parser.add_argument("--corpus-description")
+    parser.add_argument("--tiny", help="the 1-byte file")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--tiny-runs", type=int, default=10)
     parser.add_argument("--quiet-below", type=float, default=1.0)
     parser.add_argument("--quiet-wait", type=int, default=15, help="minutes to wait for a quiet machine")
     parser.add_argument("--doc", required=True)
     parser.add_argument("--start-load", help="the load average when bench.sh started")
+    parser.add_argument("--report-only", action="store_true",
+                        help="write the report again from <build>/bench-results.json, measuring nothing")
     args = parser.parse_args()
+    if args.report_only:
+        rewrite_report(Paths(os.path.abspath(args.build), ""), args.doc)
+        return
+    if not (args.helpers and args.corpus and args.corpus_description and args.tiny):
+        fail("--helpers, --corpus, --corpus-description and --tiny are needed for a measurement")
     if args.runs < 5:
         fail("at least 5 rounds")
 
