@@ -48,7 +48,8 @@ REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__f
 # is the Windows program itself.
 WINE = os.path.join(REPOSITORY, "tools", "wine-run.sh")
 ARCHIVER = "/usr/bin/rar"
-PASSWORD_NAME = "\uff08\u5bc6\u7801\uff1a38wf\uff09.rar"  # （密码：38wf）.rar, the default naming
+PASSWORD = "38wf"  # the default settings' password
+PASSWORD_NAME = "\uff08\u5bc6\u7801\uff1a%s\uff09.rar" % PASSWORD  # （密码：38wf）.rar, the default naming
 
 GOAL_RATIO_AB = 1.02
 GOAL_CPU_SHARE = 0.01
@@ -270,8 +271,17 @@ def by_name(reaped, name):
     return found[-1] if found else None
 
 
-def measure_once(way, setup, paths):
-    """One run of one way; answers a dict with its times and the processes of interest."""
+def test_archive(setup, way):
+    """unrar tests every file with the password: the run made a whole, encrypted archive."""
+    tested = subprocess.run(["unrar", "t", "-idq", "-p" + PASSWORD, setup.archive], capture_output=True)
+    if tested.returncode != 0:
+        fail("%s made an archive that unrar does not accept (%d): %s" % (
+            way, tested.returncode, tested.stderr.decode("utf-8", "replace")))
+
+
+def measure_once(way, setup, paths, test=False):
+    """One run of one way; answers a dict with its times and the processes of interest.
+    With test, unrar checks the archive afterwards (outside the timing)."""
     remove_archive(setup)
     if way == "A":
         wanted = ("packer.exe", "cmd.exe", "Rar.exe", "sh")
@@ -299,23 +309,30 @@ def measure_once(way, setup, paths):
     if way == "C":
         main = [r for r in reaped if r.name == "rar"]
         result["processes"]["rar"] = main[-1].as_dict() if main else None
+    if test:
+        test_archive(setup, way)
     remove_archive(setup)
     return result
 
 
 def rounds(ways, setup, paths, count, log):
-    """One warm-up of each way, then count rounds with the order rotating."""
+    """One warm-up of each way, whose archive unrar tests, then count rounds with the order
+    rotating. Every run must make an archive of the same size: the ways do the same work."""
+    sizes = set()
     for way in ways:
         log("  warm-up %s" % way)
-        measure_once(way, setup, paths)
+        sizes.add(measure_once(way, setup, paths, test=True)["archive_bytes"])
     results = []
     for i in range(count):
         order = ways[i % len(ways):] + ways[:i % len(ways)]
         round_results = {}
         for way in order:
             round_results[way] = measure_once(way, setup, paths)
+            sizes.add(round_results[way]["archive_bytes"])
             log("  round %d %s: %.2f s" % (i + 1, way, round_results[way]["wall_s"]))
         results.append(round_results)
+    if len(sizes) != 1:
+        fail("the runs made archives of different sizes: %s" % sorted(sizes))
     return results
 
 
@@ -453,9 +470,10 @@ def report(data):
             loads["wait_note"], " / ".join("%.2f" % x for x in loads["end"])))
     add("Product: packer.exe built from %s, the Wine bridge embedded as Rar.exe." % data["product"])
     add("Corpus: %s." % data["corpus"]["description"])
-    add("Runs: one warm-up of each way, then %d rounds on the corpus and %d on the 1-byte file, the order "
-        "rotating from round to round; the archive is removed after every run." % (
-            len(data["corpus"]["rounds"]), len(data["tiny"]["rounds"])))
+    add("Runs: one warm-up of each way (its archive tested with unrar t), then %d rounds on the corpus and %d on "
+        "the 1-byte file, the order rotating from round to round; every run made an archive of the same size "
+        "(%d bytes for the corpus), removed after the run." % (
+            len(data["corpus"]["rounds"]), len(data["tiny"]["rounds"]), data["corpus"]["rounds"][0]["A"]["archive_bytes"]))
     add("")
     add("| Corpus (%s) | median | fastest | slowest |" % data["corpus"]["size"])
     add("|---|---|---|---|")
