@@ -48,7 +48,9 @@ Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProces
     // a quote left single would end the name early and hand the rest to cmd.exe.
     const Text source = QuoteArchiverPath(request.source);
     line += Text(" ") + QuoteArchiverPath(request.archivePath) + Text(" ") + source;
-    line += Text(" c -scfc -z") + QuoteArchiverArgument(DataDir + kCommentFileName);
+    // No lone "c" here: with -r the archiver takes any bare name as a mask for every subfolder
+    // of the current folder, and would pack files named c from wherever the program was started.
+    line += Text(" -scfc -z") + QuoteArchiverArgument(DataDir + kCommentFileName);
     line += Text(" ") + source;
     return ProtectForInterpreter(line);
 }

@@ -51,7 +51,7 @@ private:
 TEST_F(ComposeArchiverCommandTest, PackingLineForPlainDataFolder) {
     EXPECT_EQ(ComposeArchiverCommand(PackingRequest(), FakeCounter),
               Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
-                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" c -scfc "
+                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scfc "
                   u8"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\""));
     EXPECT_EQ(countedCalls, 1);
 }
@@ -60,7 +60,7 @@ TEST_F(ComposeArchiverCommandTest, DataFolderWithBlanksIsQuotedAndLineWrappedFor
     DataDir = Text("C:\\Program Files\\packer\\data\\");
     EXPECT_EQ(ComposeArchiverCommand(PackingRequest(), FakeCounter),
               Gbk(u8"\"\"C:\\Program Files\\packer\\data\\Rar.exe\" a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
-                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" c -scfc "
+                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scfc "
                   u8"-z\"C:\\Program Files\\packer\\data\\注释.txt\" \"D:\\Work\\Report\"\""));
 }
 
@@ -69,7 +69,7 @@ TEST_F(ComposeArchiverCommandTest, EmptyPathsStayPairsOfQuotes) {
     request.source = Text();
     request.archivePath = Text();
     const std::string line = ComposeArchiverCommand(request, FakeCounter).Bytes();
-    EXPECT_NE(line.find("-md64m \"\" \"\" c -scfc"), std::string::npos) << line;
+    EXPECT_NE(line.find("-md64m \"\" \"\" -scfc"), std::string::npos) << line;
     EXPECT_EQ(line.substr(line.size() - 3), " \"\"");
 }
 

@@ -34,7 +34,6 @@ std::vector<std::wstring> Intended(const std::wstring& password, const std::wstr
     arguments.push_back(L"-md64m");
     arguments.push_back(archive);
     arguments.push_back(item);
-    arguments.push_back(L"c");
     arguments.push_back(L"-scfc");
     arguments.push_back(L"-z" + dataFolder + Wide(u8"\\注释.txt"));
     arguments.push_back(item);

@@ -112,6 +112,10 @@ TEST_F(PackedArchive, DefaultSettingsPackAFolderTreeAndAFileBesideThem) {
     ASSERT_TRUE(WriteWholeFile(Item(u8"项目资料\\子目录\\深层\\数据.txt"), "deep data"));
     const Text file = Item(u8"报告 2024.docx");
     ASSERT_TRUE(WriteWholeFile(file, "report"));
+    // A bare name on the archiver's line would be a mask for every subfolder of the
+    // current folder: a file named c there must stay out of the archives.
+    ASSERT_TRUE(MakeFolder(current_ + Text("\\sub")));
+    ASSERT_TRUE(WriteWholeFile(current_ + Text("\\sub\\c"), "not the item"));
 
     ASSERT_EQ(packer_->Run({folder}, current_), 0);
     ASSERT_EQ(packer_->Run({file}, current_), 0);
@@ -119,7 +123,7 @@ TEST_F(PackedArchive, DefaultSettingsPackAFolderTreeAndAFileBesideThem) {
     const Text folderArchive = Gbk(u8"项目资料（密码：") + Text(password) + Gbk(u8"）.rar");
     const Text fileArchive = Gbk(u8"报告 2024（密码：") + Text(password) + Gbk(u8"）.rar");
     EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目资料"), folderArchive, Gbk(u8"报告 2024.docx"), fileArchive}));
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(current_), "sub");
 
     // -ep1: the folder's own name is the top level, with everything below it.
     const Text folderArchivePath = items_ + Text("\\") + folderArchive;
