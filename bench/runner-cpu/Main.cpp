@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
 
     const ProcessorTime before = OwnProcessorTime();
     const double start = WallSeconds();
-    const Text output = RunConsoleCommandWith(settings, command, OutputChunkHandler, 1);
+    const Text output = RunConsoleCommandWith(settings, command, OutputChunkHandler, 1).output;
     const double wall = WallSeconds() - start;
     const ProcessorTime after = OwnProcessorTime();
 

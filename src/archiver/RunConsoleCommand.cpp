@@ -52,12 +52,17 @@ bool PipeHoldsBytes(HANDLE readEnd) {
 
 Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler) {
     const ConsoleRunnerSettings settings{GetPlatformFamily(), kRunnerLongestIdleWaitMs};
-    return RunConsoleCommandWith(settings, command, handler, useHandler);
+    return RunConsoleCommandWith(settings, command, handler, useHandler).output;
 }
 
-Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
-                           const ChunkHandler& handler, std::int32_t useHandler) {
-    if (command.Empty()) return Text();
+ConsoleRun RunConsoleCommandToEnd(const Text& command, const ChunkHandler& handler) {
+    const ConsoleRunnerSettings settings{GetPlatformFamily(), kRunnerLongestIdleWaitMs};
+    return RunConsoleCommandWith(settings, command, handler, 1);
+}
+
+ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
+                                 const ChunkHandler& handler, std::int32_t useHandler) {
+    if (command.Empty()) return {};
 
     // Inheritable, so the interpreter gets the write end and hands it on to the programs
     // it starts, whose output then reaches the same pipe. (It gets a read end as well,
@@ -87,7 +92,8 @@ Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& co
     // ends; and when nothing could be started, the first peek already finds nothing.
     writeEnd.reset();
 
-    Text gathered;
+    ConsoleRun run;
+    bool ended = false;
     // Shared by the peek and the read, as a failed peek leaves it unchanged: after a read
     // that emptied a broken pipe, one more (empty) read follows before the exit check.
     DWORD byteCount = 0;
@@ -101,10 +107,13 @@ Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& co
             ReadFile(readEnd.get(), block.data(), kReadBlockSize - 1, &byteCount, nullptr);
             const Text chunk(block.data());
             if (useHandler != 0 && handler(chunk) != 0) break;
-            gathered += chunk;
+            run.output += chunk;
             idleWaitMs = firstIdleWaitMs;
         } else if (InterpreterHasEnded(interpreter.process.get())) {
-            if (!PipeHoldsBytes(readEnd.get())) break;
+            if (!PipeHoldsBytes(readEnd.get())) {
+                ended = true;
+                break;
+            }
         } else {
             idle = true;
         }
@@ -115,5 +124,8 @@ Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& co
         }
     }
     readEnd.reset();
-    return gathered;
+    DWORD exitCode = 0;
+    if (ended && interpreter.process && GetExitCodeProcess(interpreter.process.get(), &exitCode))
+        run.exitCode = exitCode;
+    return run;
 }

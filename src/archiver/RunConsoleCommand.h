@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "text/Text.h"
 
@@ -29,5 +30,16 @@ struct ConsoleRunnerSettings {
     std::uint32_t longestIdleWaitMs;
 };
 
-Text RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
-                           const ChunkHandler& handler, std::int32_t useHandler);
+// How a run ended, for a caller that must know whether the command succeeded.
+struct ConsoleRun {
+    Text output;  // everything gathered, as RunConsoleCommand answers it
+    // The interpreter's exit code ("cmd.exe /c" hands over the command's own); absent when
+    // nothing could be started, or when the handler stopped the reading before the end.
+    std::optional<std::uint32_t> exitCode;
+};
+
+// RunConsoleCommand, telling the exit code too. The handler is always called.
+ConsoleRun RunConsoleCommandToEnd(const Text& command, const ChunkHandler& handler);
+
+ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
+                                 const ChunkHandler& handler, std::int32_t useHandler);

@@ -8,6 +8,7 @@
 
 #include "text/CodePage.h"
 #include "text/GbkChars.h"
+#include "text/PathText.h"
 
 // PathFindFileNameA and PathFindExtensionA step with CharNextA, so a trail byte of 0x5C in
 // code page 936 is not taken for a separator (checked under Wine at code page 936).
@@ -43,7 +44,7 @@ bool TryFileTitle(const Text& path, Text& title) {
 }  // namespace
 
 bool IsDirectory(const Text& path) {
-    const WideText wide = TextToWide(path);
+    const WideText wide = WidePathForCall(path);
     return GetFileAttributesW(wide.Data()) == FILE_ATTRIBUTE_DIRECTORY;
 }
 

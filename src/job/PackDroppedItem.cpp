@@ -6,53 +6,36 @@
 #include "archiver/OutputChunkHandler.h"
 #include "archiver/RunConsoleCommand.h"
 #include "job/ArchiveNaming.h"
+#include "job/ArchivePath.h"
+#include "job/DroppedItem.h"
+#include "job/PublishArchive.h"
 #include "text/Arguments.h"
-#include "text/CodePage.h"
-
-namespace {
-
-const Text kTrue("\xD5\xE6");                                     // 真
-const Text kPasswordOpen("\xA3\xA8\xC3\xDC\xC2\xEB\xA3\xBA");  // （密码：
-const Text kPasswordClose("\xA3\xA9.rar");                        // ）.rar
-
-// A character that code page 936 cannot hold comes back as "?" or a look-alike. The
-// archiver reads "?" as a wildcard, so such a path could pack other files under a
-// broken name: only a path that converts back to the very argument is used.
-bool SurvivesCodePage(const WideText& argument, const Text& path) {
-    const WideText back = TextToWide(path);
-    const std::wstring original = argument.units.substr(0, argument.units.find(L'\0'));
-    const std::wstring converted = back.units.substr(0, back.units.find(L'\0'));
-    return original == converted;
-}
-
-}  // namespace
 
 void PackDroppedItem(const PackSettings& settings) {
+    // An archive under another password than the one the user set would be worse than none.
+    if (!settings.PasswordFits) return;
     std::vector<WideText> arguments;
     GetArguments(arguments);
+    const std::optional<Text> sourcePath = DroppedItemPath(arguments);
+    if (!sourcePath) return;
 
-    Text sourcePath;
-    Text itemName;
-    Text itemFolder;
-    if (arguments.size() == 1) {
-        sourcePath = WideToText(arguments.front(), kCodePageGbk);
-        if (!SurvivesCodePage(arguments.front(), sourcePath)) return;  // no archive rather than a wrong one
-        itemName = IsDirectory(sourcePath) ? FolderTitle(sourcePath) : FileNameWithoutExtension(sourcePath);
-        itemFolder = ParentFolder(sourcePath);
-    }
+    const Text itemName = IsDirectory(*sourcePath) ? FolderTitle(*sourcePath) : FileNameWithoutExtension(*sourcePath);
+    const Text itemFolder = ParentFolder(*sourcePath);
+    const Text archivePath = ArchivePathFor(itemFolder, itemName, settings);
 
-    const Text archivePath = settings.NameShowsPassword == kTrue
-                                 ? itemFolder + itemName + kPasswordOpen + settings.Password + kPasswordClose
-                                 : itemFolder + itemName + Text(".rar");
+    // Declared before the run, so the temporary archive goes on every path that does not
+    // publish it, whatever the archiver left there.
+    const Text temporaryPath = TemporaryArchivePath(itemFolder);
+    UniqueTemporaryFile temporary = OwnTemporaryArchive(temporaryPath);
 
     ArchiverCommandRequest request;
-    request.source = sourcePath;
-    request.archivePath = archivePath;
+    request.source = *sourcePath;
+    request.archivePath = temporaryPath;
     request.solid = 1;
     request.method = 3;
     request.password = settings.Password;
     request.dictionaryMb = 64;
     request.recurse = 1;
-    // The output only tells what the archiver printed; the archive beside the item is the result.
-    RunConsoleCommand(ComposeArchiverCommand(request), OutputChunkHandler, 1);
+    const ConsoleRun run = RunConsoleCommandToEnd(ComposeArchiverCommand(request), OutputChunkHandler);
+    if (run.exitCode && ArchiverKeepsArchive(*run.exitCode)) PublishArchive(temporary, archivePath);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "text/CodePage.h"
 #include "win/UniqueHandle.h"
 #include "win/UniqueTemporaryFile.h"
 
@@ -29,7 +30,7 @@ bool WriteNewFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFi
     UniqueFileHandle file(CreateFileA(temporaryPath.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_ARCHIVE, nullptr));
     if (!file) return false;
-    temporary.reset(temporaryPath.Bytes());
+    temporary.reset(TextToWide(temporaryPath).Data());
 
     DWORD written = 0;
     const bool complete = writeFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&

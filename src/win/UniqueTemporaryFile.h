@@ -1,7 +1,8 @@
 #pragma once
 // Move-only owner of a file that must not outlive a failed operation: the file is deleted
 // in one place unless Keep() says it has been handed on (renamed to its real name).
-// Close every handle to the file before the owner goes, or the delete fails.
+// Close every handle to the file before the owner goes, or the delete fails. The path is
+// UTF-16 as a wide call takes it, so a long ("\\?\") path is deleted too.
 #include <windows.h>
 
 #include <string>
@@ -10,7 +11,7 @@
 class UniqueTemporaryFile {
 public:
     UniqueTemporaryFile() = default;
-    explicit UniqueTemporaryFile(std::string path) : path_(std::move(path)) {}
+    explicit UniqueTemporaryFile(std::wstring path) : path_(std::move(path)) {}
     UniqueTemporaryFile(const UniqueTemporaryFile&) = delete;
     UniqueTemporaryFile& operator=(const UniqueTemporaryFile&) = delete;
     UniqueTemporaryFile(UniqueTemporaryFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
@@ -20,14 +21,14 @@ public:
     }
     ~UniqueTemporaryFile() { reset(); }
 
-    const std::string& path() const { return path_; }
+    const std::wstring& path() const { return path_; }
     // The file now lives on under another name: nothing to delete.
     void Keep() { path_.clear(); }
-    void reset(std::string path = {}) {
-        const std::string old = std::exchange(path_, std::move(path));
-        if (!old.empty()) DeleteFileA(old.c_str());
+    void reset(std::wstring path = {}) {
+        const std::wstring old = std::exchange(path_, std::move(path));
+        if (!old.empty()) DeleteFileW(old.c_str());
     }
 
 private:
-    std::string path_;
+    std::wstring path_;
 };

@@ -34,7 +34,7 @@ TEST_P(InterpreterForFamily, PrefixAndRun) {
         return 0;
     };
     const ConsoleRunnerSettings settings{c.family, kRunnerLongestIdleWaitMs};
-    const Text output = RunConsoleCommandWith(settings, TestChild({"fill:3"}), record, 1);
+    const Text output = RunConsoleCommandWith(settings, TestChild({"fill:3"}), record, 1).output;
     EXPECT_EQ(output.Bytes(), c.output);
     EXPECT_EQ(seen, output);
     if (output.Empty()) {
@@ -45,7 +45,7 @@ TEST_P(InterpreterForFamily, PrefixAndRun) {
 INSTANTIATE_TEST_SUITE_P(
     Families, InterpreterForFamily,
     ::testing::Values(FamilyCase{0, "command.com /c ", ""}, FamilyCase{1, "command.com /c ", ""},
-                      FamilyCase{2, "command.com /c ", ""}, FamilyCase{3, "cmd.exe /c ", "abc"}),
+                      FamilyCase{2, "command.com /c ", ""}, FamilyCase{3, "cmd.exe /d /e:on /v:off /c ", "abc"}),
     [](const auto& info) { return "Family" + std::to_string(info.param.family); });
 
 }  // namespace

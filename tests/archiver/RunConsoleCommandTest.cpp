@@ -131,6 +131,40 @@ TEST(RunConsoleCommand, CommandEndingWithCode259Returns) {
               FillPattern(5));
 }
 
+// The packing step publishes an archive only on the archiver's own success, so the code
+// cmd.exe hands over must come back unchanged, large values and 259 included.
+struct ExitCase {
+    const char* name;
+    Text command;
+    std::optional<std::uint32_t> exitCode;
+};
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
+class RunConsoleCommandExit : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(RunConsoleCommandExit, TellsTheCommandsExitCode) {
+    const ExitCase& c = GetParam();
+    const ConsoleRun run = RunConsoleCommandToEnd(c.command, OutputChunkHandler);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, RunConsoleCommandExit,
+    ::testing::Values(ExitCase{"Success", TestChild({"fill:3"}), 0u},
+                      ExitCase{"Warning", TestChild({"fill:3", "exit:1"}), 1u},
+                      ExitCase{"FatalAfterOutput", TestChild({"fill:2000", "exit:2"}), 2u},
+                      ExitCase{"StillActiveValue", TestChild({"fill:3"}) + Text(" & exit 259"), 259u},
+                      ExitCase{"InterpreterCannotFindCommand", Text("no_such_program_4711"), 9009u},
+                      ExitCase{"NothingToRun", Text(), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A handler that stops the reading leaves the command running: its end is not known.
+TEST(RunConsoleCommandExit, UnknownWhenTheHandlerStops) {
+    const ConsoleRun run = RunConsoleCommandToEnd(TestChild({"fill:10", "sleep:300", "exit:0"}),
+                                                  [](const Text&) { return 1; });
+    EXPECT_EQ(run.exitCode, std::nullopt);
+}
+
 // The interpreter's own complaint travels through the pipe like any output (the idle
 // child keeps the interpreter from ending right after it).
 TEST(RunConsoleCommand, UnknownCommandGathersInterpreterMessage) {

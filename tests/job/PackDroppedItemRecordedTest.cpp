@@ -15,8 +15,14 @@
 #include "support/Gbk.h"
 #include "support/Recorded.h"
 #include "support/TempDir.h"
+#include "support/WineDrive.h"
 
 namespace {
+
+std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The archiver takes at most 64 threads; the program asks for one per logical processor.
 std::wstring ThreadSwitch() {
@@ -37,6 +43,25 @@ std::vector<std::wstring> Intended(const std::wstring& password, const std::wstr
     arguments.push_back(L"-scfc");
     arguments.push_back(L"-z" + dataFolder + Wide(u8"\\注释.txt"));
     arguments.push_back(item);
+    return arguments;
+}
+
+// The archiver writes a temporary archive beside the item, which appears under its real
+// name only once complete: the recorded argument is that temporary name, which must lie in
+// the item's folder, be plain ASCII and have nothing of the real name. Answers the
+// arguments with it replaced by "<temporary>", or with "<not temporary: ...>".
+constexpr wchar_t kTemporary[] = L"<temporary>";
+
+std::optional<std::vector<std::wstring>> WithTemporaryArchive(std::optional<std::vector<std::wstring>> arguments,
+                                                              const std::wstring& folder) {
+    if (!arguments || arguments->size() < 8) return arguments;
+    // a -r -ep1 [-hp] -s -m3 -mt -md64m <archive>
+    std::wstring& archive = (*arguments)[(*arguments)[3].rfind(L"-hp", 0) == 0 ? 8 : 7];
+    const std::wstring name = archive.substr(std::min(archive.size(), folder.size()));
+    const bool inFolder = archive.rfind(folder, 0) == 0 && name.find(L'\\') == std::wstring::npos;
+    const bool ascii = std::all_of(name.begin(), name.end(), [](wchar_t c) { return c > 0x20 && c < 0x7F; });
+    const bool temporary = name.rfind(L"~packer-", 0) == 0 && name.size() > 12 && name.substr(name.size() - 4) == L".rar";
+    archive = inFolder && ascii && temporary ? std::wstring(kTemporary) : L"<not temporary: " + archive + L">";
     return arguments;
 }
 
@@ -80,7 +105,7 @@ struct ItemCase {
     const char8_t* nameShowsPassword;
     const char8_t* item;         // in the items folder
     bool isFolder;
-    const char8_t* archive;      // in the items folder
+    const char8_t* archive;      // in the items folder; null: a name Windows refuses, so none
 };
 void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
 
@@ -89,6 +114,7 @@ class OneItem : public RecordedRun, public ::testing::TestWithParam<ItemCase> {}
 TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
     const ItemCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare(c.programFolder, c.iniPassword, c.nameShowsPassword));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
     ASSERT_EQ(IniValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes())
         << "the settings file of the case does not hold the password the case means";
     const Text item = items_ + Text("\\") + Gbk(c.item);
@@ -96,10 +122,13 @@ TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
 
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
-    const auto recorded = Recorded();
-    const auto intended = Intended(Wide(c.password), WideOfGbk(items_) + L"\\" + Wide(c.archive),
-                                   WideOfGbk(item), WideOfGbk(packer_->Data()));
+    const auto recorded = WithTemporaryArchive(Recorded(), WideOfGbk(items_) + L"\\");
+    const auto intended = Intended(Wide(c.password), kTemporary, WideOfGbk(item), WideOfGbk(packer_->Data()));
     EXPECT_EQ(recorded, intended) << "received:\n" << Shown(recorded) << "intended:\n" << Shown(intended);
+    // What the recorder wrote as the archive now stands under the archive's own name, and
+    // the temporary archive is gone in either case.
+    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)),
+              c.archive ? Sorted({Wide(c.item), Wide(c.archive)}) : std::vector<std::wstring>{Wide(c.item)});
     EXPECT_EQ(ListFolder(current_), "") << "cmd.exe ran more than the archiver";
 }
 
@@ -126,30 +155,38 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"PasswordWithPercent", u8"packer", u8"100%OS%", u8"100%OS%", u8"真", u8"report.txt", false,
                  u8"report（密码：100%OS%）.rar"},
         ItemCase{"PasswordWithQuote", u8"packer", u8"a\"b", u8"a\"b", u8"真", u8"report.txt", false,
-                 u8"report（密码：a\"b）.rar"},
+                 nullptr},
         // A quote that ends the archive name early would leave "&" to cmd.exe.
         ItemCase{"PasswordBreakingOutOfQuotes", u8"packer", u8"a\"&echo x>pwned.txt&\"", u8"a\"&echo x>pwned.txt&\"",
-                 u8"真", u8"report.txt", false, u8"report（密码：a\"&echo x>pwned.txt&\"）.rar"},
+                 u8"真", u8"report.txt", false, nullptr},
         // The INI reader drops one pair of enclosing quotes: five in the file are three in the password.
         ItemCase{"PasswordOfOnlyQuotes", u8"packer", u8"\"\"\"\"\"", u8"\"\"\"", u8"真", u8"report.txt", false,
-                 u8"report（密码：\"\"\"）.rar"},
+                 nullptr},
         ItemCase{"EmptyPasswordGivesNoPasswordSwitch", u8"packer", u8"", u8"", u8"真", u8"report.txt", false,
                  u8"report（密码：）.rar"},
         ItemCase{"NameWithoutPassword", u8"packer", u8"38wf", u8"38wf", u8"假", u8"report.txt", false,
+                 u8"report.rar"},
+        // Only 真 itself is yes.
+        ItemCase{"EmptyNameFlag", u8"packer", u8"38wf", u8"38wf", u8"", u8"report.txt", false, u8"report.rar"},
+        ItemCase{"NameFlagOne", u8"packer", u8"38wf", u8"38wf", u8"1", u8"report.txt", false, u8"report.rar"},
+        ItemCase{"NameFlagTwiceYes", u8"packer", u8"38wf", u8"38wf", u8"真真", u8"report.txt", false,
                  u8"report.rar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Without exactly one item the archiver still runs, with an empty item path and an archive
-// name relative to the current folder; it makes nothing of that, and nothing is packed.
+// Without exactly one item there is nothing to pack: the archiver is not started (with an
+// empty item path it would scan the whole current folder tree for a file of that name), and
+// the program ends at once.
 struct CountCase {
     const char* name;
     std::vector<const char*> arguments;  // names in the items folder; "" stays empty
 };
 void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
 
+class RecordedRunTest : public RecordedRun, public ::testing::Test {};
+
 class NotOneItem : public RecordedRun, public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(NotOneItem, ArchiverGetsAnEmptyItemPath) {
+TEST_P(NotOneItem, ArchiverIsNotStarted) {
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
     ASSERT_TRUE(WriteWholeFile(items_ + Text("\\one.txt"), "1"));
     ASSERT_TRUE(WriteWholeFile(items_ + Text("\\two.txt"), "2"));
@@ -157,13 +194,11 @@ TEST_P(NotOneItem, ArchiverGetsAnEmptyItemPath) {
     for (const char* name : GetParam().arguments)
         arguments.push_back(*name ? items_ + Text("\\") + Text(name) : Text());
 
+    const DWORD start = GetTickCount();
     ASSERT_EQ(packer_->Run(arguments, current_), 0);
 
-    // The empty item path is written as "", which Rar.exe reads as one literal quote: a
-    // name that matches no file.
-    const auto recorded = Recorded();
-    const auto intended = Intended(L"38wf", Wide(u8"（密码：38wf）.rar"), L"\"", WideOfGbk(packer_->Data()));
-    EXPECT_EQ(recorded, intended) << "received:\n" << Shown(recorded) << "intended:\n" << Shown(intended);
+    EXPECT_LT(GetTickCount() - start, 20000u);
+    EXPECT_EQ(Shown(Recorded()), Shown(std::nullopt));
     EXPECT_EQ(ListFolder(items_), "one.txt|two.txt");
     EXPECT_EQ(ListFolder(current_), "");
 }
@@ -207,5 +242,109 @@ INSTANTIATE_TEST_SUITE_P(Names, NameGbkCannotHold,
                          ::testing::Values(UnheldCase{"HangulFile", u8"한.txt", false},
                                            UnheldCase{"EmojiFolder", u8"🎉 party", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only an archiver that ended with 0, or with 1 (a warning: some files could not be read,
+// the rest are packed), has its archive published; after any other end, nothing is left
+// under any name, the temporary archive included.
+struct OutcomeCase {
+    const char* name;
+    unsigned exitCode;
+    bool writes;       // the recorder leaves bytes where it was to write the archive
+    bool published;
+};
+void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.name; }
+
+class ArchiverOutcome : public RecordedRun, public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(ArchiverOutcome, ArchiveAppearsOnlyAfterSuccessOrWarning) {
+    const OutcomeCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_TRUE(packer_->SetRecorderExit(c.exitCode, c.writes));
+    ASSERT_TRUE(WriteWholeFile(items_ + Gbk(u8"\\报告.txt"), "item"));
+
+    ASSERT_EQ(packer_->Run({items_ + Gbk(u8"\\报告.txt")}, current_), 0);
+
+    ASSERT_NE(Recorded(), std::nullopt);
+    const std::string expected = c.published ? Gbk(u8"报告.txt").Bytes() + "|" + Gbk(u8"报告（密码：38wf）.rar").Bytes()
+                                             : Gbk(u8"报告.txt").Bytes();
+    EXPECT_EQ(ListFolder(items_), expected);
+    EXPECT_EQ(ListFolder(current_), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExitCodes, ArchiverOutcome,
+    ::testing::Values(OutcomeCase{"Success", 0, true, true}, OutcomeCase{"Warning", 1, true, true},
+                      OutcomeCase{"FatalErrorAfterPartialWrite", 2, true, false},
+                      OutcomeCase{"BadCommandLine", 7, true, false}, OutcomeCase{"UserBreak", 255, true, false},
+                      OutcomeCase{"SuccessWithoutArchive", 0, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A second archive never replaces or changes the first: it takes the next free name, as
+// Windows names a second copy, also past a name taken by a folder.
+TEST_F(RecordedRunTest, TakenNamesAreLeftAloneAndTheNextFreeNameIsTaken) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    const Text item = items_ + Gbk(u8"\\报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "item"));
+    ASSERT_TRUE(WriteWholeFile(items_ + Gbk(u8"\\报告（密码：38wf）.rar"), "first archive"));
+    ASSERT_TRUE(MakeFolder(items_ + Gbk(u8"\\报告（密码：38wf）(2).rar")));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    EXPECT_EQ(ReadWholeFile(items_ + Gbk(u8"\\报告（密码：38wf）.rar")), "first archive");
+    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)),
+              Sorted({Wide(u8"报告.txt"), Wide(u8"报告（密码：38wf）.rar"), Wide(u8"报告（密码：38wf）(2).rar"),
+                      Wide(u8"报告（密码：38wf）(3).rar"), Wide(u8"报告（密码：38wf）(4).rar")}));
+    EXPECT_EQ(ReadWholeFile(item), "item");
+}
+
+// An archive dropped with 文件名带密码 other than 真 names its own archive: the item is
+// never overwritten.
+TEST_F(RecordedRunTest, ArchiveDroppedUnderItsOwnNameIsLeftAlone) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"假"));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    const Text item = items_ + Text("\\x.rar");
+    ASSERT_TRUE(WriteWholeFile(item, "the user's archive"));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    EXPECT_EQ(ReadWholeFile(item), "the user's archive");
+    EXPECT_EQ(ListFolder(items_), "x(2).rar|x.rar");
+}
+
+// "/" separates like "\": a folder given with a trailing "/" is packed beside itself, not
+// into itself.
+TEST_F(RecordedRunTest, TrailingSlashPacksBesideTheFolder) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    ASSERT_TRUE(MakeFolder(items_ + Text("\\Report")));
+
+    ASSERT_EQ(packer_->Run({items_ + Text("/Report/")}, current_), 0);
+
+    const auto recorded = Recorded();
+    ASSERT_NE(recorded, std::nullopt);
+    EXPECT_EQ(recorded->back(), WideOfGbk(items_) + L"\\Report\\");
+    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), Sorted({L"Report", Wide(u8"Report（密码：38wf）.rar")}));
+    EXPECT_EQ(ListFolder(items_ + Text("\\Report")), "");
+}
+
+// A drive dropped as a whole (a USB stick, a mapped folder) has no folder to lie beside
+// but itself: nothing is started and nothing written there.
+TEST_F(RecordedRunTest, DriveRootIsNotPacked) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\on the stick.txt"), "x"));
+    const WineDrive drive(L'q', items_);
+    ASSERT_TRUE(drive.Mapped());
+    ASSERT_EQ(ListFolder(Text("Q:\\")), "on the stick.txt");
+
+    for (const char* root : {"Q:\\", "Q:", "Q:/", "q:\\\\"}) {
+        ASSERT_EQ(packer_->Run({Text(root)}, current_), 0);
+        EXPECT_EQ(Shown(Recorded()), Shown(std::nullopt)) << root;
+    }
+    EXPECT_EQ(ListFolder(items_), "on the stick.txt");
+    EXPECT_EQ(ListFolder(current_), "");
+}
 
 }  // namespace

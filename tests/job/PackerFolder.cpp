@@ -26,6 +26,10 @@ bool PackerFolder::WriteComment(const std::string& utf8) const {
 
 bool PackerFolder::PlaceRecorder() const { return ::PlaceRecorder(data_); }
 
+bool PackerFolder::SetRecorderExit(unsigned exitCode, bool write) const {
+    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + (write ? "\nwrite\n" : "\n"));
+}
+
 long PackerFolder::Run(const std::vector<Text>& arguments, const Text& currentDir) const {
     Text line = Text("\"") + program_ + Text("\"");
     for (const Text& argument : arguments) line += Text(" \"") + argument + Text("\"");
@@ -36,14 +40,6 @@ long PackerFolder::RunWide(const std::vector<std::wstring>& arguments, const std
     std::wstring line = L"\"" + WideOfGbk(program_) + L"\"";
     for (const std::wstring& argument : arguments) line += L" \"" + argument + L"\"";
     return RunAndWaitWide(line, currentDir);
-}
-
-std::wstring WideOfGbk(const Text& text) {
-    if (text.Empty()) return {};
-    const int units = MultiByteToWideChar(936, 0, text.CStr(), -1, nullptr, 0);
-    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
-    if (units > 1) MultiByteToWideChar(936, 0, text.CStr(), -1, wide.data(), units);
-    return wide;
 }
 
 std::string IniValue(const Text& settingsFile, const char8_t* key) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Gbk.h"
 #include "text/Text.h"
 
 class PackerFolder {
@@ -25,6 +26,9 @@ public:
     bool WriteComment(const std::string& utf8) const;
     // The recording stand-in as data\Rar.exe (support/Recorded.h reads what it received).
     bool PlaceRecorder() const;
+    // Makes the recorder end with exitCode, and with write first put a few bytes where it
+    // was told to write the archive, as an archiver that stopped partway does.
+    bool SetRecorderExit(unsigned exitCode, bool write) const;
 
     // Runs packer.exe with each argument in double quotes, in currentDir; the exit code.
     long Run(const std::vector<Text>& arguments, const Text& currentDir) const;
@@ -37,8 +41,6 @@ private:
     bool ready_ = false;
 };
 
-// Code page 936 text to UTF-16 and back, by the platform's conversion, not the product's.
-std::wstring WideOfGbk(const Text& text);
 // The values of the settings file as the platform's INI reader gives them, for checking
 // that a case's file says what the case means.
 std::string IniValue(const Text& settingsFile, const char8_t* key);

@@ -201,8 +201,79 @@ INSTANTIATE_TEST_SUITE_P(
                      u8"数据（密码：a&b%OS%）.rar", u8"a"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Two items: the archiver runs without an item and makes nothing, neither beside the
-// items nor in the current folder (where the archive's relative name would put it).
+// What a user does: pack, change the item, pack again. The second archive holds the item
+// as it is now (the archiver never updates the first one), and the first stays byte for
+// byte as it was.
+TEST_F(PackedArchive, SecondDropPacksTheItemAsItIsNowBesideTheFirstArchive) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    const std::string password = BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX);
+    const Text folder = Item(u8"项目");
+    ASSERT_TRUE(MakeFolder(folder));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\公开.txt"), "public"));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\私人.txt"), "private"));
+    ASSERT_EQ(packer_->Run({folder}, current_), 0);
+    const Text first = Item(u8"项目（密码：") + Text(password) + Gbk(u8"）.rar");
+    const std::optional<std::string> firstBytes = ReadWholeFile(first);
+    ASSERT_NE(firstBytes, std::nullopt);
+
+    ASSERT_TRUE(DeleteFileA(Item(u8"项目\\私人.txt").CStr()));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\新.txt"), "new"));
+    ASSERT_EQ(packer_->Run({folder}, current_), 0);
+
+    EXPECT_EQ(ReadWholeFile(first), firstBytes);
+    const Text second = Item(u8"项目（密码：") + Text(password) + Gbk(u8"）(2).rar");
+    const Opened opened = Open(second, password);
+    EXPECT_EQ(opened.names, Sorted({Utf8(u8"项目"), Utf8(u8"项目/公开.txt"), Utf8(u8"项目/新.txt")})) << opened.output;
+    ExpectEncrypted(second, opened, password + "x");
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目"), Text(first.Bytes().substr(items_.Size() + 1)),
+                                           Text(second.Bytes().substr(items_.Size() + 1))}));
+}
+
+// With the password left out of the name, a changed password cannot reach the old
+// archive's name: the new archive takes the next name and opens with the new password.
+TEST_F(PackedArchive, ChangedPasswordMakesANewArchiveWithIt) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_TRUE(packer_->WriteSettings(Text("old1"), Gbk(u8"假")));
+    const Text item = Item(u8"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "data"));
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+    const std::optional<std::string> firstBytes = ReadWholeFile(Item(u8"数据.rar"));
+    ASSERT_NE(firstBytes, std::nullopt);
+
+    ASSERT_TRUE(packer_->WriteSettings(Text("new2"), Gbk(u8"假")));
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    EXPECT_EQ(ReadWholeFile(Item(u8"数据.rar")), firstBytes);
+    ExpectEncrypted(Item(u8"数据.rar"), Open(Item(u8"数据.rar"), "old1"), "new2");
+    const Opened opened = Open(Item(u8"数据(2).rar"), "new2");
+    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    ExpectEncrypted(Item(u8"数据(2).rar"), opened, "old1");
+}
+
+// The archiver takes long paths itself; the program's own steps (the folder test, the
+// publishing, the clean-up) must not be what fails past MAX_PATH.
+TEST_F(PackedArchive, ItemDeeperThanMaxPathIsPackedBesideItself) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    const std::string password = BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX);
+    Text folder = items_;
+    for (const char* level : {"level-one-", "level-two-", "level-three-"}) {
+        folder += Text("\\") + Text(std::string(level) + std::string(90, 'x'));
+        ASSERT_TRUE(MakeFolder(folder));
+    }
+    const Text item = folder + Gbk(u8"\\深层资料");
+    ASSERT_TRUE(MakeFolder(item));
+    ASSERT_TRUE(WriteWholeFile(item + Gbk(u8"\\说明.txt"), "deep"));
+    ASSERT_GT(WideOfGbk(item).size(), 300u);
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    const Text archive = folder + Gbk(u8"\\深层资料（密码：") + Text(password) + Gbk(u8"）.rar");
+    EXPECT_EQ(ListFolder(folder), Listing({Gbk(u8"深层资料"), Gbk(u8"深层资料（密码：") + Text(password) + Gbk(u8"）.rar")}));
+    const Opened opened = Open(archive, password);
+    EXPECT_EQ(opened.names, Sorted({Utf8(u8"深层资料"), Utf8(u8"深层资料/说明.txt")})) << opened.output;
+}
+
+// Two items: nothing is packed, neither beside the items nor in the current folder.
 TEST_F(PackedArchive, TwoItemsGiveNoArchive) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
     ASSERT_TRUE(WriteWholeFile(Item(u8"一.txt"), "1"));

@@ -5,8 +5,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/Gbk.h"
+
+namespace {
+// Wide calls with the "\\?\" form for full drive paths, so that tests can make and read
+// items nested deeper than MAX_PATH as easily as any other.
+std::wstring ForCall(const Text& path) {
+    const std::wstring wide = WideOfGbk(path);
+    const bool drivePath = wide.size() >= 3 && wide[1] == L':' && wide[2] == L'\\';
+    return drivePath ? L"\\\\?\\" + wide : wide;
+}
+}  // namespace
+
 std::optional<std::string> ReadWholeFile(const Text& path) {
-    HANDLE file = CreateFileA(path.CStr(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    HANDLE file = CreateFileW(ForCall(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     std::string bytes;
@@ -18,7 +30,7 @@ std::optional<std::string> ReadWholeFile(const Text& path) {
 }
 
 bool WriteWholeFile(const Text& path, const std::string& bytes) {
-    HANDLE file = CreateFileA(path.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE file = CreateFileW(ForCall(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
@@ -27,19 +39,21 @@ bool WriteWholeFile(const Text& path, const std::string& bytes) {
     return ok;
 }
 
-bool PathExists(const Text& path) { return GetFileAttributesA(path.CStr()) != INVALID_FILE_ATTRIBUTES; }
+bool PathExists(const Text& path) { return GetFileAttributesW(ForCall(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-bool MakeFolder(const Text& path) { return CreateDirectoryA(path.CStr(), nullptr) != 0; }
+bool MakeFolder(const Text& path) { return CreateDirectoryW(ForCall(path).c_str(), nullptr) != 0; }
 
 std::string ListFolder(const Text& path) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((path.Bytes() + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    std::wstring folder = ForCall(path);
+    if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            const std::string name = found.cFileName;
-            if (name != "." && name != "..") names.push_back(name);
-        } while (FindNextFileA(search, &found));
+            const std::wstring name = found.cFileName;
+            if (name != L"." && name != L"..") names.push_back(GbkOf(name).Bytes());
+        } while (FindNextFileW(search, &found));
         FindClose(search);
     }
     std::sort(names.begin(), names.end());

@@ -21,6 +21,15 @@ static std::string Narrow(const std::wstring& wide, UINT codePage) {
 }
 
 Text Gbk(const char8_t* utf8) { return Text(Narrow(Wide(utf8), 936)); }
+Text GbkOf(const std::wstring& wide) { return Text(Narrow(wide, 936)); }
+
+std::wstring WideOfGbk(const Text& text) {
+    if (text.Empty()) return {};
+    const int units = MultiByteToWideChar(936, 0, text.CStr(), -1, nullptr, 0);
+    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
+    if (units > 1) MultiByteToWideChar(936, 0, text.CStr(), -1, wide.data(), units);
+    return wide;
+}
 std::string Utf8Of(const std::wstring& wide) { return Narrow(wide, CP_UTF8); }
 
 std::string Hex(const std::string& bytes) {

@@ -8,5 +8,8 @@
 Text Gbk(const char8_t* utf8);
 std::wstring Wide(const char8_t* utf8);
 std::string Utf8Of(const std::wstring& wide);
+// Code page 936 text to UTF-16 and back.
+std::wstring WideOfGbk(const Text& text);
+Text GbkOf(const std::wstring& wide);
 // The hex form of bytes, "D7 A2 CA CD", for readable failure messages.
 std::string Hex(const std::string& bytes);

@@ -13,7 +13,10 @@ std::wstring WideOf(const Text& text) {
 }
 }  // namespace
 
-void RemoveTree(const std::wstring& path) {
+void RemoveTree(const std::wstring& given) {
+    // The "\\?\" form reaches folders nested deeper than MAX_PATH too.
+    const bool drivePath = given.size() >= 3 && given[1] == L':' && given[2] == L'\\';
+    const std::wstring path = drivePath ? L"\\\\?\\" + given : given;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {

@@ -4,8 +4,14 @@
 //                         rules, as UTF-8 followed by one NUL byte;
 //   recorded-cmdline.txt  the raw command line as UTF-8;
 // and exits 0 (1 when it could not write them).
+// A test can make it end like an archiver that failed or warned: when recorder-exit.txt
+// lies beside it, its first number is the exit code, and a line "write" makes it first
+// write a few bytes into the archive it was given (the first argument after the command
+// that is no switch), as an archiver cut short leaves a partial archive.
 #include <windows.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +35,23 @@ std::wstring OwnFolder() {
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
+std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+    const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file) return std::nullopt;
+    std::string bytes(4096, '\0');
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) return std::nullopt;
+    bytes.resize(read);
+    return bytes;
+}
+
+// The archive argument: after the command, the first item that is not a switch.
+std::wstring ArchiveArgument(const std::vector<std::wstring>& items) {
+    for (std::size_t i = 2; i < items.size(); ++i)
+        if (items[i].empty() || items[i][0] != L'-') return items[i];
+    return {};
+}
+
 bool WriteNewFile(const std::wstring& path, const std::string& bytes) {
     const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     if (!file) return false;
@@ -50,5 +73,12 @@ int main() {
     if (folder.empty()) return 1;
     const bool recorded = WriteNewFile(folder + L"\\recorded-args.bin", arguments) &&
                           WriteNewFile(folder + L"\\recorded-cmdline.txt", Utf8FromWide(commandLine));
-    return recorded ? 0 : 1;
+    if (!recorded) return 1;
+
+    const std::optional<std::string> script = ReadWholeFile(folder + L"\\recorder-exit.txt");
+    if (!script) return 0;
+    const std::wstring archive = ArchiveArgument(items);
+    if (script->find("write") != std::string::npos && !archive.empty())
+        WriteNewFile(archive, "Rar!\x1a\x07\x01\x00 cut short");
+    return std::atoi(script->c_str());
 }

@@ -1,0 +1,12 @@
+#pragma once
+#include "job/PackSettings.h"
+#include "text/Text.h"
+
+// Where the archive of an item goes: itemFolder + itemName + "（密码：" + password + "）.rar"
+// when the settings' 文件名带密码 is exactly 真, else itemFolder + itemName + ".rar". The
+// password goes in as read, also when it is empty.
+Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const PackSettings& settings);
+
+// The n-th name to try for that archive when the earlier ones are taken, the way Windows
+// names a second copy: n = 1 is the path itself, n = 2 puts "(2)" before ".rar", and so on.
+Text NumberedArchivePath(const Text& archivePath, unsigned n);

@@ -1,0 +1,44 @@
+#include "job/PublishArchive.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "job/ArchivePath.h"
+#include "text/PathText.h"
+
+namespace {
+// Far more copies than anyone keeps; the bound only stops a loop on a folder that answers
+// "exists" for every name.
+constexpr unsigned kMostCopies = 10000;
+}  // namespace
+
+Text TemporaryArchivePath(const Text& itemFolder) {
+    LARGE_INTEGER counter{};
+    QueryPerformanceCounter(&counter);
+    char name[64];
+    std::snprintf(name, sizeof name, "~packer-%lx-%llx.rar", GetCurrentProcessId(),
+                  static_cast<unsigned long long>(counter.QuadPart));
+    return itemFolder + Text(name);
+}
+
+UniqueTemporaryFile OwnTemporaryArchive(const Text& temporaryPath) {
+    return UniqueTemporaryFile(WidePathForCall(temporaryPath).Data());
+}
+
+bool ArchiverKeepsArchive(std::uint32_t exitCode) { return exitCode == 0 || exitCode == 1; }
+
+std::optional<Text> PublishArchive(UniqueTemporaryFile& temporary, const Text& archivePath) {
+    for (unsigned n = 1; n <= kMostCopies; ++n) {
+        const Text candidate = NumberedArchivePath(archivePath, n);
+        // Without MOVEFILE_REPLACE_EXISTING the rename fails on a taken name, atomically: two
+        // instances can never both take one.
+        if (MoveFileExW(temporary.path().c_str(), WidePathForCall(candidate).Data(), 0)) {
+            temporary.Keep();
+            return candidate;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return std::nullopt;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,32 @@
+#include "support/WineDrive.h"
+
+#include <optional>
+
+#include "text/CodePage.h"
+#include "unixrun/RunUnixProgram.h"
+#include "unixrun/WinePath.h"
+
+namespace {
+bool Run(std::vector<std::string> command) {
+    UnixProgramRun run;
+    run.command = std::move(command);
+    run.timeoutMs = 30000;
+    return RunUnixProgram(run).exitCode == 0;
+}
+}  // namespace
+
+WineDrive::WineDrive(wchar_t letter, const Text& folder) {
+    // C: is "<prefix>/dosdevices/c:/" to Wine, so its parent is the folder of drive links.
+    const std::optional<std::string> driveC = UnixPathOf(L"C:\\");
+    const std::optional<std::string> target = UnixPathOf(TextToWide(folder).Data());
+    if (!driveC || !target) return;
+    std::string devices = *driveC;
+    while (!devices.empty() && devices.back() == '/') devices.pop_back();
+    devices = devices.substr(0, devices.find_last_of('/'));
+    const std::string link = devices + "/" + static_cast<char>(letter) + ":";
+    if (Run({"/bin/ln", "-sfn", *target, link})) link_ = link;
+}
+
+WineDrive::~WineDrive() {
+    if (Mapped()) Run({"/bin/rm", "-f", link_});
+}

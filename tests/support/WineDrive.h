@@ -1,0 +1,18 @@
+#pragma once
+// A drive letter of the test's own, mapped to a folder for as long as the object lives, the
+// way Wine maps drives: a symbolic link in the prefix's dosdevices folder, which Wine reads
+// anew for every path it resolves.
+#include "text/Text.h"
+
+class WineDrive {
+public:
+    WineDrive(wchar_t letter, const Text& folder);
+    WineDrive(const WineDrive&) = delete;
+    WineDrive& operator=(const WineDrive&) = delete;
+    ~WineDrive();
+
+    bool Mapped() const { return !link_.empty(); }
+
+private:
+    std::string link_;  // Unix path of the link, empty when not made
+};

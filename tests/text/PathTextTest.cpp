@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/PathText.h"
+
+namespace {
+
+// 淺 is GBK 9C 5C: its trail byte is no separator.
+const std::string kQian = "\x9C\x5C";
+
+struct RootCase {
+    const char* name;
+    std::string path;
+    bool root;
+};
+void PrintTo(const RootCase& c, std::ostream* out) { *out << c.name; }
+
+class RootTable : public ::testing::TestWithParam<RootCase> {};
+
+TEST_P(RootTable, TellsRootsFromItems) { EXPECT_EQ(IsRootPath(Text(GetParam().path)), GetParam().root); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RootTable,
+    ::testing::Values(RootCase{"Empty", "", true}, RootCase{"CurrentDriveRoot", "\\", true},
+                      RootCase{"Drive", "E:", true}, RootCase{"DriveRoot", "E:\\", true},
+                      RootCase{"DriveRootLowerCase", "e:\\\\", true}, RootCase{"Share", "\\\\server\\share", true},
+                      RootCase{"ShareRoot", "\\\\server\\share\\", true}, RootCase{"ServerAlone", "\\\\server", true},
+                      RootCase{"LongDriveRoot", "\\\\?\\C:\\", true}, RootCase{"DeviceDrive", "\\\\.\\C:", true},
+                      RootCase{"LongShareRoot", "\\\\?\\UNC\\server\\share\\", true},
+                      RootCase{"FolderOnDrive", "E:\\Report", false}, RootCase{"FolderOnShare", "\\\\server\\share\\a", false},
+                      RootCase{"LongFolder", "\\\\?\\C:\\a", false}, RootCase{"LongShareFolder", "\\\\?\\UNC\\s\\share\\a", false},
+                      RootCase{"FolderFromCurrentDriveRoot", "\\Work", false}, RootCase{"Relative", "Report", false},
+                      RootCase{"RelativeTwoLevels", "Work\\Report\\", false},
+                      // "E:" followed by 淺: a trail byte 5C must not read as "E:\".
+                      RootCase{"TrailByteAfterDrive", "E:" + kQian, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SeparatorCase {
+    const char* name;
+    std::string path;
+    std::string expected;
+};
+void PrintTo(const SeparatorCase& c, std::ostream* out) { *out << c.name; }
+
+class SeparatorTable : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorTable, SlashesBecomeBackslashesAndTrailingRunsOne) {
+    EXPECT_EQ(WithOneTrailingBackslashAtMost(WithBackslashes(Text(GetParam().path))).Bytes(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeparatorTable,
+    ::testing::Values(SeparatorCase{"Slashes", "D:/Work/Report/", "D:\\Work\\Report\\"},
+                      SeparatorCase{"Mixed", "D:\\Work/Report", "D:\\Work\\Report"},
+                      SeparatorCase{"TrailingRun", "D:\\Work\\Report\\\\/", "D:\\Work\\Report\\"},
+                      SeparatorCase{"TrailByteKept", "D:\\" + kQian + "\\", "D:\\" + kQian + "\\"},
+                      SeparatorCase{"TrailByteIsNoTrailingRun", "D:\\" + kQian, "D:\\" + kQian},
+                      SeparatorCase{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WideCase {
+    const char* name;
+    std::string path;
+    std::wstring expected;
+};
+void PrintTo(const WideCase& c, std::ostream* out) { *out << c.name; }
+
+class WidePathTable : public ::testing::TestWithParam<WideCase> {};
+
+TEST_P(WidePathTable, LongFullPathsTakeTheLongForm) {
+    const WideText wide = WidePathForCall(Text(GetParam().path));
+    EXPECT_EQ(wide.Data() ? std::wstring(wide.Data()) : std::wstring(), GetParam().expected);
+}
+
+const std::string kLong(300, 'x');
+const std::wstring kLongWide(300, L'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WidePathTable,
+    ::testing::Values(WideCase{"Short", "C:\\a", L"C:\\a"},
+                      WideCase{"LongDrivePath", "C:\\" + kLong, L"\\\\?\\C:\\" + kLongWide},
+                      WideCase{"LongSharePath", "\\\\s\\share\\" + kLong, L"\\\\?\\UNC\\s\\share\\" + kLongWide},
+                      WideCase{"AlreadyLongForm", "\\\\?\\C:\\" + kLong, L"\\\\?\\C:\\" + kLongWide},
+                      WideCase{"LongRelativeLeftAlone", kLong, kLongWide},
+                      WideCase{"LongWithDotsLeftAlone", "C:\\a\\..\\" + kLong, L"C:\\a\\..\\" + kLongWide},
+                      // 200 two-byte characters are 400 bytes but 200 units: short to a wide call.
+                      WideCase{"ManyBytesFewUnits", "C:\\" + [] { std::string s; for (int i = 0; i < 200; ++i) s += "\xD7\xA2"; return s; }(),
+                               L"C:\\" + std::wstring(200, L'\x6CE8')},
+                      WideCase{"Empty", "", L""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
