@@ -13,6 +13,7 @@
 #include "PackerFolder.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
+#include "support/PackerRuns.h"
 #include "support/TempDir.h"
 #include "support/Unrar.h"
 
@@ -271,6 +272,32 @@ TEST_F(PackedArchive, ItemDeeperThanMaxPathIsPackedBesideItself) {
     EXPECT_EQ(ListFolder(folder), Listing({Gbk(u8"深层资料"), Gbk(u8"深层资料（密码：") + Text(password) + Gbk(u8"）.rar")}));
     const Opened opened = Open(archive, password);
     EXPECT_EQ(opened.names, Sorted({Utf8(u8"深层资料"), Utf8(u8"深层资料/说明.txt")})) << opened.output;
+}
+
+// Two drops of one item at the same moment: each archive is whole and has a name of its
+// own; neither run can take the other's name or write into its archive.
+TEST_F(PackedArchive, TwoRunsAtOnceGiveTwoCompleteArchives) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    const std::string password = BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX);
+    const Text folder = Item(u8"照片");
+    ASSERT_TRUE(MakeFolder(folder));
+    // Enough data that the two archivers work at the same time.
+    std::string data;
+    for (unsigned i = 0; data.size() < 4'000'000; ++i) data += std::to_string(i * 2654435761u);
+    for (const char8_t* name : {u8"照片\\一.bin", u8"照片\\二.bin"}) ASSERT_TRUE(WriteWholeFile(Item(name), data));
+
+    const std::vector<long> codes =
+        RunTogether(Text("\"") + packer_->Program() + Text("\" \"") + folder + Text("\""), current_, 2);
+
+    EXPECT_EQ(codes, (std::vector<long>{0, 0}));
+    const Text first = Gbk(u8"照片（密码：") + Text(password) + Gbk(u8"）.rar");
+    const Text second = Gbk(u8"照片（密码：") + Text(password) + Gbk(u8"）(2).rar");
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"照片"), first, second}));
+    for (const Text& archive : {first, second}) {
+        const Opened opened = Open(items_ + Text("\\") + archive, password);
+        EXPECT_EQ(opened.names, Sorted({Utf8(u8"照片"), Utf8(u8"照片/一.bin"), Utf8(u8"照片/二.bin")})) << opened.output;
+        EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    }
 }
 
 // Two items: nothing is packed, neither beside the items nor in the current folder.
