@@ -6,12 +6,8 @@
 #include "archiver/ArchiverThreads.h"
 #include "archiver/InterpreterLine.h"
 #include "archiver/LogicalProcessors.h"
-#include "job/DataDir.h"
 
 namespace {
-
-const Text kArchiverName("Rar.exe");
-const Text kCommentFileName("\xD7\xA2\xCA\xCD.txt");  // 注释.txt
 
 // Blank means only ASCII blanks and ideographic blanks (GBK A1 A1), in any mix.
 bool IsBlankPassword(const Text& password) {
@@ -35,7 +31,7 @@ Text Decimal(int value) { return Text(std::to_string(value)); }
 }  // namespace
 
 Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors) {
-    Text line = QuoteArchiverArgument(DataDir + kArchiverName) + Text(" a");
+    Text line = QuoteArchiverArgument(request.archiver) + Text(" a");
     if (request.recurse == 1) line += Text(" -r -ep1");
     if (!IsBlankPassword(request.password)) line += Text(" -hp") + QuoteArchiverArgument(request.password);
     if (request.solid == 1) line += Text(" -s");
@@ -50,7 +46,7 @@ Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProces
     line += Text(" ") + QuoteArchiverPath(request.archivePath) + Text(" ") + source;
     // No lone "c" here: with -r the archiver takes any bare name as a mask for every subfolder
     // of the current folder, and would pack files named c from wherever the program was started.
-    line += Text(" -scfc -z") + QuoteArchiverArgument(DataDir + kCommentFileName);
+    line += Text(" -scfc -z") + QuoteArchiverArgument(request.commentFile);
     line += Text(" ") + source;
     return ProtectForInterpreter(line);
 }

@@ -4,6 +4,8 @@
 // What the archiver is asked to do. A member left at its default is "left out", which
 // behaves exactly as 0 or the empty text. Yes/no members count only the value 1 as yes.
 struct ArchiverCommandRequest {
+    Text archiver;      // the archiver program (Rar.exe)
+    Text commentFile;   // the file the archive comment is read from, UTF-8
     Text source;        // the file or folder to pack
     Text archivePath;   // the archive to create
     int solid = 0;
@@ -18,7 +20,7 @@ struct ArchiverCommandRequest {
 // Asked for the machine's logical processor count only when the request names no thread count.
 using LogicalProcessorCounter = int (*)();
 
-// The archiver's command line, ready to follow "cmd.exe /c ": Rar.exe in the data folder,
-// its switches, the archive, the item, and the comment taken from 注释.txt in the data folder.
+// The archiver's command line, ready to follow the interpreter prefix: the archiver, its
+// switches, the archive, the item, and the comment taken from the comment file.
 Text ComposeArchiverCommand(const ArchiverCommandRequest& request);
 Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors);

@@ -8,7 +8,7 @@
 
 #include "archiver/InterpreterPrefix.h"
 #include "archiver/PlatformFamily.h"
-#include "archiver/PumpMessages.h"
+#include "win/PumpMessages.h"
 #include "win/UniqueHandle.h"
 
 namespace {

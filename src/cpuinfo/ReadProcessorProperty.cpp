@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "archiver/PumpMessages.h"
+#include "win/PumpMessages.h"
 #include "cpuinfo/ComText.h"
 #include "cpuinfo/InterfaceCall.h"
 #include "cpuinfo/UniqueInterface.h"

@@ -7,6 +7,8 @@
 #include "archiver/RunConsoleCommand.h"
 #include "job/ArchiveNaming.h"
 #include "job/ArchivePath.h"
+#include "job/DataDir.h"
+#include "job/DataFileNames.h"
 #include "job/DroppedItem.h"
 #include "job/PublishArchive.h"
 #include "text/Arguments.h"
@@ -29,6 +31,8 @@ void PackDroppedItem(const PackSettings& settings) {
     UniqueTemporaryFile temporary = OwnTemporaryArchive(temporaryPath);
 
     ArchiverCommandRequest request;
+    request.archiver = DataDir + Text(kArchiverFileName);
+    request.commentFile = DataDir + Text(kCommentFileName);
     request.source = *sourcePath;
     request.archivePath = temporaryPath;
     request.solid = 1;

@@ -33,8 +33,8 @@ std::optional<Text> PublishArchive(UniqueTemporaryFile& temporary, const Text& a
         const Text candidate = NumberedArchivePath(archivePath, n);
         // Without MOVEFILE_REPLACE_EXISTING the rename fails on a taken name, atomically: two
         // instances can never both take one.
-        if (MoveFileExW(temporary.path().c_str(), WidePathForCall(candidate).Data(), 0)) {
-            temporary.Keep();
+        if (MoveFileExW(temporary.get().c_str(), WidePathForCall(candidate).Data(), 0)) {
+            temporary.release();
             return candidate;
         }
         const DWORD error = GetLastError();

@@ -24,6 +24,6 @@ bool ArchiverKeepsArchive(std::uint32_t exitCode);
 // Moves the temporary archive to archivePath, or when that name is taken (by a file or a
 // folder, also by another instance at the same moment) to the first free name of
 // NumberedArchivePath; nothing existing is ever replaced. Answers the name it took, and
-// hands the file over (Keep) so the owner no longer removes it; absent when the move
+// hands the file over (release) so the owner no longer removes it; absent when the move
 // failed for any other reason.
 std::optional<Text> PublishArchive(UniqueTemporaryFile& temporary, const Text& archivePath);

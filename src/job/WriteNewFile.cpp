@@ -41,6 +41,6 @@ bool WriteNewFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFi
     // No MOVEFILE_REPLACE_EXISTING: the rename fails when the name has been taken since it
     // was tested, and the file already there stays as it is.
     if (!MoveFileExA(temporaryPath.CStr(), path.CStr(), 0)) return false;
-    temporary.Keep();
+    temporary.release();
     return true;
 }

@@ -1,46 +1,24 @@
 #pragma once
-// Move-only owners of kernel handles. Files answer INVALID_HANDLE_VALUE on failure,
-// processes, threads and pipes answer null, so each kind gets its own invalid value
-// and a failed call can never be closed by mistake.
+// Owners of kernel handles. Files answer INVALID_HANDLE_VALUE on failure, processes,
+// threads, pipes and events answer null; neither value is ever closed.
 #include <windows.h>
 
-#include <utility>
+#include "win/UniqueResource.h"
 
-template <HANDLE (*Invalid)()>
-class BasicUniqueHandle {
-public:
-    BasicUniqueHandle() = default;
-    explicit BasicUniqueHandle(HANDLE handle) : handle_(handle) {}
-    BasicUniqueHandle(const BasicUniqueHandle&) = delete;
-    BasicUniqueHandle& operator=(const BasicUniqueHandle&) = delete;
-    BasicUniqueHandle(BasicUniqueHandle&& other) noexcept : handle_(other.release()) {}
-    BasicUniqueHandle& operator=(BasicUniqueHandle&& other) noexcept {
-        if (this != &other) reset(other.release());
-        return *this;
-    }
-    ~BasicUniqueHandle() { reset(); }
-
-    HANDLE get() const { return handle_; }
-    bool valid() const { return handle_ != Invalid() && handle_ != nullptr; }
-    explicit operator bool() const { return valid(); }
-    HANDLE release() { return std::exchange(handle_, Invalid()); }
-    // The one place a handle is closed.
-    void reset(HANDLE handle = Invalid()) {
-        const HANDLE old = std::exchange(handle_, handle);
-        if (old != Invalid() && old != nullptr) CloseHandle(old);
-    }
-    // For calls that fill a HANDLE out-parameter.
-    HANDLE* put() { reset(); return &handle_; }
-
-private:
-    HANDLE handle_ = Invalid();
+struct KernelHandleTraits {
+    using Type = HANDLE;
+    static bool IsValid(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+    static void Release(HANDLE handle) { CloseHandle(handle); }
+};
+struct NullHandleTraits : KernelHandleTraits {
+    static HANDLE Invalid() { return nullptr; }
+};
+struct FileHandleTraits : KernelHandleTraits {
+    static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
 };
 
-inline HANDLE NullHandleValue() { return nullptr; }
-inline HANDLE InvalidHandleValue() { return INVALID_HANDLE_VALUE; }
-
-using UniqueHandle = BasicUniqueHandle<NullHandleValue>;         // processes, threads, pipes
-using UniqueFileHandle = BasicUniqueHandle<InvalidHandleValue>;  // CreateFile results
+using UniqueHandle = UniqueResource<NullHandleTraits>;      // processes, threads, pipes, events
+using UniqueFileHandle = UniqueResource<FileHandleTraits>;  // CreateFile results
 
 // PROCESS_INFORMATION owns two handles; both are closed together.
 struct UniqueProcessInformation {

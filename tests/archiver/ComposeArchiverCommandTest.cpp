@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "archiver/ComposeArchiverCommand.h"
-#include "job/DataDir.h"
 #include "support/Gbk.h"
 
 namespace {
@@ -18,15 +17,14 @@ int FakeCounter() {
 class ComposeArchiverCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedDataDir_ = DataDir;
-        DataDir = Text("C:\\Tools\\Packer\\data\\");
         countedCalls = 0;
         countedAnswer = 8;
     }
-    void TearDown() override { DataDir = savedDataDir_; }
 
-    static ArchiverCommandRequest PackingRequest() {
+    static ArchiverCommandRequest PackingRequest(const char* dataFolder = "C:\\Tools\\Packer\\data\\") {
         ArchiverCommandRequest request;
+        request.archiver = Text(dataFolder) + Text("Rar.exe");
+        request.commentFile = Text(dataFolder) + Gbk(u8"注释.txt");
         request.source = Text("D:\\Work\\Report");
         request.archivePath = Gbk(u8"D:\\Work\\Report（密码：38wf）.rar");
         request.solid = 1;
@@ -43,9 +41,6 @@ protected:
         const std::size_t begin = line.find(" a ") + 3;
         return line.substr(begin, line.find(" \"") - begin);
     }
-
-private:
-    Text savedDataDir_;
 };
 
 TEST_F(ComposeArchiverCommandTest, PackingLineForPlainDataFolder) {
@@ -57,8 +52,7 @@ TEST_F(ComposeArchiverCommandTest, PackingLineForPlainDataFolder) {
 }
 
 TEST_F(ComposeArchiverCommandTest, DataFolderWithBlanksIsQuotedAndLineWrappedForCmd) {
-    DataDir = Text("C:\\Program Files\\packer\\data\\");
-    EXPECT_EQ(ComposeArchiverCommand(PackingRequest(), FakeCounter),
+    EXPECT_EQ(ComposeArchiverCommand(PackingRequest("C:\\Program Files\\packer\\data\\"), FakeCounter),
               Gbk(u8"\"\"C:\\Program Files\\packer\\data\\Rar.exe\" a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
                   u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scfc "
                   u8"-z\"C:\\Program Files\\packer\\data\\注释.txt\" \"D:\\Work\\Report\"\""));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "archiver/OutputChunkHandler.h"
-#include "archiver/PumpMessages.h"
+#include "win/PumpMessages.h"
 #include "archiver/RunConsoleCommand.h"
 #include "TestChild.h"
 #include "support/Process.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "win/UniqueHeapBlock.h"
+#include "unixrun/UniqueHeapBlock.h"
 
 namespace {
 // The result is allocated on the process heap in the Unix locale's encoding; null on failure.

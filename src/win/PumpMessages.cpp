@@ -1,4 +1,4 @@
-#include "archiver/PumpMessages.h"
+#include "win/PumpMessages.h"
 
 #include <windows.h>
 
