@@ -4,12 +4,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "FakeWmi.h"
 #include "Observed.h"
 #include "VirtualSlot.h"
 #include "WmiOracle.h"
 #include "cpuinfo/ProcessorInfo.h"
 #include "cpuinfo/ReadProcessorProperty.h"
+#include "support/Gbk.h"
 #include "text/CodePage.h"
 
 namespace {
@@ -23,34 +26,40 @@ struct GetterCase {
     const wchar_t* property;
     IntegerGetter integer = nullptr;  // exactly one of the two is set
     TextGetter text = nullptr;
+    // What the fake WMI's object answers: a VT_I4 for an integer getter, a VT_BSTR for a
+    // text getter; distinct per property, so a getter reading another property shows.
+    std::int32_t fakeInteger = 0;
+    const char8_t* fakeText = nullptr;
 };
 
 void PrintTo(const GetterCase& c, std::ostream* out) { *out << c.getter; }
 
-#define INTEGER_GETTER(name, slot, property) GetterCase{#name, slot, property, &ProcessorInfo::name, nullptr}
-#define TEXT_GETTER(name, slot, property) GetterCase{#name, slot, property, nullptr, &ProcessorInfo::name}
+#define INTEGER_GETTER(name, slot, property, fake) \
+    GetterCase{#name, slot, property, &ProcessorInfo::name, nullptr, fake, nullptr}
+#define TEXT_GETTER(name, slot, property, fake) \
+    GetterCase{#name, slot, property, nullptr, &ProcessorInfo::name, 0, fake}
 
 const GetterCase kGetters[] = {
-    INTEGER_GETTER(GetAddressWidth, 4, L"AddressWidth"),
-    INTEGER_GETTER(GetArchitecture, 5, L"Architecture"),
-    INTEGER_GETTER(GetCpuStatus, 6, L"CpuStatus"),
-    INTEGER_GETTER(GetCurrentClockSpeed, 7, L"CurrentClockSpeed"),
-    INTEGER_GETTER(GetCurrentVoltage, 8, L"CurrentVoltage"),
-    INTEGER_GETTER(GetDataWidth, 9, L"DataWidth"),
-    TEXT_GETTER(GetDescription, 10, L"Description"),
-    TEXT_GETTER(GetDeviceID, 11, L"DeviceID"),
-    INTEGER_GETTER(GetL2CacheSize, 12, L"L2CacheSize"),
-    INTEGER_GETTER(GetL3CacheSize, 13, L"L3CacheSize"),
-    INTEGER_GETTER(GetLoadPercentage, 14, L"LoadPercentage"),
-    TEXT_GETTER(GetManufacturer, 15, L"Manufacturer"),
-    INTEGER_GETTER(GetMaxClockSpeed, 16, L"MaxClockSpeed"),
-    TEXT_GETTER(GetName, 17, L"Name"),
-    TEXT_GETTER(GetName2, 18, L"Name"),
-    INTEGER_GETTER(GetNumberOfCores, 19, L"NumberOfCores"),
-    INTEGER_GETTER(GetNumberOfLogicalProcessors, 20, L"NumberOfLogicalProcessors"),
-    TEXT_GETTER(GetProcessorId, 21, L"ProcessorId"),
-    INTEGER_GETTER(GetProcessorType, 22, L"ProcessorType"),
-    INTEGER_GETTER(GetRevision, 23, L"Revision"),
+    INTEGER_GETTER(GetAddressWidth, 4, L"AddressWidth", 64),
+    INTEGER_GETTER(GetArchitecture, 5, L"Architecture", 9),
+    INTEGER_GETTER(GetCpuStatus, 6, L"CpuStatus", 1),
+    INTEGER_GETTER(GetCurrentClockSpeed, 7, L"CurrentClockSpeed", 2904),
+    INTEGER_GETTER(GetCurrentVoltage, 8, L"CurrentVoltage", 11),
+    INTEGER_GETTER(GetDataWidth, 9, L"DataWidth", 32),
+    TEXT_GETTER(GetDescription, 10, L"Description", u8"Intel64 Family 6 Model 158 Stepping 10"),
+    TEXT_GETTER(GetDeviceID, 11, L"DeviceID", u8"CPU0"),
+    INTEGER_GETTER(GetL2CacheSize, 12, L"L2CacheSize", 1536),
+    INTEGER_GETTER(GetL3CacheSize, 13, L"L3CacheSize", 98304),
+    INTEGER_GETTER(GetLoadPercentage, 14, L"LoadPercentage", 37),
+    TEXT_GETTER(GetManufacturer, 15, L"Manufacturer", u8"GenuineIntel"),
+    INTEGER_GETTER(GetMaxClockSpeed, 16, L"MaxClockSpeed", 3101),
+    TEXT_GETTER(GetName, 17, L"Name", u8"英特尔 Core i5-9400F 处理器"),
+    TEXT_GETTER(GetName2, 18, L"Name", u8"英特尔 Core i5-9400F 处理器"),
+    INTEGER_GETTER(GetNumberOfCores, 19, L"NumberOfCores", 6),
+    INTEGER_GETTER(GetNumberOfLogicalProcessors, 20, L"NumberOfLogicalProcessors", 12),
+    TEXT_GETTER(GetProcessorId, 21, L"ProcessorId", u8"BFEBFBFF000906EA"),
+    INTEGER_GETTER(GetProcessorType, 22, L"ProcessorType", 3),
+    INTEGER_GETTER(GetRevision, 23, L"Revision", 40458),
 };
 
 // What a getter must answer for the oracle's reading: the integer or the text when the
@@ -81,6 +90,31 @@ TEST_P(Getter, ReadsItsPropertyOfTheFirstProcessor) {
     } else {
         EXPECT_EQ((info.get()->*c.text)(0, 0), ExpectedText(oracle));
     }
+}
+
+// Wine's Win32_Processor lacks some of the properties, where reading it can only show
+// that nothing was read; a fake object that has every property shows what is read.
+TEST_P(Getter, AsksTheObjectForItsPropertyAndAnswersTheValueGiven) {
+    const GetterCase& c = GetParam();
+    FakeWmiScript script;
+    script.objects = {c.integer ? FakeAnswer{VT_I4, c.fakeInteger, {}} : FakeAnswer{VT_BSTR, 0, Wide(c.fakeText)}};
+    const FakeWmi wmi(script);
+    ASSERT_TRUE(wmi.Installed());
+    const CallLog log;
+    ASSERT_TRUE(log.Installed());
+    ProcessorInfoPtr info = MakeProcessorInfo();
+
+    if (c.integer) {
+        EXPECT_EQ((info.get()->*c.integer)(0, 0), c.fakeInteger);
+    } else {
+        const Text answer = (info.get()->*c.text)(0, 0);
+        EXPECT_EQ(answer, Gbk(c.fakeText)) << Hex(answer.Bytes());
+    }
+    std::vector<std::string> gets;
+    for (const std::string& call : log.Calls()) {
+        if (call.find(" Get(") != std::string::npos) gets.push_back(call);
+    }
+    EXPECT_EQ(gets, std::vector<std::string>{"object 1 Get(\"" + Utf8Of(c.property) + "\", 0, 16 spaces, null, null)"});
 }
 
 TEST_P(Getter, AnswersFailureValueWithoutDisconnectWhenConnectFails) {
