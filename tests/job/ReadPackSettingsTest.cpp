@@ -1,8 +1,11 @@
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ExpectedDataFiles.h"
+#include "job/IniValue.h"
 #include "job/ReadPackSettings.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
@@ -62,6 +65,66 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"Value1023Bytes", Settings(LongValue(1023), u8"真"), LongValue(1023), Gbk(u8"真").Bytes()},
         SettingsCase{"Value1024Bytes", Settings(LongValue(1024), u8"真"), LongValue(1024), Gbk(u8"真").Bytes()},
         SettingsCase{"Value5000Bytes", Settings(LongValue(5000), u8"真"), LongValue(5000), Gbk(u8"真").Bytes()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The INI reader used for Unicode files, against the platform's reader on the same file
+// saved in code page 936: each case's expectation is what GetPrivateProfileStringA answers.
+struct IniCase {
+    const char* name;
+    const char8_t* file;
+    const char8_t* section;
+    const char8_t* key;
+    const char8_t* expected;
+};
+
+void PrintTo(const IniCase& c, std::ostream* out) { *out << c.name; }
+
+class IniValueRules : public ::testing::TestWithParam<IniCase> {};
+
+TEST_P(IniValueRules, FindsWhatThePlatformFinds) {
+    const IniCase& c = GetParam();
+
+    const WideText value = IniValue(WideText{Wide(c.file)}, WideText{Wide(c.section)}, WideText{Wide(c.key)});
+    EXPECT_EQ(Utf8Of(value.units), Utf8Of(Wide(c.expected)));
+
+    TempDir temp;
+    const Text path = temp / Text("rules.ini");
+    ASSERT_TRUE(WriteWholeFile(path, Gbk(c.file).Bytes()));
+    std::string buffer(4096, '\0');
+    GetPrivateProfileStringA(Gbk(c.section).CStr(), Gbk(c.key).CStr(), "", buffer.data(),
+                             static_cast<DWORD>(buffer.size()), path.CStr());
+    EXPECT_EQ(Hex(buffer.c_str()), Hex(Gbk(c.expected).Bytes())) << "the platform reads it otherwise";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniValueRules,
+    ::testing::Values(
+        IniCase{"PlainValue", u8"[s]\r\nk=v\r\n", u8"s", u8"k", u8"v"},
+        IniCase{"BlanksAroundLinesNamesAndValues", u8" \t[s]\t \r\n \t k \t=\t 新 密码 \t \r\n", u8"s", u8"k",
+                u8"新 密码"},
+        IniCase{"LfOnlyLines", u8"[s]\nx=1\nk=v\n", u8"s", u8"k", u8"v"},
+        IniCase{"LoneCrEndsALine", u8"[s]\rx=1\rk=v\r", u8"s", u8"k", u8"v"},
+        IniCase{"AsciiNamesIgnoreCase", u8"[SeC]\r\nKeY=v", u8"sec", u8"kEy", u8"v"},
+        IniCase{"ChineseNames", u8"[初始化]\r\n密码=新密码#1", u8"初始化", u8"密码", u8"新密码#1"},
+        IniCase{"DoubleQuotesDroppedInsideKept", u8"[s]\r\nk= \"  a b  \" ", u8"s", u8"k", u8"  a b  "},
+        IniCase{"SingleQuotesDropped", u8"[s]\r\nk='密码'", u8"s", u8"k", u8"密码"},
+        IniCase{"OnlyOnePairDropped", u8"[s]\r\nk=\"\"x\"\"", u8"s", u8"k", u8"\"x\""},
+        IniCase{"EmptyQuotes", u8"[s]\r\nk=\"\"", u8"s", u8"k", u8""},
+        IniCase{"MismatchedQuotesKept", u8"[s]\r\nk=\"x'", u8"s", u8"k", u8"\"x'"},
+        IniCase{"LoneQuoteKept", u8"[s]\r\nk=\"", u8"s", u8"k", u8"\""},
+        IniCase{"QuotesNotEnclosingKept", u8"[s]\r\nk=a\"b\"", u8"s", u8"k", u8"a\"b\""},
+        IniCase{"EqualsInValue", u8"[s]\r\nk==a=b", u8"s", u8"k", u8"=a=b"},
+        IniCase{"FirstKeyWins", u8"[s]\r\nk=1\r\nK=2", u8"s", u8"k", u8"1"},
+        IniCase{"KeyWithoutEqualsWinsEmpty", u8"[s]\r\nk\r\nk=2", u8"s", u8"k", u8""},
+        IniCase{"SemicolonNamesAnotherKey", u8"[s]\r\n;k=1\r\nk=2", u8"s", u8"k", u8"2"},
+        IniCase{"OtherSectionsIgnored", u8"k=0\r\n[t]\r\nk=1\r\n[s]\r\nx=2\r\nk=3\r\n[u]\r\nk=4", u8"s", u8"k",
+                u8"3"},
+        IniCase{"OnlyFirstSectionOfTheNameSearched", u8"[s]\r\nx=1\r\n[t]\r\n[s]\r\nk=2", u8"s", u8"k", u8""},
+        IniCase{"BlanksInsideSectionBrackets", u8"[ \ts ]\r\nk=1", u8"s", u8"k", u8"1"},
+        IniCase{"TextAfterSectionHeader", u8"[s] ; note\r\nk=1", u8"s", u8"k", u8"1"},
+        IniCase{"LineWithoutCloseIsNoSection", u8"[s]\r\n[t\r\nk=1", u8"s", u8"k", u8"1"},
+        IniCase{"SectionMissing", u8"[t]\r\nk=1", u8"s", u8"k", u8""},
+        IniCase{"KeyMissing", u8"[s]\r\nx=1", u8"s", u8"k", u8""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
