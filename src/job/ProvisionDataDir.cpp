@@ -2,13 +2,12 @@
 
 #include <windows.h>
 
-#include "job/ArchiverPayload.h"
 #include "job/DataDir.h"
 #include "job/DataFileNames.h"
 #include "job/DefaultDataFiles.h"
 #include "job/FileExists.h"
 
-void ProvisionDataDir(WriteFileCall writeFile) {
+void ProvisionDataDir(WriteFileCall writeFile, std::span<const std::uint8_t> archiverPayload) {
     // The folder's own path is DataDir less its trailing backslash. Only this last level is
     // created: the executable's folder exists.
     const Text folder(DataDir.Bytes().substr(0, DataDir.Size() - (DataDir.Empty() ? 0 : 1)));
@@ -25,5 +24,5 @@ void ProvisionDataDir(WriteFileCall writeFile) {
     if (!FileExists(commentPath)) WriteNewFile(commentPath, DefaultCommentFile().data, writeFile);
 
     const Text archiverPath = DataDir + Text(kArchiverFileName);
-    if (!FileExists(archiverPath)) WriteNewFile(archiverPath, ArchiverPayload(), writeFile);
+    if (!archiverPayload.empty() && !FileExists(archiverPath)) WriteNewFile(archiverPath, archiverPayload, writeFile);
 }

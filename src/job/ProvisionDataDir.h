@@ -1,9 +1,16 @@
 #pragma once
+#include <cstdint>
+#include <span>
+
+#include "job/ArchiverPayload.h"
 #include "job/WriteNewFile.h"
 
 // Makes sure the data folder (DataDir) holds the settings file, the comment file and
-// Rar.exe: creates the folder when it is missing, then tests each file in that order and
-// writes its default content only when it is missing. A file that exists is never looked
-// into or rewritten, so the user's edits last. Failures are ignored: they leave files
-// missing, which the later steps live with.
-void ProvisionDataDir(WriteFileCall writeFile = WriteFile);
+// Rar.exe (archiverPayload's bytes): creates the folder when it is missing, then tests each
+// file in that order and writes its default content only when it is missing. A file that
+// exists is never looked into or rewritten, so the user's edits last. Failures are ignored:
+// they leave files missing, which the later steps live with.
+// An empty payload (a build without the archiver resource) writes no Rar.exe at all: an
+// empty Rar.exe would stand as existing and never be replaced by a build that has one.
+void ProvisionDataDir(WriteFileCall writeFile = WriteFile,
+                      std::span<const std::uint8_t> archiverPayload = ArchiverPayload());

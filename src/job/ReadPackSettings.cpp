@@ -2,9 +2,19 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "job/DataFileNames.h"
+#include "job/IniValue.h"
+#include "text/CodePage.h"
+#include "text/GbkChars.h"
+#include "text/UnicodeBytes.h"
+#include "win/UniqueHandle.h"
 
 namespace {
 
@@ -20,9 +30,75 @@ Text ReadSetting(const char* key, const Text& settingsPath) {
     }
 }
 
+std::optional<Bytes> ReadWholeFile(const Text& path) {
+    // Shared like the platform's reader opens it, so an editor holding the file open does
+    // not make the settings unreadable.
+    UniqueFileHandle file(CreateFileA(path.CStr(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;
+    Bytes content;
+    std::uint8_t block[4096];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), block, sizeof block, &got, nullptr)) return std::nullopt;
+        if (got == 0) return content;
+        content.data.insert(content.data.end(), block, block + got);
+    }
+}
+
+bool StartsWith(const Bytes& bytes, std::initializer_list<std::uint8_t> mark) {
+    return bytes.Size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.data.begin());
+}
+
+Bytes After(const Bytes& bytes, std::size_t count) { return Bytes{{bytes.data.begin() + count, bytes.data.end()}}; }
+
+// The file's text when it is stored as Unicode; nothing when it is code page 936 or cannot
+// be read, which the platform's reader then reads as it always has.
+std::optional<WideText> UnicodeText(const Bytes& file) {
+    if (StartsWith(file, {0xFF, 0xFE})) return Utf16ToWide(After(file, 2), false);
+    if (StartsWith(file, {0xFE, 0xFF})) return Utf16ToWide(After(file, 2), true);
+    if (StartsWith(file, {0xEF, 0xBB, 0xBF})) return Utf8ToWide(After(file, 3));
+    // Without a mark the section header tells which it is: valid UTF-8 never holds its code
+    // page 936 spelling (B3 F5 ...: F5 is no UTF-8 byte), and a code page 936 file holds its
+    // UTF-8 spelling only as mojibake (鍒濆...).
+    const Text header = Text("[") + Text(kSettingsSection) + Text("]");
+    if (ContainsAtCharStart(Text(std::string(file.data.begin(), file.data.end())), header)) return std::nullopt;
+    const Bytes utf8Header = TextToUtf8(header);
+    if (std::search(file.data.begin(), file.data.end(), utf8Header.data.begin(), utf8Header.data.end()) ==
+        file.data.end())
+        return std::nullopt;
+    return Utf8ToWide(file);
+}
+
+// The value in code page 936 when that holds every character of it: converting there and
+// back must give the same units, since WideToText silently puts a best fit or "?" in place
+// of a character it lacks.
+std::optional<Text> ExactGbk(const WideText& value) {
+    const Text text = WideToText(value, kCodePageGbk);
+    const WideText back = TextToWide(text);
+    const std::wstring_view units(value.units);
+    const std::wstring_view backUnits(back.units);
+    if (units.substr(0, units.find(L'\0')) != backUnits.substr(0, backUnits.find(L'\0'))) return std::nullopt;
+    return text;
+}
+
+PackSettings ReadUnicodeSettings(const WideText& file) {
+    const WideText section = TextToWide(Text(kSettingsSection));
+    const std::optional<Text> password = ExactGbk(IniValue(file, section, TextToWide(Text(kPasswordKey))));
+    const std::optional<Text> flag = ExactGbk(IniValue(file, section, TextToWide(Text(kNameShowsPasswordKey))));
+    PackSettings settings;
+    settings.Password = password.value_or(Text());
+    settings.PasswordFits = password.has_value();
+    settings.NameShowsPassword = flag.value_or(Text());
+    return settings;
+}
+
 }  // namespace
 
 PackSettings ReadPackSettings(const Text& settingsPath) {
+    if (const std::optional<Bytes> file = ReadWholeFile(settingsPath)) {
+        if (const std::optional<WideText> text = UnicodeText(*file)) return ReadUnicodeSettings(*text);
+    }
     PackSettings settings;
     settings.Password = ReadSetting(kPasswordKey, settingsPath);
     settings.NameShowsPassword = ReadSetting(kNameShowsPasswordKey, settingsPath);

@@ -32,8 +32,9 @@ Text CurrentDirectory() {
     }
 }
 
+// By characters: a folder whose name ends in 淺 (9C 5C) ends in a 5C byte that is no backslash.
 Text WithoutTrailingBackslash(const Text& path) {
-    if (path.Empty() || path.Bytes().back() != '\\') return path;
+    if (!EndsWithBackslash(path)) return path;
     return Text(path.Bytes().substr(0, path.Size() - 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,22 @@ TEST_F(DataFolder, FirstRunReadsTheDefaultsItJustWrote) {
     const PackSettings settings = ReadPackSettings(InData(SettingsName()));
     EXPECT_EQ(settings.Password.Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
     EXPECT_EQ(settings.NameShowsPassword, Gbk(u8"真"));
+}
+
+TEST_F(DataFolder, NoPayloadWritesNoArchiverAndAPayloadLaterDoes) {
+    ProvisionDataDir(RecordingWrite, {});
+
+    EXPECT_EQ(g_writes, (std::vector<std::string>{Gbk(u8"settings beside []").Bytes(),
+                                                  Gbk(u8"comment beside [压缩配置.ini]").Bytes()}));
+    EXPECT_EQ(ListFolder(g_dataFolder), (SettingsName() + Text("|") + CommentName()).Bytes());
+
+    ProvisionDataDir(RecordingWrite);
+
+    const std::optional<std::string> archiver = ReadWholeFile(InData(ArchiverName()));
+    ASSERT_TRUE(archiver.has_value());
+    // Compared as a whole: on a mismatch, printing the payload would bury the message.
+    EXPECT_TRUE(*archiver == PayloadBytes())
+        << archiver->size() << " bytes, not the payload's " << PayloadBytes().size();
 }
 
 TEST_F(DataFolder, AFileNamedDataTakesItsPlace) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "job/RunDir.h"
+#include "support/Gbk.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -85,6 +86,18 @@ TEST(RunDir, FallsBackToTheCurrentDirectory) {
     EXPECT_EQ(RunDir(FailingModuleFileName), temp.Path());
     ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
     EXPECT_EQ(RunDir(FailingModuleFileName).Bytes(), "C:");
+}
+
+TEST(RunDir, FallbackKeepsAFolderNameEndingInATrailByteBackslash) {
+    TempDir temp;
+    CurrentDirectoryRestorer restorer;
+    // 淺 is GBK 9C 5C: the folder's path ends in a 5C byte that is half of a character.
+    const Text folder = temp / Gbk(u8"目录淺");
+    ASSERT_TRUE(folder.Bytes().ends_with("\x9C\x5C"));
+    ASSERT_TRUE(CreateDirectoryA(folder.CStr(), nullptr));
+
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.CStr()));
+    EXPECT_EQ(RunDir(FailingModuleFileName).Bytes(), folder.Bytes());
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+#include "text/Text.h"
+
+// The value of key in section of an INI file's whole text, found the way the platform's
+// GetPrivateProfileString finds it (as Wine 8 does, where the tests compare the two):
+// - every CR and every LF ends a line (CR LF, LF and a lone CR alike);
+// - blanks (space, tab, VT, FF) around a line, a name and a value are dropped;
+// - a line that starts with [ and holds a ] names a section: the text between the [ and the
+//   last ], blanks dropped; names compare without regard to ASCII case;
+// - only the first section of the name is searched, and in it the first line whose name
+//   (the text before the first =, or the whole line) is key; a line without = gives the
+//   empty value;
+// - a value of two or more characters that starts and ends with the same quote, " or ',
+//   loses that one pair;
+// - no comment syntax: ";key=" simply names another key.
+// The empty text when the section, the key or its value is missing. Names are read up to
+// their first NUL unit, so names made from a Text may be passed as they are.
+WideText IniValue(const WideText& file, const WideText& section, const WideText& key);
