@@ -7,13 +7,11 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "job/DataFileNames.h"
 #include "job/IniValue.h"
 #include "text/CodePage.h"
 #include "text/GbkChars.h"
-#include "text/UnicodeBytes.h"
 #include "win/UniqueHandle.h"
 
 namespace {
@@ -55,8 +53,8 @@ Bytes After(const Bytes& bytes, std::size_t count) { return Bytes{{bytes.data.be
 // The file's text when it is stored as Unicode; nothing when it is code page 936 or cannot
 // be read, which the platform's reader then reads as it always has.
 std::optional<WideText> UnicodeText(const Bytes& file) {
-    if (StartsWith(file, {0xFF, 0xFE})) return Utf16ToWide(After(file, 2), false);
-    if (StartsWith(file, {0xFE, 0xFF})) return Utf16ToWide(After(file, 2), true);
+    if (StartsWith(file, {0xFF, 0xFE})) return Utf16BytesToWide(After(file, 2), false);
+    if (StartsWith(file, {0xFE, 0xFF})) return Utf16BytesToWide(After(file, 2), true);
     if (StartsWith(file, {0xEF, 0xBB, 0xBF})) return Utf8ToWide(After(file, 3));
     // Without a mark the section header tells which it is: valid UTF-8 never holds its code
     // page 936 spelling (B3 F5 ...: F5 is no UTF-8 byte), and a code page 936 file holds its
@@ -70,22 +68,10 @@ std::optional<WideText> UnicodeText(const Bytes& file) {
     return Utf8ToWide(file);
 }
 
-// The value in code page 936 when that holds every character of it: converting there and
-// back must give the same units, since WideToText silently puts a best fit or "?" in place
-// of a character it lacks.
-std::optional<Text> ExactGbk(const WideText& value) {
-    const Text text = WideToText(value, kCodePageGbk);
-    const WideText back = TextToWide(text);
-    const std::wstring_view units(value.units);
-    const std::wstring_view backUnits(back.units);
-    if (units.substr(0, units.find(L'\0')) != backUnits.substr(0, backUnits.find(L'\0'))) return std::nullopt;
-    return text;
-}
-
 PackSettings ReadUnicodeSettings(const WideText& file) {
     const WideText section = TextToWide(Text(kSettingsSection));
-    const std::optional<Text> password = ExactGbk(IniValue(file, section, TextToWide(Text(kPasswordKey))));
-    const std::optional<Text> flag = ExactGbk(IniValue(file, section, TextToWide(Text(kNameShowsPasswordKey))));
+    const std::optional<Text> password = WideToTextExactly(IniValue(file, section, TextToWide(Text(kPasswordKey))));
+    const std::optional<Text> flag = WideToTextExactly(IniValue(file, section, TextToWide(Text(kNameShowsPasswordKey))));
     PackSettings settings;
     settings.Password = password.value_or(Text());
     settings.PasswordFits = password.has_value();

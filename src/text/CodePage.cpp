@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 WideText TextToWide(const Text& text) {
     if (text.Empty()) return {};
     // With length -1 the count includes the terminating NUL, so the block ends in one.
@@ -27,4 +29,36 @@ Text WideToText(const WideText& wide, unsigned codePage) {
 Bytes TextToUtf8(const Text& text) {
     const Text utf8 = WideToText(TextToWide(text), kCodePageUtf8);
     return Bytes{{utf8.Bytes().begin(), utf8.Bytes().end()}};
+}
+
+std::optional<Text> WideToTextExactly(const WideText& wide) {
+    const Text text = WideToText(wide, kCodePageGbk);
+    const WideText back = TextToWide(text);
+    const std::wstring_view units(wide.units);
+    const std::wstring_view backUnits(back.units);
+    if (units.substr(0, units.find(L'\0')) != backUnits.substr(0, backUnits.find(L'\0'))) return std::nullopt;
+    return text;
+}
+
+WideText Utf8ToWide(const Bytes& utf8) {
+    if (utf8.Empty() || utf8.Size() > static_cast<std::size_t>(MAXINT)) return {};
+    const auto* bytes = reinterpret_cast<const char*>(utf8.data.data());
+    const int size = static_cast<int>(utf8.Size());
+    const int units = MultiByteToWideChar(kCodePageUtf8, 0, bytes, size, nullptr, 0);
+    if (units <= 0) return {};
+    WideText wide;
+    wide.units.assign(static_cast<std::size_t>(units), L'\0');
+    if (MultiByteToWideChar(kCodePageUtf8, 0, bytes, size, wide.units.data(), units) <= 0) return {};
+    return wide;
+}
+
+WideText Utf16BytesToWide(const Bytes& utf16, bool bigEndian) {
+    WideText wide;
+    wide.units.reserve(utf16.Size() / 2);
+    for (std::size_t pos = 0; pos + 1 < utf16.Size(); pos += 2) {
+        const unsigned first = utf16.data[pos];
+        const unsigned second = utf16.data[pos + 1];
+        wide.units.push_back(static_cast<wchar_t>(bigEndian ? first << 8 | second : second << 8 | first));
+    }
+    return wide;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Conversions between code page 936, UTF-16 and UTF-8. No other code calls the
 // platform's code-page conversions.
+#include <optional>
+
 #include "text/Text.h"
 
 // Windows' number for UTF-8, named here so callers need not include windows.h.
@@ -14,3 +16,15 @@ WideText TextToWide(const Text& text);
 Text WideToText(const WideText& wide, unsigned codePage);
 // Code page 936 to UTF-8, without byte-order mark or terminator.
 Bytes TextToUtf8(const Text& text);
+
+// UTF-16 to code page 936 only when that holds every character: WideToText silently puts a
+// best fit or "?" in the place of one it lacks, and "?" is a wildcard to the archiver, a
+// best fit another name or password. Absent otherwise (the empty text converts exactly).
+std::optional<Text> WideToTextExactly(const WideText& wide);
+
+// Unicode text stored as bytes (a file's content, without its byte-order mark) to UTF-16
+// code units, without a terminating NUL unit. Malformed UTF-8 becomes U+FFFD (the
+// platform's answer since Vista, and Wine's), which no code page 936 text can hold.
+WideText Utf8ToWide(const Bytes& utf8);
+// Pairs of bytes, low byte first unless bigEndian. An odd last byte is dropped.
+WideText Utf16BytesToWide(const Bytes& utf16, bool bigEndian);

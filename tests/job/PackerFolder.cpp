@@ -20,6 +20,10 @@ bool PackerFolder::WriteSettings(const Text& password, const Text& nameShowsPass
     return WriteWholeFile(data_ + Gbk(u8"\\压缩配置.ini"), text.Bytes());
 }
 
+bool PackerFolder::WriteSettingsFile(const std::string& bytes) const {
+    return WriteWholeFile(data_ + Gbk(u8"\\压缩配置.ini"), bytes);
+}
+
 bool PackerFolder::WriteComment(const std::string& utf8) const {
     return WriteWholeFile(data_ + Gbk(u8"\\注释.txt"), utf8);
 }

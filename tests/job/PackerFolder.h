@@ -22,6 +22,8 @@ public:
     // "[初始化]\r\n密码=<password>\r\n文件名带密码=<flag>" in code page 936; both values are
     // written as they stand, so they are what the INI reader sees.
     bool WriteSettings(const Text& password, const Text& nameShowsPassword) const;
+    // The settings file as the given bytes, in whatever encoding they are.
+    bool WriteSettingsFile(const std::string& bytes) const;
     // The comment file, UTF-8 bytes as given.
     bool WriteComment(const std::string& utf8) const;
     // The recording stand-in as data\Rar.exe (support/Recorded.h reads what it received).

@@ -300,6 +300,62 @@ TEST_F(PackedArchive, TwoRunsAtOnceGiveTwoCompleteArchives) {
     }
 }
 
+// Editors save settings as UTF-8 (with or without a byte-order mark) or as Notepad's
+// "Unicode": each gives the archive the GBK file gives, name and password alike.
+struct EncodingCase {
+    const char* name;
+    std::string (*encode)(const char8_t* utf8);
+};
+void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
+
+std::string AsGbk(const char8_t* utf8) { return Gbk(utf8).Bytes(); }
+std::string AsUtf8(const char8_t* utf8) { return Utf8(utf8); }
+std::string AsUtf8WithMark(const char8_t* utf8) { return "\xEF\xBB\xBF" + Utf8(utf8); }
+std::string AsUtf16WithMark(const char8_t* utf8) {
+    std::string bytes = "\xFF\xFE";
+    for (wchar_t unit : Wide(utf8)) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+class PackedWithEncoding : public PackedArchive, public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(PackedWithEncoding, SettingsGiveTheSameArchiveInEveryEncoding) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_TRUE(packer_->WriteSettingsFile(GetParam().encode(u8"[初始化]\r\n密码=秘密#1\r\n文件名带密码=真\r\n")));
+    const Text item = Item(u8"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "data"));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    ASSERT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt"), Gbk(u8"数据（密码：秘密#1）.rar")}));
+    const Opened opened = Open(Item(u8"数据（密码：秘密#1）.rar"), Utf8(u8"秘密#1"));
+    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    ExpectEncrypted(Item(u8"数据（密码：秘密#1）.rar"), opened, Utf8(u8"秘密#"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, PackedWithEncoding,
+                         ::testing::Values(EncodingCase{"Gbk", AsGbk}, EncodingCase{"Utf8", AsUtf8},
+                                           EncodingCase{"Utf8WithMark", AsUtf8WithMark},
+                                           EncodingCase{"Utf16WithMark", AsUtf16WithMark}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A password that code page 936 cannot hold could only reach the archiver changed: no
+// archive is made at all rather than one locked with a password nobody typed.
+TEST_F(PackedArchive, PasswordCodePage936CannotHoldGivesNoArchive) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_TRUE(packer_->WriteSettingsFile(AsUtf8(u8"[初始化]\r\n密码=한글\r\n文件名带密码=假\r\n")));
+    const Text item = Item(u8"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "data"));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt")}));
+    EXPECT_EQ(ListFolder(current_), "");
+}
+
 // Two items: nothing is packed, neither beside the items nor in the current folder.
 TEST_F(PackedArchive, TwoItemsGiveNoArchive) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
