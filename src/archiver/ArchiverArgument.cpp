@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "text/GbkChars.h"
 
-bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+namespace {
 
 // Characters Rar.exe splits on or unquotes, and characters cmd.exe acts on outside quotes.
 // "%" is not here: cmd.exe expands it even inside quotes, so the interpreter layer
@@ -13,7 +13,7 @@ bool NeedsQuotes(const std::string& bytes) {
     static const std::string special = " \t\"&|<>^()!,;=";
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (IsLeadByte(byte)) {
+        if (IsGbkLeadByte(byte)) {
             ++i;  // the trail byte of a GBK character may be 0x5E or 0x7C; cmd reads it as part of the character
             continue;
         }

@@ -16,18 +16,6 @@
 namespace {
 constexpr WORD kTitleBufferSize = 256;
 
-Text WithoutTrailingBackslash(const Text& path) {
-    return EndsWithBackslash(path) ? Text(path.CStr(), path.Size() - 1) : path;
-}
-
-// What follows the last backslash once one trailing backslash is gone: with ParentFolder
-// it gives the path back, so an archive named after it still lies beside the item.
-Text LastComponent(const Text& path) {
-    const Text trimmed = WithoutTrailingBackslash(path);
-    const std::size_t backslash = FindLastBackslash(trimmed);
-    return backslash == kNoGbkChar ? trimmed : Text(trimmed.CStr() + backslash + 1);
-}
-
 // GetFileTitleA fails on a trailing backslash, on a title of 256 bytes or more, and under
 // Wine on names holding '[' or ']'. Wine also answers 0 for a title of 128 Chinese
 // characters and leaves it cut off without a terminator; the spaces the buffer starts
@@ -64,10 +52,4 @@ Text FileNameWithoutExtension(const Text& path) {
     const Text name(PathFindFileNameA(path.CStr()));
     if (EndsWithBackslash(name)) return {};
     return Text(name.CStr(), name.Size() - PathExtension(name).Size());
-}
-
-Text ParentFolder(const Text& path) {
-    const Text folder = WithoutTrailingBackslash(path);
-    const std::size_t backslash = FindLastBackslash(folder);
-    return backslash == kNoGbkChar ? Text() : Text(folder.CStr(), backslash + 1);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The archive is named after the dropped item and lies beside it: these derive the item's
-// name and folder from its path. Paths and results are code page 936 texts; none of them
+// name from its path (its folder is ParentFolder, text/PathText.h). Paths and results are code page 936 texts; none of them
 // keeps state or reports an error, a failure gives the empty text (or false).
 #include "text/Text.h"
 
@@ -14,5 +14,3 @@ Text FolderTitle(const Text& path);
 Text PathExtension(const Text& path);
 // The last component less its last extension; empty when the component ends in a backslash.
 Text FileNameWithoutExtension(const Text& path);
-// The path up to and including its last backslash, one trailing backslash ignored; or empty.
-Text ParentFolder(const Text& path);

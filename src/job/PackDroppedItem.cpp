@@ -11,6 +11,7 @@
 #include "job/DataFileNames.h"
 #include "job/DroppedItem.h"
 #include "job/PublishArchive.h"
+#include "text/PathText.h"
 #include "text/Arguments.h"
 
 void PackDroppedItem(const PackSettings& settings) {

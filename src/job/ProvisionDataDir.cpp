@@ -6,11 +6,12 @@
 #include "job/DataFileNames.h"
 #include "job/DefaultDataFiles.h"
 #include "job/FileExists.h"
+#include "text/PathText.h"
 
 void ProvisionDataDir(WriteFileCall writeFile, std::span<const std::uint8_t> archiverPayload) {
     // The folder's own path is DataDir less its trailing backslash. Only this last level is
     // created: the executable's folder exists.
-    const Text folder(DataDir.Bytes().substr(0, DataDir.Size() - (DataDir.Empty() ? 0 : 1)));
+    const Text folder = WithoutTrailingBackslash(DataDir);
     if (!FileExists(folder)) {
         SECURITY_ATTRIBUTES security{sizeof security, nullptr, FALSE};
         CreateDirectoryA(folder.CStr(), &security);

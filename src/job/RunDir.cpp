@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "text/GbkChars.h"
+#include "text/PathText.h"
 
 namespace {
 
@@ -32,23 +32,10 @@ Text CurrentDirectory() {
     }
 }
 
-// By characters: a folder whose name ends in 淺 (9C 5C) ends in a 5C byte that is no backslash.
-Text WithoutTrailingBackslash(const Text& path) {
-    if (!EndsWithBackslash(path)) return path;
-    return Text(path.Bytes().substr(0, path.Size() - 1));
-}
-
 }  // namespace
-
-Text CutAtLastBackslash(const Text& path) {
-    // By characters: the program's own name may end in a character whose trail byte is 0x5C.
-    const std::size_t last = FindLastBackslash(path);
-    if (last == kNoGbkChar) return {};
-    return Text(path.Bytes().substr(0, last));
-}
 
 Text RunDir(ModuleFileNameCall moduleFileName) {
     const Text executable = ModulePath(moduleFileName);
-    if (!executable.Empty()) return CutAtLastBackslash(executable);
+    if (!executable.Empty()) return BeforeLastBackslash(executable);
     return WithoutTrailingBackslash(CurrentDirectory());
 }

@@ -12,7 +12,3 @@ using ModuleFileNameCall = DWORD(WINAPI*)(HMODULE, LPSTR, DWORD);
 // whole, however long. When the executable's path cannot be had at all, the current
 // directory stands in (also without a trailing backslash), so the job still has a folder.
 Text RunDir(ModuleFileNameCall moduleFileName = GetModuleFileNameA);
-
-// The bytes before the last backslash character (searched by characters, so the 5C trail
-// byte of a character such as 淺 is no backslash); the empty text when there is none.
-Text CutAtLastBackslash(const Text& path);

@@ -35,6 +35,39 @@ constexpr std::size_t kLongestPlainPath = 247;
 
 }  // namespace
 
+std::size_t FindLastBackslash(const Text& path) {
+    std::size_t found = kNoGbkChar;
+    for (std::size_t pos = 0; pos < path.Size(); pos = NextGbkChar(path, pos))
+        if (path.Bytes()[pos] == '\\') found = pos;
+    return found;
+}
+
+bool EndsWithBackslash(const Text& path) {
+    const std::size_t last = FindLastBackslash(path);
+    return last != kNoGbkChar && last + 1 == path.Size();
+}
+
+Text WithoutTrailingBackslash(const Text& path) {
+    return EndsWithBackslash(path) ? Text(path.CStr(), path.Size() - 1) : path;
+}
+
+Text BeforeLastBackslash(const Text& path) {
+    const std::size_t last = FindLastBackslash(path);
+    return last == kNoGbkChar ? Text() : Text(path.CStr(), last);
+}
+
+Text LastComponent(const Text& path) {
+    const Text trimmed = WithoutTrailingBackslash(path);
+    const std::size_t backslash = FindLastBackslash(trimmed);
+    return backslash == kNoGbkChar ? trimmed : Text(trimmed.CStr() + backslash + 1);
+}
+
+Text ParentFolder(const Text& path) {
+    const Text folder = WithoutTrailingBackslash(path);
+    const std::size_t backslash = FindLastBackslash(folder);
+    return backslash == kNoGbkChar ? Text() : Text(folder.CStr(), backslash + 1);
+}
+
 Text WithBackslashes(const Text& path) {
     std::string bytes = path.Bytes();
     for (char& c : bytes)

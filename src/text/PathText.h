@@ -1,8 +1,28 @@
 #pragma once
-// Path rules on code page 936 text that the platform's own path calls do not give.
-// Separators are found character by character (see GbkChars.h): a trail byte 0x5C is no
-// backslash. "/" (0x2F) is below every trail byte, so a byte scan finds it exactly.
+// The program's path rules on code page 936 text. Separators are found character by
+// character (see GbkChars.h): a trail byte 0x5C is no backslash. "/" (0x2F) is below every
+// trail byte, so a byte scan finds it exactly.
+#include <cstddef>
+
 #include "text/Text.h"
+
+// Where the last character that is a backslash begins, or kNoGbkChar.
+std::size_t FindLastBackslash(const Text& path);
+// True when the last character, not merely the last byte, is a backslash.
+bool EndsWithBackslash(const Text& path);
+// The path less one trailing backslash, if it has one.
+Text WithoutTrailingBackslash(const Text& path);
+// The path less every trailing backslash but one: "D:\a\\" gives "D:\a\".
+Text WithOneTrailingBackslashAtMost(const Text& path);
+// What comes before the last backslash ("C:\Tools" of "C:\Tools\pack.exe", "C:" of
+// "C:\pack.exe"); the empty text when there is none.
+Text BeforeLastBackslash(const Text& path);
+// What follows the last backslash once one trailing backslash is gone ("Report" of
+// "D:\Work\Report\"): with ParentFolder it gives the path back.
+Text LastComponent(const Text& path);
+// The path up to and including its last backslash, one trailing backslash ignored
+// ("D:\Work\" of "D:\Work\Report" and of "D:\Work\Report\"); the empty text when there is none.
+Text ParentFolder(const Text& path);
 
 // The path with every "/" turned into "\": Windows takes both as separators, the
 // program's own path rules know only "\".
@@ -13,9 +33,6 @@ Text WithBackslashes(const Text& path);
 // "\\.\C:", with any number of trailing backslashes. A folder packed from there would have
 // no folder to lie beside but the tree being packed.
 bool IsRootPath(const Text& path);
-
-// The path less every trailing backslash but one: "D:\a\\" gives "D:\a\".
-Text WithOneTrailingBackslashAtMost(const Text& path);
 
 // The UTF-16 form of a path for a wide file call. A path too long for the plain form
 // (MAX_PATH) gets the "\\?\" (or "\\?\UNC\") prefix, which lifts the limit; only a full

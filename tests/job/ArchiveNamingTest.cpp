@@ -5,6 +5,7 @@
 #include <string>
 
 #include "job/ArchiveNaming.h"
+#include "text/PathText.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/TempDir.h"

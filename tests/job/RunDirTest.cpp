@@ -11,31 +11,6 @@
 
 namespace {
 
-struct CutCase {
-    const char* name;
-    const char* path;
-    const char* expected;
-};
-
-void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
-
-class CutAtLastBackslashTable : public ::testing::TestWithParam<CutCase> {};
-
-TEST_P(CutAtLastBackslashTable, Cuts) {
-    EXPECT_EQ(CutAtLastBackslash(Text(GetParam().path)).Bytes(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CutAtLastBackslashTable,
-    ::testing::Values(CutCase{"FolderOfExecutable", "C:\\Tools\\Packer\\pack.exe", "C:\\Tools\\Packer"},
-                      CutCase{"DriveRoot", "C:\\pack.exe", "C:"},
-                      CutCase{"TrailingBackslashOnly", "C:\\Tools\\", "C:\\Tools"},
-                      CutCase{"NoBackslash", "pack.exe", ""},
-                      // 淺 is GBK 9C 5C: its trail byte is not the folder's end.
-                      CutCase{"TrailByteBackslashInName", "C:\\Tools\\\x9C\x5C.exe", "C:\\Tools"},
-                      CutCase{"TrailByteBackslashInFolder", "C:\\\x9C\x5C\\pack.exe", "C:\\\x9C\x5C"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(RunDir, IsTheFolderOfTheRunningExecutable) {
     EXPECT_EQ(RunDir(), BuildPath("tests\\job"));
 }

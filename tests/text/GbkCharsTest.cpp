@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "support/Gbk.h"
 #include "text/GbkChars.h"
 
 namespace {
@@ -10,37 +9,15 @@ namespace {
 // 淺 is GBK 9C 5C: byte-wise it holds a backslash, character-wise it does not.
 const std::string kQian = "\x9C\x5C";
 
-struct CharsCase {
-    const char* name;
-    std::string text;
-    std::size_t lastBackslash;
-    bool endsWithBackslash;
-};
-
-void PrintTo(const CharsCase& c, std::ostream* out) { *out << c.name; }
-
-class GbkCharsTable : public ::testing::TestWithParam<CharsCase> {};
-
-TEST_P(GbkCharsTable, FindsBackslashCharacters) {
-    const auto& c = GetParam();
-    EXPECT_EQ(FindLastBackslash(Text(c.text)), c.lastBackslash);
-    EXPECT_EQ(EndsWithBackslash(Text(c.text)), c.endsWithBackslash);
+TEST(NextGbkChar, StepsOverWholeCharacters) {
+    const Text text("a" + kQian + "\x80\xFF\x9C");
+    EXPECT_EQ(NextGbkChar(text, 0), 1u);   // ASCII
+    EXPECT_EQ(NextGbkChar(text, 1), 3u);   // 淺, trail byte 5C included
+    EXPECT_EQ(NextGbkChar(text, 3), 4u);   // 0x80 leads nothing
+    EXPECT_EQ(NextGbkChar(text, 4), 5u);   // nor does 0xFF
+    EXPECT_EQ(NextGbkChar(text, 5), 6u);   // a lead byte cut off at the end stands alone
+    EXPECT_EQ(NextGbkChar(text, 6), 6u);   // nothing is read past the text
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GbkCharsTable,
-    ::testing::Values(
-        CharsCase{"Empty", "", kNoGbkChar, false},
-        CharsCase{"Ascii", "a\\b\\", 3, true},
-        CharsCase{"TrailByteOnly", kQian, kNoGbkChar, false},
-        CharsCase{"TrailByteThenBackslash", kQian + "\\", 2, true},
-        CharsCase{"BackslashThenTrailByte", "D:\\" + kQian, 2, false},
-        CharsCase{"OrdinaryChinese", Gbk(u8"工作\\报告").Bytes(), 4, false},
-        // 0x80 and 0xFF lead nothing: the backslash after them is one.
-        CharsCase{"NotLeadBytes", "\x80\\\xFF\\", 3, true},
-        // A lead byte cut off at the end stands alone; nothing is read past the text.
-        CharsCase{"LoneLeadAtEnd", "a\\\x9C", 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContainsAtCharStart, MatchesOnlyWholeCharacters) {
     EXPECT_TRUE(ContainsAtCharStart(Text("notes.old"), Text(".old")));

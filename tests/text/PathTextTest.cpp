@@ -2,12 +2,71 @@
 
 #include <string>
 
+#include "support/Gbk.h"
+#include "text/GbkChars.h"
 #include "text/PathText.h"
 
 namespace {
 
 // 淺 is GBK 9C 5C: its trail byte is no separator.
 const std::string kQian = "\x9C\x5C";
+
+// Every backslash rule of the program, on one table.
+struct PathCase {
+    const char* name;
+    std::string path;
+    std::size_t lastBackslash;
+    bool endsWithBackslash;
+    std::string beforeLastBackslash;
+    std::string lastComponent;
+    std::string parentFolder;
+};
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+
+class PathTable : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathTable, FindsBackslashCharacters) {
+    const PathCase& c = GetParam();
+    const Text path(c.path);
+    EXPECT_EQ(FindLastBackslash(path), c.lastBackslash);
+    EXPECT_EQ(EndsWithBackslash(path), c.endsWithBackslash);
+    EXPECT_EQ(Hex(WithoutTrailingBackslash(path).Bytes()),
+              Hex(c.endsWithBackslash ? c.path.substr(0, c.path.size() - 1) : c.path));
+    EXPECT_EQ(Hex(BeforeLastBackslash(path).Bytes()), Hex(c.beforeLastBackslash));
+    EXPECT_EQ(Hex(LastComponent(path).Bytes()), Hex(c.lastComponent));
+    EXPECT_EQ(Hex(ParentFolder(path).Bytes()), Hex(c.parentFolder));
+}
+
+const std::string kGongZuo = "\xB9\xA4\xD7\xF7";  // 工作
+const std::string kBaoGao = "\xB1\xA8\xB8\xE6";   // 报告
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathTable,
+    ::testing::Values(
+        PathCase{"Empty", "", kNoGbkChar, false, "", "", ""},
+        PathCase{"Ascii", "a\\b\\", 3, true, "a\\b", "b", "a\\"},
+        PathCase{"TrailByteOnly", kQian, kNoGbkChar, false, "", kQian, ""},
+        PathCase{"TrailByteThenBackslash", kQian + "\\", 2, true, kQian, kQian, ""},
+        PathCase{"BackslashThenTrailByte", "D:\\" + kQian, 2, false, "D:", kQian, "D:\\"},
+        PathCase{"OrdinaryChinese", kGongZuo + "\\" + kBaoGao, 4, false, kGongZuo, kBaoGao, kGongZuo + "\\"},
+        // 0x80 and 0xFF lead nothing: the backslash after them is one.
+        PathCase{"NotLeadBytes", "\x80\\\xFF\\", 3, true, "\x80\\\xFF", "\xFF", "\x80\\"},
+        // A lead byte cut off at the end stands alone; nothing is read past the text.
+        PathCase{"LoneLeadAtEnd", "a\\\x9C", 1, false, "a", "\x9C", "a\\"},
+        PathCase{"FolderOfExecutable", "C:\\Tools\\Packer\\pack.exe", 15, false, "C:\\Tools\\Packer", "pack.exe",
+                 "C:\\Tools\\Packer\\"},
+        PathCase{"FileInDriveRoot", "C:\\pack.exe", 2, false, "C:", "pack.exe", "C:\\"},
+        PathCase{"TrailingBackslash", "C:\\Tools\\", 8, true, "C:\\Tools", "Tools", "C:\\"},
+        PathCase{"NoBackslash", "pack.exe", kNoGbkChar, false, "", "pack.exe", ""},
+        PathCase{"DriveRoot", "C:\\", 2, true, "C:", "C:", ""},
+        // 淺 is GBK 9C 5C: its trail byte is not the folder's end.
+        PathCase{"TrailByteBackslashInName", "C:\\Tools\\" + kQian + ".exe", 8, false, "C:\\Tools", kQian + ".exe",
+                 "C:\\Tools\\"},
+        PathCase{"TrailByteBackslashInFolder", "C:\\" + kQian + "\\pack.exe", 5, false, "C:\\" + kQian, "pack.exe",
+                 "C:\\" + kQian + "\\"},
+        PathCase{"Share", "\\\\server\\share\\a.txt", 14, false, "\\\\server\\share", "a.txt",
+                 "\\\\server\\share\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RootCase {
     const char* name;
