@@ -12,20 +12,20 @@
 #include "job/IniValue.h"
 #include "text/CodePage.h"
 #include "text/GbkChars.h"
+#include "win/GrowingBuffer.h"
 #include "win/UniqueHandle.h"
 
 namespace {
 
+// A value that fills the buffer (size - 1 bytes and the NUL) may have been cut.
 Text ReadSetting(const char* key, const Text& settingsPath) {
-    std::string buffer(1024, '\0');
-    for (;;) {
-        const DWORD size = static_cast<DWORD>(buffer.size());
-        const DWORD count =
-            GetPrivateProfileStringA(kSettingsSection, key, nullptr, buffer.data(), size, settingsPath.CStr());
-        // A value that fills the buffer (size - 1 bytes and the NUL) may have been cut.
-        if (count < size - 1) return Text(buffer.c_str());
-        buffer.assign(std::size_t{count} + 1024, '\0');
-    }
+    const auto value = FillGrowingBuffer<char>(1024, [&](char* buffer, std::size_t size) {
+        if (size > MAXDWORD) return kBufferFailed;
+        const DWORD count = GetPrivateProfileStringA(kSettingsSection, key, nullptr, buffer, static_cast<DWORD>(size),
+                                                     settingsPath.CStr());
+        return count + std::size_t{1} < size ? std::size_t{count} : size;
+    });
+    return value ? Text(*value) : Text();
 }
 
 std::optional<Bytes> ReadWholeFile(const Text& path) {

@@ -3,33 +3,29 @@
 #include <string>
 
 #include "text/PathText.h"
+#include "win/GrowingBuffer.h"
 
 namespace {
 
-// The executable's full path, or the empty text when the call fails.
+// The executable's full path, or the empty text when the call fails. A cut path fills the
+// whole buffer (the answer is the buffer size, with ERROR_INSUFFICIENT_BUFFER).
 Text ModulePath(ModuleFileNameCall moduleFileName) {
-    std::string buffer(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD size = static_cast<DWORD>(buffer.size());
-        const DWORD count = moduleFileName(nullptr, buffer.data(), size);
-        if (count == 0) return {};
-        if (count < size) return Text(buffer.data(), count);
-        // A cut path fills the whole buffer (the answer is the buffer size, with
-        // ERROR_INSUFFICIENT_BUFFER): try again with twice the room.
-        if (size > MAXDWORD / 2) return {};
-        buffer.resize(std::size_t{size} * 2);
-    }
+    const auto path = FillGrowingBuffer<char>(MAX_PATH, [&](char* buffer, std::size_t size) {
+        if (size > MAXDWORD) return kBufferFailed;
+        const DWORD count = moduleFileName(nullptr, buffer, static_cast<DWORD>(size));
+        return count == 0 ? kBufferFailed : std::size_t{count};
+    });
+    return path ? Text(*path) : Text();
 }
 
+// Too small a buffer gets the size needed, terminator included.
 Text CurrentDirectory() {
-    std::string buffer(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD count = GetCurrentDirectoryA(static_cast<DWORD>(buffer.size()), buffer.data());
-        if (count == 0) return {};
-        // Too small a buffer gets the size needed, terminator included.
-        if (count < buffer.size()) return Text(buffer.data(), count);
-        buffer.resize(count);
-    }
+    const auto path = FillGrowingBuffer<char>(MAX_PATH, [](char* buffer, std::size_t size) {
+        if (size > MAXDWORD) return kBufferFailed;
+        const DWORD count = GetCurrentDirectoryA(static_cast<DWORD>(size), buffer);
+        return count == 0 ? kBufferFailed : std::size_t{count};
+    });
+    return path ? Text(*path) : Text();
 }
 
 }  // namespace

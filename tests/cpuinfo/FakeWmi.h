@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ImportHook.h"
+#include "support/ImportHook.h"
 
 // What one delivered object's Get writes into the VARIANT it is given.
 struct FakeAnswer {

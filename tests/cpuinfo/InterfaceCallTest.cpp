@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ImportHook.h"
+#include "support/ImportHook.h"
 #include "cpuinfo/InterfaceCall.h"
 #include "cpuinfo/InvokeWithArguments.h"
 

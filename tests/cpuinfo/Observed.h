@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ImportHook.h"
+#include "support/ImportHook.h"
 #include "cpuinfo/ProcessorInfo.h"
 
 // While alive, logs in order every CoUninitialize, CoInitializeEx and CoInitializeSecurity

@@ -17,22 +17,18 @@
 
 #include "rarargs/SplitRarCommandLine.h"
 #include "unixrun/Utf8.h"
+#include "win/GrowingBuffer.h"
 #include "win/UniqueHandle.h"
 
 namespace {
 std::wstring OwnFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);  // truncated: try again with more room
-    }
-    const std::size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+    const auto path = FillGrowingBuffer<wchar_t>(MAX_PATH, [](wchar_t* buffer, std::size_t size) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(size));
+        return length == 0 ? kBufferFailed : std::size_t{length};
+    });
+    if (!path) return {};
+    const std::size_t slash = path->find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path->substr(0, slash);
 }
 
 std::optional<std::string> ReadWholeFile(const std::wstring& path) {

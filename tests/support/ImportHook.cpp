@@ -1,4 +1,4 @@
-#include "ImportHook.h"
+#include "support/ImportHook.h"
 
 #include <windows.h>
 
