@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "PackerFolder.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
+#include "support/PackerFolder.h"
 #include "support/Recorded.h"
 #include "support/TempDir.h"
 #include "support/WineDrive.h"

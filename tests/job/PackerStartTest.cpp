@@ -1,6 +1,5 @@
-// packer.exe itself, copied into a folder of the test's own and run there: what its start
-// leaves in the data folder beside it. Until the packing step exists it is run without an
-// item.
+// packer.exe itself, copied into a folder of the test's own and run there without an item
+// (as a double-click starts it): what its start leaves in the data folder beside it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@
 #include "job/ArchiverPayload.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/PackerRuns.h"
+#include "support/PackerFolder.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -33,11 +32,10 @@ class PackerStart : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(PayloadBytes().empty()) << "the test program must carry the archiver payload";
-        packer = CopyPackerInto(temp.Path());
-        ASSERT_FALSE(packer.Empty());
+        ASSERT_TRUE(folder.Ready());
     }
 
-    long Run() const { return RunAndWait(Text("\"") + packer + Text("\""), temp.Path()); }
+    long Run() const { return folder.Run({}, temp.Path()); }
     Text InData(const Text& name) const { return temp / Text("data\\") + name; }
 
     void ExpectDefaultDataFolder() const {
@@ -48,7 +46,7 @@ protected:
     }
 
     TempDir temp;
-    Text packer;
+    const PackerFolder folder{temp.Path(), DataFolder::Missing};
 };
 
 TEST_F(PackerStart, FirstRunWritesTheDefaultsAndASecondRunWritesNothing) {
@@ -95,7 +93,7 @@ TEST_F(PackerStart, AFileNamedDataEndsTheRunQuietlyWithExitCodeZero) {
 // Instances share the data folder without coordination: whoever finishes a file first
 // wins, the others leave no trace, and no file is ever seen half written.
 TEST_F(PackerStart, EightInstancesAtOnceLeaveThreeCompleteFiles) {
-    const std::vector<long> codes = RunTogether(Text("\"") + packer + Text("\""), temp.Path(), 8);
+    const std::vector<long> codes = RunTogether(Text("\"") + folder.Program() + Text("\""), temp.Path(), 8);
 
     EXPECT_EQ(codes, std::vector<long>(8, 0));
     ExpectDefaultDataFolder();

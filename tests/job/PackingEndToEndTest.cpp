@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "ExpectedDataFiles.h"
-#include "PackerFolder.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/PackerRuns.h"
+#include "support/PackerFolder.h"
 #include "support/TempDir.h"
 #include "support/Unrar.h"
 

@@ -4,14 +4,7 @@
 
 #include <atomic>
 
-#include "text/CodePage.h"
-
-namespace {
-std::wstring WideOf(const Text& text) {
-    const WideText wide = TextToWide(text);
-    return wide.Empty() ? std::wstring() : std::wstring(wide.Data());
-}
-}  // namespace
+#include "support/Gbk.h"
 
 void RemoveTree(const std::wstring& given) {
     // The "\\?\" form reaches folders nested deeper than MAX_PATH too.
@@ -51,6 +44,6 @@ TempDir::TempDir() {
     }
 }
 
-TempDir::~TempDir() { RemoveTree(WideOf(path_)); }
+TempDir::~TempDir() { RemoveTree(WideOfGbk(path_)); }
 
 Text TempDir::operator/(const Text& name) const { return path_ + Text("\\") + name; }

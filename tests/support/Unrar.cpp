@@ -1,14 +1,13 @@
 #include "support/Unrar.h"
 
-#include "text/CodePage.h"
+#include "support/Gbk.h"
 #include "unixrun/RunUnixProgram.h"
 #include "unixrun/Utf8.h"
 #include "unixrun/WinePath.h"
 
 namespace {
 std::string UnixArgument(const Text& argument) {
-    const WideText wide = TextToWide(argument);
-    const std::wstring units = wide.Empty() ? std::wstring() : std::wstring(wide.Data());
+    const std::wstring units = WideOfGbk(argument);
     if (IsWindowsAbsolutePath(units)) {
         if (std::optional<std::string> unixPath = UnixPathOf(units)) {
             const bool folderMeant = units.back() == L'\\' || units.back() == L'/';

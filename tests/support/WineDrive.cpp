@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "text/CodePage.h"
+#include "support/Gbk.h"
 #include "unixrun/RunUnixProgram.h"
 #include "unixrun/WinePath.h"
 
@@ -18,7 +18,7 @@ bool Run(std::vector<std::string> command) {
 WineDrive::WineDrive(wchar_t letter, const Text& folder) {
     // C: is "<prefix>/dosdevices/c:/" to Wine, so its parent is the folder of drive links.
     const std::optional<std::string> driveC = UnixPathOf(L"C:\\");
-    const std::optional<std::string> target = UnixPathOf(TextToWide(folder).Data());
+    const std::optional<std::string> target = UnixPathOf(WideOfGbk(folder));
     if (!driveC || !target) return;
     std::string devices = *driveC;
     while (!devices.empty() && devices.back() == '/') devices.pop_back();

@@ -8,7 +8,6 @@
 #include "support/Process.h"
 #include "support/TempDir.h"
 #include "text/Arguments.h"
-#include "text/CodePage.h"
 
 namespace {
 
@@ -58,16 +57,11 @@ TEST(SplitArguments, EntryCarriesNoTerminator) {
     EXPECT_EQ(Hex(BytesOf(list[0])), "61 00 62 00");
 }
 
-std::wstring WideOf(const Text& text) {
-    const WideText wide = TextToWide(text);
-    return wide.Empty() ? std::wstring() : std::wstring(wide.Data());
-}
-
 // The real command line of a process, through GetCommandLineW: a child reports what it got.
 std::string ArgumentsOfChild(const std::wstring& arguments) {
     TempDir temp;
-    const std::wstring probe = WideOf(BuildPath("tests\\text\\arguments_probe.exe"));
-    EXPECT_EQ(RunAndWaitWide(L"\"" + probe + L"\"" + arguments, WideOf(temp.Path())), 0);
+    const std::wstring probe = WideOfGbk(BuildPath("tests\\text\\arguments_probe.exe"));
+    EXPECT_EQ(RunAndWaitWide(L"\"" + probe + L"\"" + arguments, WideOfGbk(temp.Path())), 0);
     return ReadWholeFile(temp / Text("arguments.txt")).value_or("no report");
 }
 

@@ -7,7 +7,6 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/TempDir.h"
-#include "text/CodePage.h"
 #include "unixrun/WinePath.h"
 #include "win/UniqueHandle.h"
 
@@ -20,11 +19,6 @@ UnixProgramRun Command(std::vector<std::string> command) {
     run.command = std::move(command);
     run.timeoutMs = kTestLimitMs;
     return run;
-}
-
-std::wstring WideOf(const Text& text) {
-    const WideText wide = TextToWide(text);
-    return wide.Empty() ? std::wstring() : std::wstring(wide.Data());
 }
 
 TEST(RunUnixProgram, RunsUnderWine) { EXPECT_TRUE(RunningUnderWine()); }
@@ -59,7 +53,7 @@ TEST(RunUnixProgram, RunsInTheGivenFolder) {
     const Text folder = temp / Gbk(u8"有 空格");
     ASSERT_TRUE(MakeFolder(folder));
     UnixProgramRun run = Command({"/bin/sh", "-c", "echo made >made.txt"});
-    run.folder = WideOf(folder);
+    run.folder = WideOfGbk(folder);
     ASSERT_EQ(RunUnixProgram(run).error, "");
     EXPECT_EQ(ReadWholeFile(folder + Text("\\made.txt")), "made\n");
 }

@@ -1,18 +1,21 @@
 #pragma once
-// packer.exe copied into a program folder of a test's own, with its data folder prepared
-// before the run. The program never rewrites a data file that exists, so the settings,
-// comment and archiver a test writes there are the ones the run uses; whatever a test
-// leaves out, the program writes with its defaults.
+// packer.exe copied into a program folder of a test's own: the program works beside its
+// executable. The program never rewrites a data file that exists, so the settings, comment
+// and archiver a test writes into the data folder before a run are the ones the run uses;
+// whatever a test leaves out, the program writes with its defaults.
 #include <string>
 #include <vector>
 
 #include "support/Gbk.h"
 #include "text/Text.h"
 
+enum class DataFolder { Prepared, Missing };
+
 class PackerFolder {
 public:
-    // Creates the folder (its parent must exist) and its data folder, and copies packer.exe in.
-    explicit PackerFolder(const Text& folder);
+    // Creates the folder unless it exists (its parent must), copies packer.exe in and, unless
+    // told it stays missing, creates the data folder.
+    explicit PackerFolder(const Text& folder, DataFolder data = DataFolder::Prepared);
 
     bool Ready() const { return ready_; }
     const Text& Program() const { return program_; }
@@ -42,6 +45,13 @@ private:
     Text data_;
     bool ready_ = false;
 };
+
+// Starts count instances of a program (full command line, code page 936) as close to
+// the same moment as the platform allows: all are created suspended and then resumed
+// together. Waits for all; answers their exit codes, -1 for one that could not start or
+// did not end within the time limit.
+std::vector<long> RunTogether(const Text& commandLine, const Text& currentDir, unsigned count,
+                              unsigned timeoutMs = 120000);
 
 // The values of the settings file as the platform's INI reader gives them, for checking
 // that a case's file says what the case means.

@@ -1,4 +1,4 @@
-#include "PackerFolder.h"
+#include "support/PackerFolder.h"
 
 #include <windows.h>
 
@@ -6,13 +6,15 @@
 
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/PackerRuns.h"
 #include "support/Process.h"
 #include "support/Recorded.h"
+#include "win/UniqueHandle.h"
 
-PackerFolder::PackerFolder(const Text& folder)
+PackerFolder::PackerFolder(const Text& folder, DataFolder data)
     : program_(folder + Text("\\packer.exe")), data_(folder + Text("\\data")) {
-    ready_ = MakeFolder(folder) && MakeFolder(data_) && CopyPackerInto(folder) == program_;
+    ready_ = (PathExists(folder) || MakeFolder(folder)) &&
+             CopyFileA(BuildPath("packer.exe").CStr(), program_.CStr(), FALSE) &&
+             (data == DataFolder::Missing || MakeFolder(data_));
 }
 
 bool PackerFolder::WriteSettings(const Text& password, const Text& nameShowsPassword) const {
@@ -64,4 +66,32 @@ std::vector<std::wstring> ListFolderWide(const std::wstring& folder) {
     FindClose(search);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<long> RunTogether(const Text& commandLine, const Text& currentDir, unsigned count, unsigned timeoutMs) {
+    std::vector<UniqueProcessInformation> processes(count);
+    std::vector<bool> started(count, false);
+    for (unsigned i = 0; i < count; ++i) {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION info{};
+        std::string line = commandLine.Bytes();
+        started[i] = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                                    currentDir.Empty() ? nullptr : currentDir.CStr(), &startup, &info) != 0;
+        if (started[i]) processes[i].Adopt(info);
+    }
+    for (unsigned i = 0; i < count; ++i)
+        if (started[i]) ResumeThread(processes[i].thread.get());
+
+    std::vector<long> codes(count, -1);
+    for (unsigned i = 0; i < count; ++i) {
+        if (!started[i]) continue;
+        if (WaitForSingleObject(processes[i].process.get(), timeoutMs) != WAIT_OBJECT_0) {
+            TerminateProcess(processes[i].process.get(), 1);
+            continue;
+        }
+        DWORD code = 0;
+        if (GetExitCodeProcess(processes[i].process.get(), &code)) codes[i] = static_cast<long>(code);
+    }
+    return codes;
 }
