@@ -1,12 +1,14 @@
 #include "job/ProvisionDataDir.h"
 
 #include <windows.h>
+#include <shlwapi.h>
 
 #include "job/DataDir.h"
 #include "job/DataFileNames.h"
 #include "job/DefaultDataFiles.h"
-#include "job/FileExists.h"
 #include "text/PathText.h"
+
+bool FileExists(const Text& path) { return PathFileExistsA(path.CStr()) == TRUE; }
 
 void ProvisionDataDir(WriteFileCall writeFile, std::span<const std::uint8_t> archiverPayload) {
     // The folder's own path is DataDir less its trailing backslash. Only this last level is

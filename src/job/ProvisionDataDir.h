@@ -4,6 +4,7 @@
 
 #include "job/ArchiverPayload.h"
 #include "job/WriteNewFile.h"
+#include "text/Text.h"
 
 // Makes sure the data folder (DataDir) holds the settings file, the comment file and
 // Rar.exe (archiverPayload's bytes): creates the folder when it is missing, then tests each
@@ -14,3 +15,7 @@
 // empty Rar.exe would stand as existing and never be replaced by a build that has one.
 void ProvisionDataDir(WriteFileCall writeFile = WriteFile,
                       std::span<const std::uint8_t> archiverPayload = ArchiverPayload());
+
+// True when a file or a folder of that name exists: the data folder's files are only ever
+// tested for presence.
+bool FileExists(const Text& path);

@@ -9,6 +9,8 @@
 #include "job/ReadPackSettings.h"
 #include "job/RunDir.h"
 
+Text DataDir;
+
 // Every step runs whatever the earlier ones achieved: a failure only leaves an empty value
 // or a missing file for the steps after it.
 void RunPackJob() {

@@ -1,3 +1,0 @@
-#include "job/DataDir.h"
-
-Text DataDir;
