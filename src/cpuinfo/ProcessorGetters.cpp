@@ -2,96 +2,29 @@
 
 #include "cpuinfo/ReadProcessorProperty.h"
 
-// Each getter reads one property of Win32_Processor; they differ only in its name and kind.
+// The twenty getters differ only in the property of Win32_Processor they read and in the
+// kind of its value; this table, in slot order (4 to 23), is all that tells them apart.
+// GetName2 reads "Name" as GetName does.
+#define PACKER_PROCESSOR_GETTERS(INTEGER, TEXT)                                                  \
+    INTEGER(GetAddressWidth, "AddressWidth") INTEGER(GetArchitecture, "Architecture")             \
+    INTEGER(GetCpuStatus, "CpuStatus") INTEGER(GetCurrentClockSpeed, "CurrentClockSpeed")         \
+    INTEGER(GetCurrentVoltage, "CurrentVoltage") INTEGER(GetDataWidth, "DataWidth")               \
+    TEXT(GetDescription, "Description") TEXT(GetDeviceID, "DeviceID")                             \
+    INTEGER(GetL2CacheSize, "L2CacheSize") INTEGER(GetL3CacheSize, "L3CacheSize")                 \
+    INTEGER(GetLoadPercentage, "LoadPercentage") TEXT(GetManufacturer, "Manufacturer")            \
+    INTEGER(GetMaxClockSpeed, "MaxClockSpeed") TEXT(GetName, "Name") TEXT(GetName2, "Name")       \
+    INTEGER(GetNumberOfCores, "NumberOfCores")                                                    \
+    INTEGER(GetNumberOfLogicalProcessors, "NumberOfLogicalProcessors")                            \
+    TEXT(GetProcessorId, "ProcessorId") INTEGER(GetProcessorType, "ProcessorType")                \
+    INTEGER(GetRevision, "Revision")
 
-namespace {
+#define PACKER_INTEGER_GETTER(getter, property)                                                   \
+    std::int32_t ProcessorInfo::getter(std::int32_t instance, std::int32_t given) {               \
+        return ReadProcessorProperty(*this, Text(property), PropertyKind::Integer, instance, given).integer; \
+    }
+#define PACKER_TEXT_GETTER(getter, property)                                                      \
+    Text ProcessorInfo::getter(std::int32_t instance, std::int32_t given) {                       \
+        return ReadProcessorProperty(*this, Text(property), PropertyKind::Text, instance, given).text; \
+    }
 
-std::int32_t Integer(ProcessorInfo& info, const char* property, std::int32_t instance, std::int32_t given) {
-    return ReadProcessorProperty(info, Text(property), PropertyKind::Integer, instance, given).integer;
-}
-
-Text String(ProcessorInfo& info, const char* property, std::int32_t instance, std::int32_t given) {
-    return ReadProcessorProperty(info, Text(property), PropertyKind::Text, instance, given).text;
-}
-
-}  // namespace
-
-std::int32_t ProcessorInfo::GetAddressWidth(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "AddressWidth", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetArchitecture(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "Architecture", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetCpuStatus(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "CpuStatus", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetCurrentClockSpeed(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "CurrentClockSpeed", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetCurrentVoltage(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "CurrentVoltage", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetDataWidth(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "DataWidth", instance, given);
-}
-
-Text ProcessorInfo::GetDescription(std::int32_t instance, std::int32_t given) {
-    return String(*this, "Description", instance, given);
-}
-
-Text ProcessorInfo::GetDeviceID(std::int32_t instance, std::int32_t given) {
-    return String(*this, "DeviceID", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetL2CacheSize(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "L2CacheSize", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetL3CacheSize(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "L3CacheSize", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetLoadPercentage(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "LoadPercentage", instance, given);
-}
-
-Text ProcessorInfo::GetManufacturer(std::int32_t instance, std::int32_t given) {
-    return String(*this, "Manufacturer", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetMaxClockSpeed(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "MaxClockSpeed", instance, given);
-}
-
-Text ProcessorInfo::GetName(std::int32_t instance, std::int32_t given) {
-    return String(*this, "Name", instance, given);
-}
-
-Text ProcessorInfo::GetName2(std::int32_t instance, std::int32_t given) {
-    return String(*this, "Name", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetNumberOfCores(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "NumberOfCores", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetNumberOfLogicalProcessors(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "NumberOfLogicalProcessors", instance, given);
-}
-
-Text ProcessorInfo::GetProcessorId(std::int32_t instance, std::int32_t given) {
-    return String(*this, "ProcessorId", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetProcessorType(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "ProcessorType", instance, given);
-}
-
-std::int32_t ProcessorInfo::GetRevision(std::int32_t instance, std::int32_t given) {
-    return Integer(*this, "Revision", instance, given);
-}
+PACKER_PROCESSOR_GETTERS(PACKER_INTEGER_GETTER, PACKER_TEXT_GETTER)

@@ -2,9 +2,8 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "job/ArchivePath.h"
+#include "job/AttemptTag.h"
 #include "text/PathText.h"
 
 namespace {
@@ -13,14 +12,7 @@ namespace {
 constexpr unsigned kMostCopies = 10000;
 }  // namespace
 
-Text TemporaryArchivePath(const Text& itemFolder) {
-    LARGE_INTEGER counter{};
-    QueryPerformanceCounter(&counter);
-    char name[64];
-    std::snprintf(name, sizeof name, "~packer-%lx-%llx.rar", GetCurrentProcessId(),
-                  static_cast<unsigned long long>(counter.QuadPart));
-    return itemFolder + Text(name);
-}
+Text TemporaryArchivePath(const Text& itemFolder) { return itemFolder + Text("~packer-") + AttemptTag() + Text(".rar"); }
 
 UniqueTemporaryFile OwnTemporaryArchive(const Text& temporaryPath) {
     return UniqueTemporaryFile(WidePathForCall(temporaryPath).Data());

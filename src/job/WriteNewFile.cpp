@@ -1,23 +1,14 @@
 #include "job/WriteNewFile.h"
 
-#include <cstdio>
-
+#include "job/AttemptTag.h"
 #include "text/CodePage.h"
 #include "win/UniqueHandle.h"
 #include "win/UniqueTemporaryFile.h"
 
 namespace {
 
-// path.<process id>-<performance counter>.tmp: the same folder, so the rename never has to
-// copy; the process id tells instances apart, the counter tells attempts apart.
-Text TemporaryNameFor(const Text& path) {
-    LARGE_INTEGER counter{};
-    QueryPerformanceCounter(&counter);
-    char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".%lx-%llx.tmp", GetCurrentProcessId(),
-                  static_cast<unsigned long long>(counter.QuadPart));
-    return path + Text(suffix);
-}
+// path.<tag>.tmp: the same folder, so the rename never has to copy.
+Text TemporaryNameFor(const Text& path) { return path + Text(".") + AttemptTag() + Text(".tmp"); }
 
 }  // namespace
 
