@@ -17,6 +17,7 @@
 
 #include "rarargs/SplitRarCommandLine.h"
 #include "unixrun/Utf8.h"
+#include "unixrun/WholeFile.h"
 #include "win/GrowingBuffer.h"
 #include "win/UniqueHandle.h"
 
@@ -31,16 +32,6 @@ std::wstring OwnFolder() {
     return slash == std::wstring::npos ? std::wstring() : path->substr(0, slash);
 }
 
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-    const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!file) return std::nullopt;
-    std::string bytes(4096, '\0');
-    DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) return std::nullopt;
-    bytes.resize(read);
-    return bytes;
-}
-
 // The archive argument: after the command, the first item that is not a switch.
 std::wstring ArchiveArgument(const std::vector<std::wstring>& items) {
     for (std::size_t i = 2; i < items.size(); ++i)
@@ -48,13 +39,6 @@ std::wstring ArchiveArgument(const std::vector<std::wstring>& items) {
     return {};
 }
 
-bool WriteNewFile(const std::wstring& path, const std::string& bytes) {
-    const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    if (!file) return false;
-    DWORD written = 0;
-    return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
-}
 }  // namespace
 
 int main() {
