@@ -1,0 +1,30 @@
+# Fails when a folder of src/ includes a header of a folder above it. From the bottom:
+# win (resource owners, the message pump), text (code page 936), cpuinfo (WMI), archiver
+# (the archiver's line and the console runner), job (the program). A folder may include
+# itself and the folders below it.
+# Usage: cmake -DSOURCE_DIR=<repository> -P IncludeArrows.cmake
+set(allowed_win "win")
+set(allowed_text "win|text")
+set(allowed_cpuinfo "win|text|cpuinfo")
+set(allowed_archiver "win|text|cpuinfo|archiver")
+set(allowed_job "win|text|cpuinfo|archiver|job")
+set(wrong "")
+foreach(folder win text cpuinfo archiver job)
+  file(GLOB sources "${SOURCE_DIR}/src/${folder}/*.h" "${SOURCE_DIR}/src/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^#include \"")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "^#include \"([a-z]+)/")
+        if(NOT CMAKE_MATCH_1 MATCHES "^(${allowed_${folder}})$")
+          string(APPEND wrong "\n  ${source}: ${line}")
+        endif()
+      elseif(NOT line MATCHES "^#include \"\\.\\./\\.\\./payload/")
+        string(APPEND wrong "\n  ${source}: ${line} (name the folder)")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "includes pointing up the layers:${wrong}")
+endif()
+message(STATUS "every include points down or sideways")
