@@ -5,16 +5,21 @@
 #include "text/CodePage.h"
 #include "text/PathText.h"
 
-std::optional<Text> DroppedItemPath(const std::vector<WideText>& arguments) {
+std::optional<DroppedItem> PackableItem(const WideText& argument) {
+    std::wstring path = argument.units.substr(0, argument.units.find(L'\0'));
+    if (path.empty()) return std::nullopt;
+    // No file name holds a quote, so a final one can only be an escaped backslash.
+    if (path.back() == L'"') path.back() = L'\\';
+    for (wchar_t& unit : path)
+        if (unit == L'/') unit = L'\\';
+    while (path.size() >= 2 && path[path.size() - 1] == L'\\' && path[path.size() - 2] == L'\\') path.pop_back();
+
+    DroppedItem item{WideText{path}, WideToTextExactly(WideText{path})};
+    if (IsRootPath(WideToTextForShape(item.path))) return std::nullopt;
+    return item;
+}
+
+std::optional<DroppedItem> SingleDroppedItem(const std::vector<WideText>& arguments) {
     if (arguments.size() != 1) return std::nullopt;
-    const std::optional<Text> converted = WideToTextExactly(arguments.front());
-    if (!converted || converted->Empty()) return std::nullopt;
-    // Explorer hands a dropped drive over as "Q:\", whose backslash CommandLineToArgvW
-    // reads as an escaped quote, giving Q:". No file name holds a quote, so a final one can
-    // only be that backslash.
-    std::string bytes = converted->Bytes();
-    if (bytes.back() == '"') bytes.back() = '\\';
-    const Text path = WithOneTrailingBackslashAtMost(WithBackslashes(Text(std::move(bytes))));
-    if (IsRootPath(path)) return std::nullopt;
-    return path;
+    return PackableItem(arguments.front());
 }

@@ -40,6 +40,16 @@ std::optional<Text> WideToTextExactly(const WideText& wide) {
     return text;
 }
 
+Text WideToTextForShape(const WideText& wide) {
+    const std::wstring terminated = wide.units.substr(0, wide.units.find(L'\0'));
+    if (terminated.empty()) return {};
+    const int bytes = WideCharToMultiByte(kCodePageGbk, WC_NO_BEST_FIT_CHARS, terminated.c_str(), -1, nullptr, 0, "_", nullptr);
+    if (bytes <= 0) return {};
+    std::string block(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(kCodePageGbk, WC_NO_BEST_FIT_CHARS, terminated.c_str(), -1, block.data(), bytes, "_", nullptr);
+    return Text(std::move(block));
+}
+
 WideText Utf8ToWide(const Bytes& utf8) {
     if (utf8.Empty() || utf8.Size() > static_cast<std::size_t>(MAXINT)) return {};
     const auto* bytes = reinterpret_cast<const char*>(utf8.data.data());

@@ -22,6 +22,11 @@ Bytes TextToUtf8(const Text& text);
 // best fit another name or password. Absent otherwise (the empty text converts exactly).
 std::optional<Text> WideToTextExactly(const WideText& wide);
 
+// UTF-16 to code page 936 for looking at a path's shape only (its separators, drive and
+// components): every character code page 936 lacks becomes "_", never a best fit that
+// could read as a separator, a colon or a wildcard.
+Text WideToTextForShape(const WideText& wide);
+
 // Unicode text stored as bytes (a file's content, without its byte-order mark) to UTF-16
 // code units, without a terminating NUL unit. Malformed UTF-8 becomes U+FFFD (the
 // platform's answer since Vista, and Wine's), which no code page 936 text can hold.
