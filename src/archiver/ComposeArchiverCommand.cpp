@@ -42,11 +42,14 @@ Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProces
     if (request.deleteSource == 1) line += Text(" -df");
     // The archive's name may carry the password, and with it any quote a user typed there:
     // a quote left single would end the name early and hand the rest to cmd.exe.
-    const Text source = QuoteArchiverPath(request.source);
+    const Text source = request.listFile.Empty() ? QuoteArchiverPath(request.source)
+                                                 : QuoteArchiverPath(Text("@") + request.listFile);
     line += Text(" ") + QuoteArchiverPath(request.archivePath) + Text(" ") + source;
     // No lone "c" here: with -r the archiver takes any bare name as a mask for every subfolder
     // of the current folder, and would pack files named c from wherever the program was started.
-    line += Text(" -scfc -z") + QuoteArchiverArgument(request.commentFile);
+    line += Text(" -scfc");
+    if (!request.listFile.Empty()) line += Text(" -scfl");
+    line += Text(" -z") + QuoteArchiverArgument(request.commentFile);
     line += Text(" ") + source;
     return ProtectForInterpreter(line);
 }

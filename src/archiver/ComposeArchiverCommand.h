@@ -7,6 +7,9 @@ struct ArchiverCommandRequest {
     Text archiver;      // the archiver program (Rar.exe)
     Text commentFile;   // the file the archive comment is read from, UTF-8
     Text source;        // the file or folder to pack
+    // When given, the item is named by this list file instead, which the archiver reads as
+    // UTF-8: the one way to hand over a name that code page 936 cannot hold.
+    Text listFile;
     Text archivePath;   // the archive to create
     int solid = 0;
     int method = 0;

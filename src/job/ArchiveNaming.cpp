@@ -4,7 +4,10 @@
 #include <commdlg.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "text/CodePage.h"
 #include "text/GbkChars.h"
@@ -29,6 +32,19 @@ bool TryFileTitle(const Text& path, Text& title) {
     title = Text(buffer, static_cast<std::size_t>(static_cast<const char*>(end) - buffer));
     return true;
 }
+// The wide call behaves as GetFileTitleA does, in UTF-16 units.
+bool TryFileTitle(const WideText& path, WideText& title) {
+    wchar_t buffer[kTitleBufferSize];
+    std::fill(std::begin(buffer), std::end(buffer), L' ');
+    const std::wstring units = path.units.substr(0, path.units.find(L'\0'));
+    if (GetFileTitleW(units.c_str(), buffer, kTitleBufferSize) != 0) return false;
+    const wchar_t* end = std::find(std::begin(buffer), std::end(buffer), L'\0');
+    if (end == std::end(buffer)) return false;
+    title = WideText{std::wstring(static_cast<const wchar_t*>(buffer), end)};
+    return true;
+}
+
+std::wstring Units(const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); }
 }  // namespace
 
 bool IsDirectory(const Text& path) {
@@ -52,4 +68,28 @@ Text FileNameWithoutExtension(const Text& path) {
     const Text name(PathFindFileNameA(path.CStr()));
     if (EndsWithBackslash(name)) return {};
     return Text(name.CStr(), name.Size() - PathExtension(name).Size());
+}
+
+bool IsDirectory(const WideText& path) {
+    return GetFileAttributesW(WidePathForCall(path).Data()) == FILE_ATTRIBUTE_DIRECTORY;
+}
+
+WideText PathExtension(const WideText& path) {
+    const std::wstring units = Units(path);
+    return WideText{std::wstring(PathFindExtensionW(units.c_str()))};
+}
+
+WideText FolderTitle(const WideText& path) {
+    WideText title;
+    if (!TryFileTitle(path, title)) title = LastComponent(path);
+    const std::wstring extension = Units(PathExtension(path));
+    if (!extension.empty() && Units(title).find(extension) == std::wstring::npos) title.units = Units(title) + extension;
+    return title;
+}
+
+WideText FileNameWithoutExtension(const WideText& path) {
+    const std::wstring units = Units(path);
+    const std::wstring name(PathFindFileNameW(units.c_str()));
+    if (!name.empty() && name.back() == L'\\') return {};
+    return WideText{name.substr(0, name.size() - Units(PathExtension(WideText{name})).size())};
 }

@@ -14,3 +14,10 @@ Text FolderTitle(const Text& path);
 Text PathExtension(const Text& path);
 // The last component less its last extension; empty when the component ends in a backslash.
 Text FileNameWithoutExtension(const Text& path);
+
+// The same rules on a UTF-16 path, through the platform's wide calls, for names that code
+// page 936 cannot hold. For every name it can hold they give the names above, converted.
+bool IsDirectory(const WideText& path);
+WideText FolderTitle(const WideText& path);
+WideText PathExtension(const WideText& path);
+WideText FileNameWithoutExtension(const WideText& path);

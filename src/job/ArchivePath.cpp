@@ -3,6 +3,7 @@
 #include <string>
 
 #include "job/DataFileNames.h"
+#include "text/CodePage.h"
 
 namespace {
 const Text kPasswordOpen("\xA3\xA8\xC3\xDC\xC2\xEB\xA3\xBA");  // （密码：
@@ -17,10 +18,18 @@ Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const PackSett
     return itemFolder + name + kExtension;
 }
 
-Text NumberedArchivePath(const Text& archivePath, unsigned n) {
-    if (n <= 1) return archivePath;
-    const std::string& bytes = archivePath.Bytes();
-    // Every archive path ends in ".rar", which no GBK trail byte can be part of.
-    const std::size_t stem = bytes.size() >= kExtension.Size() ? bytes.size() - kExtension.Size() : 0;
-    return Text(bytes.substr(0, stem) + "(" + std::to_string(n) + ")" + bytes.substr(stem));
+WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const PackSettings& settings) {
+    const auto units = [](const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); };
+    const Text tail = settings.NameShowsPassword == Text(kSettingYes)
+                          ? kPasswordOpen + settings.Password + kPasswordClose + kExtension
+                          : kExtension;
+    return WideText{units(itemFolder) + units(itemName) + units(TextToWide(tail))};
+}
+
+WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {
+    const std::wstring path = archivePath.units.substr(0, archivePath.units.find(L'\0'));
+    if (n <= 1) return WideText{path};
+    // Every archive path ends in ".rar".
+    const std::size_t stem = path.size() >= 4 ? path.size() - 4 : 0;
+    return WideText{path.substr(0, stem) + L"(" + std::to_wstring(n) + L")" + path.substr(stem)};
 }

@@ -6,7 +6,9 @@
 // when the settings' 文件名带密码 is exactly 真, else itemFolder + itemName + ".rar". The
 // password goes in as read, also when it is empty.
 Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const PackSettings& settings);
+// The same for a folder or name that code page 936 cannot hold.
+WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const PackSettings& settings);
 
 // The n-th name to try for that archive when the earlier ones are taken, the way Windows
 // names a second copy: n = 1 is the path itself, n = 2 puts "(2)" before ".rar", and so on.
-Text NumberedArchivePath(const Text& archivePath, unsigned n);
+WideText NumberedArchivePath(const WideText& archivePath, unsigned n);

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "job/ArchivePath.h"
-#include "job/AttemptTag.h"
 #include "text/PathText.h"
 
 namespace {
@@ -12,17 +11,15 @@ namespace {
 constexpr unsigned kMostCopies = 10000;
 }  // namespace
 
-Text TemporaryArchivePath(const Text& itemFolder) { return itemFolder + Text("~packer-") + AttemptTag() + Text(".rar"); }
-
-UniqueTemporaryFile OwnTemporaryArchive(const Text& temporaryPath) {
+UniqueTemporaryFile OwnTemporaryFile(const WideText& temporaryPath) {
     return UniqueTemporaryFile(WidePathForCall(temporaryPath).Data());
 }
 
 bool ArchiverKeepsArchive(std::uint32_t exitCode) { return exitCode == 0 || exitCode == 1; }
 
-std::optional<Text> PublishArchive(UniqueTemporaryFile& temporary, const Text& archivePath) {
+std::optional<WideText> PublishArchive(UniqueTemporaryFile& temporary, const WideText& archivePath) {
     for (unsigned n = 1; n <= kMostCopies; ++n) {
-        const Text candidate = NumberedArchivePath(archivePath, n);
+        const WideText candidate = NumberedArchivePath(archivePath, n);
         // Without MOVEFILE_REPLACE_EXISTING the rename fails on a taken name, atomically: two
         // instances can never both take one.
         if (MoveFileExW(temporary.get().c_str(), WidePathForCall(candidate).Data(), 0)) {

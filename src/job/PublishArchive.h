@@ -9,13 +9,9 @@
 // under its own name only once it is complete, so no name ever shows a half-written or
 // outdated archive, and the archiver never updates an existing one.
 
-// A new temporary archive name in itemFolder (which ends in a backslash, or is empty for
-// the current folder): ASCII only, named after this process and this moment, so neither a
-// user's file nor another instance's archive has it.
-Text TemporaryArchivePath(const Text& itemFolder);
-
-// The owner that removes the temporary archive unless it has been published.
-UniqueTemporaryFile OwnTemporaryArchive(const Text& temporaryPath);
+// The owner that removes a temporary file (the archive, a list file) unless it has been
+// published.
+UniqueTemporaryFile OwnTemporaryFile(const WideText& temporaryPath);
 
 // The archiver's exit codes after which its archive is kept: 0, and 1 (a warning: some
 // files could not be read, the rest are packed; the archiver's own tools keep such archives).
@@ -26,4 +22,4 @@ bool ArchiverKeepsArchive(std::uint32_t exitCode);
 // NumberedArchivePath; nothing existing is ever replaced. Answers the name it took, and
 // hands the file over (release) so the owner no longer removes it; absent when the move
 // failed for any other reason.
-std::optional<Text> PublishArchive(UniqueTemporaryFile& temporary, const Text& archivePath);
+std::optional<WideText> PublishArchive(UniqueTemporaryFile& temporary, const WideText& archivePath);

@@ -50,6 +50,18 @@ Text WideToTextForShape(const WideText& wide) {
     return Text(std::move(block));
 }
 
+std::optional<Bytes> WideToUtf8Exactly(const WideText& wide) {
+    const std::wstring terminated = wide.units.substr(0, wide.units.find(L'\0'));
+    if (terminated.empty()) return Bytes{};
+    const int bytes = WideCharToMultiByte(kCodePageUtf8, WC_ERR_INVALID_CHARS, terminated.c_str(), -1, nullptr, 0,
+                                          nullptr, nullptr);
+    if (bytes <= 0) return std::nullopt;
+    std::string block(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(kCodePageUtf8, WC_ERR_INVALID_CHARS, terminated.c_str(), -1, block.data(), bytes, nullptr,
+                        nullptr);
+    return Bytes{{block.begin(), block.end() - 1}};
+}
+
 WideText Utf8ToWide(const Bytes& utf8) {
     if (utf8.Empty() || utf8.Size() > static_cast<std::size_t>(MAXINT)) return {};
     const auto* bytes = reinterpret_cast<const char*>(utf8.data.data());

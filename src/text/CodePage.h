@@ -27,6 +27,10 @@ std::optional<Text> WideToTextExactly(const WideText& wide);
 // could read as a separator, a colon or a wildcard.
 Text WideToTextForShape(const WideText& wide);
 
+// UTF-16 (read up to its first NUL unit) to UTF-8, absent when it is not valid UTF-16 (a
+// lone surrogate): a path the platform cannot give in any form names nothing to pack.
+std::optional<Bytes> WideToUtf8Exactly(const WideText& wide);
+
 // Unicode text stored as bytes (a file's content, without its byte-order mark) to UTF-16
 // code units, without a terminating NUL unit. Malformed UTF-8 becomes U+FFFD (the
 // platform's answer since Vista, and Wine's), which no code page 936 text can hold.

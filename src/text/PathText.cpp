@@ -1,5 +1,6 @@
 #include "text/PathText.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,6 @@ bool IsDrive(const std::string& part) {
     return part.size() == 2 && part[1] == ':' &&
            ((part[0] >= 'A' && part[0] <= 'Z') || (part[0] >= 'a' && part[0] <= 'z'));
 }
-
-bool IsDotComponent(const std::string& part) { return part == "." || part == ".."; }
 
 // Windows' plain file calls refuse a path of MAX_PATH (260) units or more; a folder must
 // leave room for a 8.3 name behind it, so CreateDirectory stops at 248.
@@ -68,6 +67,28 @@ Text ParentFolder(const Text& path) {
     return backslash == kNoGbkChar ? Text() : Text(folder.CStr(), backslash + 1);
 }
 
+namespace {
+std::wstring Units(const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); }
+}  // namespace
+
+WideText WithoutTrailingBackslash(const WideText& path) {
+    std::wstring units = Units(path);
+    if (!units.empty() && units.back() == L'\\') units.pop_back();
+    return WideText{units};
+}
+
+WideText LastComponent(const WideText& path) {
+    const std::wstring trimmed = Units(WithoutTrailingBackslash(path));
+    const std::size_t backslash = trimmed.rfind(L'\\');
+    return WideText{backslash == std::wstring::npos ? trimmed : trimmed.substr(backslash + 1)};
+}
+
+WideText ParentFolder(const WideText& path) {
+    const std::wstring folder = Units(WithoutTrailingBackslash(path));
+    const std::size_t backslash = folder.rfind(L'\\');
+    return WideText{backslash == std::wstring::npos ? std::wstring() : folder.substr(0, backslash + 1)};
+}
+
 Text WithBackslashes(const Text& path) {
     std::string bytes = path.Bytes();
     for (char& c : bytes)
@@ -102,16 +123,23 @@ bool IsRootPath(const Text& path) {
     return rest.size() <= 2;
 }
 
-WideText WidePathForCall(const Text& path) {
-    WideText wide = TextToWide(path);
-    if (wide.units.size() <= kLongestPlainPath + 1) return wide;  // the terminator counted
-    const std::vector<std::string> parts = Components(path);
-    for (const std::string& part : parts)
-        if (IsDotComponent(part)) return wide;
-    const std::wstring& units = wide.units;
-    if (units.size() >= 3 && units[1] == L':' && units[2] == L'\\' && IsDrive(parts[0]))
-        return WideText{L"\\\\?\\" + units};
+WideText WidePathForCall(const Text& path) { return WidePathForCall(TextToWide(path)); }
+
+WideText WidePathForCall(const WideText& path) {
+    const std::wstring units = Units(path);
+    const WideText wide{units + L'\0'};
+    if (units.empty()) return {};
+    if (units.size() <= kLongestPlainPath) return wide;
+    for (std::size_t start = 0; start <= units.size();) {
+        const std::size_t end = std::min(units.find(L'\\', start), units.size());
+        const std::wstring part = units.substr(start, end - start);
+        if (part == L"." || part == L"..") return wide;
+        start = end + 1;
+    }
+    const bool drive = units.size() >= 3 && units[1] == L':' && units[2] == L'\\' &&
+                       ((units[0] >= L'A' && units[0] <= L'Z') || (units[0] >= L'a' && units[0] <= L'z'));
+    if (drive) return WideText{L"\\\\?\\" + units + L'\0'};
     if (units.rfind(L"\\\\?\\", 0) == 0 || units.rfind(L"\\\\.\\", 0) == 0) return wide;
-    if (units.rfind(L"\\\\", 0) == 0) return WideText{L"\\\\?\\UNC\\" + units.substr(2)};
+    if (units.rfind(L"\\\\", 0) == 0) return WideText{L"\\\\?\\UNC\\" + units.substr(2) + L'\0'};
     return wide;
 }

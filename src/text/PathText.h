@@ -24,6 +24,13 @@ Text LastComponent(const Text& path);
 // ("D:\Work\" of "D:\Work\Report" and of "D:\Work\Report\"); the empty text when there is none.
 Text ParentFolder(const Text& path);
 
+// The same three on UTF-16 paths (read up to the first NUL unit; results carry no
+// terminator), for names code page 936 cannot hold. In UTF-16 no unit of another character
+// is ever a backslash.
+WideText WithoutTrailingBackslash(const WideText& path);
+WideText LastComponent(const WideText& path);
+WideText ParentFolder(const WideText& path);
+
 // The path with every "/" turned into "\": Windows takes both as separators, the
 // program's own path rules know only "\".
 Text WithBackslashes(const Text& path);
@@ -39,3 +46,4 @@ bool IsRootPath(const Text& path);
 // path can take it, and it must not hold "." or ".." components, so anything else is
 // handed over as it is.
 WideText WidePathForCall(const Text& path);
+WideText WidePathForCall(const WideText& path);

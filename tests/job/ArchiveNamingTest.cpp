@@ -61,6 +61,13 @@ TEST_P(NamingOnDisk, DerivesNameAndFolderOfTheItem) {
     const Text itemName = IsDirectory(path) ? FolderTitle(path) : FileNameWithoutExtension(path);
     EXPECT_EQ(Hex(itemName.Bytes()), Hex(InTemp(temp, c.itemName).Bytes()));
     EXPECT_EQ(ParentFolder(path), InTemp(temp, c.itemFolder));
+
+    // The wide rules, for names code page 936 cannot hold, name every other item alike.
+    const WideText wide{WideOfGbk(path)};
+    EXPECT_EQ(IsDirectory(wide), c.isDirectory);
+    const WideText wideName = IsDirectory(wide) ? FolderTitle(wide) : FileNameWithoutExtension(wide);
+    EXPECT_EQ(Utf8Of(wideName.units), Utf8Of(WideOfGbk(InTemp(temp, c.itemName))));
+    EXPECT_EQ(Utf8Of(ParentFolder(wide).units), Utf8Of(WideOfGbk(InTemp(temp, c.itemFolder))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,6 +107,11 @@ TEST_P(NamingText, SplitsThePath) {
     EXPECT_EQ(Hex(PathExtension(path).Bytes()), Hex(c.extension));
     EXPECT_EQ(Hex(FileNameWithoutExtension(path).Bytes()), Hex(c.fileName));
     EXPECT_EQ(Hex(ParentFolder(path).Bytes()), Hex(c.parentFolder));
+
+    const WideText wide{WideOfGbk(path)};
+    EXPECT_EQ(Utf8Of(PathExtension(wide).units), Utf8Of(WideOfGbk(Text(c.extension))));
+    EXPECT_EQ(Utf8Of(FileNameWithoutExtension(wide).units), Utf8Of(WideOfGbk(Text(c.fileName))));
+    EXPECT_EQ(Utf8Of(ParentFolder(wide).units), Utf8Of(WideOfGbk(Text(c.parentFolder))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,6 +147,7 @@ class FolderTitleTable : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(FolderTitleTable, NamesTheFolder) {
     const auto& c = GetParam();
     EXPECT_EQ(Hex(FolderTitle(Text(c.path)).Bytes()), Hex(c.title));
+    EXPECT_EQ(Utf8Of(FolderTitle(WideText{WideOfGbk(Text(c.path))}).units), Utf8Of(WideOfGbk(Text(c.title))));
 }
 
 const std::string kZhong = "\xD6\xD0";  // 中

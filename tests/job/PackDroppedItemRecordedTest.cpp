@@ -208,21 +208,30 @@ INSTANTIATE_TEST_SUITE_P(Arguments, NotOneItem,
                                            CountCase{"Two", {"one.txt", "two.txt"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A name that code page 936 cannot hold would reach the archiver with "?" in it, a
-// wildcard: the archiver is not started at all.
+// A name that code page 936 cannot hold cannot travel on the archiver's code page 936
+// line: it goes through a list file the archiver reads as UTF-8 (-scfl), written beside the
+// temporary archive under an ASCII name of the same attempt. When the folder itself cannot
+// be written in code page 936, the archiver runs in it and both names are relative.
 struct UnheldCase {
     const char* name;
+    const char8_t* folder;  // below the items folder, "" for none
     const char8_t* item;
     bool isFolder;
+    const char8_t* archive;
 };
 void PrintTo(const UnheldCase& c, std::ostream* out) { *out << c.name; }
 
 class NameGbkCannotHold : public RecordedRun, public ::testing::TestWithParam<UnheldCase> {};
 
-TEST_P(NameGbkCannotHold, ArchiverIsNotRun) {
+TEST_P(NameGbkCannotHold, ReachesTheArchiverThroughAUtf8ListFile) {
     const UnheldCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
-    const std::wstring item = WideOfGbk(items_) + L"\\" + Wide(c.item);
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    const std::wstring folder = WideOfGbk(items_) + (*c.folder ? L"\\" + Wide(c.folder) : L"");
+    if (*c.folder) {
+        ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    }
+    const std::wstring item = folder + L"\\" + Wide(c.item);
     if (c.isFolder) {
         ASSERT_TRUE(CreateDirectoryW(item.c_str(), nullptr));
     } else {
@@ -233,15 +242,52 @@ TEST_P(NameGbkCannotHold, ArchiverIsNotRun) {
 
     ASSERT_EQ(packer_->RunWide({item}, WideOfGbk(current_)), 0);
 
-    EXPECT_EQ(Shown(Recorded()), Shown(std::nullopt));
-    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), std::vector<std::wstring>{Wide(c.item)});
+    const auto recorded = Recorded();
+    ASSERT_NE(recorded, std::nullopt);
+    ASSERT_EQ(recorded->size(), 14u) << Shown(recorded);
+    const std::wstring prefix = *c.folder ? L"" : WideOfGbk(items_) + L"\\";
+    const std::wstring temporary = (*recorded)[8];
+    ASSERT_EQ(temporary.rfind(prefix + L"~packer-", 0), 0u) << Utf8Of(temporary);
+    const std::wstring list = L"@" + temporary.substr(0, temporary.size() - 4) + L".lst";
+    const std::vector<std::wstring> intended{L"a", L"-r", L"-ep1", L"-hp38wf", L"-s", L"-m3", ThreadSwitch(), L"-md64m",
+                                             temporary, list, L"-scfc", L"-scfl",
+                                             L"-z" + WideOfGbk(packer_->Data()) + Wide(u8"\\注释.txt"), list};
+    EXPECT_EQ(recorded, intended) << "received:\n" << Shown(recorded) << "intended:\n" << Shown(intended);
+    // The archive stands under its own name; the list file and the temporary archive are gone.
+    EXPECT_EQ(ListFolderWide(folder), Sorted({Wide(c.item), Wide(c.archive)}));
     EXPECT_EQ(ListFolder(current_), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NameGbkCannotHold,
-                         ::testing::Values(UnheldCase{"HangulFile", u8"한.txt", false},
-                                           UnheldCase{"EmojiFolder", u8"🎉 party", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameGbkCannotHold,
+    ::testing::Values(UnheldCase{"HangulFile", u8"", u8"한.txt", false, u8"한（密码：38wf）.rar"},
+                      UnheldCase{"EmojiFolder", u8"", u8"🎉 party", true, u8"🎉 party（密码：38wf）.rar"},
+                      UnheldCase{"ChineseNameInEmojiFolder", u8"🎉", u8"报告.docx", false, u8"报告（密码：38wf）.rar"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A path that is not even valid UTF-16 (a lone surrogate) names nothing: no archiver.
+TEST_F(RecordedRunTest, InvalidUtf16NamesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_EQ(packer_->RunWide({WideOfGbk(items_) + L"\\a\xD800" L"b.txt"}, WideOfGbk(current_)), 0);
+    EXPECT_EQ(Shown(Recorded()), Shown(std::nullopt));
+}
+
+// An item that code page 936 holds reaches the archiver exactly as before: the raw line,
+// byte for byte, but for the temporary archive's attempt tag.
+TEST_F(RecordedRunTest, ChineseNameGivesTheSameLineAsEver) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    const Text item = items_ + Gbk(u8"\\报告 2024.docx");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    const std::optional<std::wstring> line = ReadRecordedCommandLine(packer_->Data());
+    ASSERT_NE(line, std::nullopt);
+    const std::wstring archive = (*Recorded())[8];
+    const std::wstring data = WideOfGbk(packer_->Data());
+    EXPECT_EQ(*line, data + L"\\Rar.exe a -r -ep1 -hp38wf -s -m3 " + ThreadSwitch() + L" -md64m \"" + archive + L"\" \"" +
+                         WideOfGbk(item) + L"\" -scfc -z" + data + Wide(u8"\\注释.txt \"") + WideOfGbk(item) + L"\"");
+}
 
 // Only an archiver that ended with 0, or with 1 (a warning: some files could not be read,
 // the rest are packed), has its archive published; after any other end, nothing is left

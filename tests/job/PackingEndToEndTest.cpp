@@ -367,16 +367,97 @@ TEST_F(PackedArchive, TwoItemsGiveNoArchive) {
     EXPECT_EQ(ListFolder(current_), "");
 }
 
-TEST_F(PackedArchive, NameGbkCannotHoldGivesNoArchive) {
-    ASSERT_NO_FATAL_FAILURE(Prepare());
-    const std::wstring items = WideOfGbk(items_);
-    ASSERT_TRUE(CreateDirectoryW((items + L"\\" + Wide(u8"한국")).c_str(), nullptr));
-    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\other.txt"), "must not be packed"));
+// Names that code page 936 cannot hold (Korean, emoji, accented letters) are packed under
+// their own names: the archive lies beside the item, named as any other, holds the item's
+// files under their real names and gives back their bytes; nothing else is left behind.
+struct UnicodeCase {
+    const char* name;
+    const char8_t* folder;                   // below the items folder, "" for none
+    const char8_t* item;
+    std::vector<const char8_t*> files;       // inside a folder item; none for a file item
+    const char8_t* archive;
+    std::vector<std::string> members;        // as unrar lists them
+};
+void PrintTo(const UnicodeCase& c, std::ostream* out) { *out << c.name; }
 
-    ASSERT_EQ(packer_->RunWide({items + L"\\" + Wide(u8"한국")}, WideOfGbk(current_)), 0);
+class PackedUnicodeName : public PackedArchive, public ::testing::WithParamInterface<UnicodeCase> {};
 
-    EXPECT_EQ(ListFolderWide(items), (std::vector<std::wstring>{L"other.txt", Wide(u8"한국")}));
-    EXPECT_EQ(ListFolder(current_), "");
+bool WriteWide(const std::wstring& path, const std::string& bytes) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                    written == bytes.size();
+    CloseHandle(file);
+    return ok;
 }
+
+std::optional<std::string> ReadWide(const std::wstring& path) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string bytes(1 << 16, '\0');
+    DWORD got = 0;
+    const bool ok = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    CloseHandle(file);
+    if (!ok) return std::nullopt;
+    bytes.resize(got);
+    return bytes;
+}
+
+TEST_P(PackedUnicodeName, ArchiveBesideTheItemUnderItsOwnName) {
+    const UnicodeCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_TRUE(packer_->WriteSettings(Text("38wf"), Gbk(u8"真")));
+    const std::string password = "38wf";
+    const std::wstring folder = WideOfGbk(items_) + (*c.folder ? L"\\" + Wide(c.folder) : L"");
+    if (*c.folder) {
+        ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    }
+    const std::wstring item = folder + L"\\" + Wide(c.item);
+    std::vector<std::pair<std::wstring, std::string>> contents;  // relative name, bytes
+    if (c.files.empty()) {
+        contents.emplace_back(Wide(c.item), "content of " + Utf8(c.item));
+        ASSERT_TRUE(WriteWide(item, contents.back().second));
+    } else {
+        ASSERT_TRUE(CreateDirectoryW(item.c_str(), nullptr));
+        for (const char8_t* file : c.files) {
+            contents.emplace_back(Wide(c.item) + L"\\" + Wide(file), "content of " + Utf8(file));
+            ASSERT_TRUE(WriteWide(folder + L"\\" + contents.back().first, contents.back().second));
+        }
+    }
+
+    ASSERT_EQ(packer_->RunWide({item}, WideOfGbk(current_)), 0);
+
+    std::vector<std::wstring> expectedListing{Wide(c.item), Wide(c.archive)};
+    std::sort(expectedListing.begin(), expectedListing.end());
+    EXPECT_EQ(ListFolderWide(folder), expectedListing) << "the list file or the temporary archive is left";
+    const std::wstring archive = folder + L"\\" + Wide(c.archive);
+    const std::wstring passwordSwitch = L"-p" + WideOfGbk(Text(password));
+    const UnrarResult listed = RunUnrarWide({L"lb", passwordSwitch, archive});
+    std::vector<std::string> members;
+    for (std::size_t start = 0, end; (end = listed.output.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = listed.output.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) members.push_back(line);
+    }
+    EXPECT_EQ(Sorted(members), Sorted(c.members)) << listed.error << listed.output;
+
+    const std::wstring extracted = WideOfGbk(temp_.Path()) + L"\\extracted";
+    ASSERT_TRUE(CreateDirectoryW(extracted.c_str(), nullptr));
+    const UnrarResult unpacked = RunUnrarWide({L"x", passwordSwitch, archive, extracted + L"\\"});
+    EXPECT_EQ(unpacked.exitCode, 0) << unpacked.error << unpacked.output;
+    for (const auto& [name, bytes] : contents) EXPECT_EQ(ReadWide(extracted + L"\\" + name), bytes) << Utf8Of(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PackedUnicodeName,
+    ::testing::Values(
+        UnicodeCase{"KoreanFolderWithEmojiFile", u8"", u8"한국어 자료", {u8"🎉.txt"}, u8"한국어 자료（密码：38wf）.rar",
+                    {Utf8(u8"한국어 자료"), Utf8(u8"한국어 자료/🎉.txt")}},
+        UnicodeCase{"AccentedFile", u8"", u8"café ñ.txt", {}, u8"café ñ（密码：38wf）.rar", {Utf8(u8"café ñ.txt")}},
+        UnicodeCase{"ChineseAndEmojiFile", u8"", u8"报告🎉.txt", {}, u8"报告🎉（密码：38wf）.rar", {Utf8(u8"报告🎉.txt")}},
+        UnicodeCase{"ChineseFileInEmojiFolder", u8"🎉", u8"报告.docx", {}, u8"报告（密码：38wf）.rar",
+                    {Utf8(u8"报告.docx")}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include "unixrun/WinePath.h"
 
 namespace {
-std::string UnixArgument(const Text& argument) {
-    const std::wstring units = WideOfGbk(argument);
+std::string UnixArgument(const std::wstring& units) {
     if (IsWindowsAbsolutePath(units)) {
         if (std::optional<std::string> unixPath = UnixPathOf(units)) {
             const bool folderMeant = units.back() == L'\\' || units.back() == L'/';
@@ -20,9 +19,15 @@ std::string UnixArgument(const Text& argument) {
 }  // namespace
 
 UnrarResult RunUnrar(const std::vector<Text>& arguments, unsigned timeoutMs) {
+    std::vector<std::wstring> wide;
+    for (const Text& argument : arguments) wide.push_back(WideOfGbk(argument));
+    return RunUnrarWide(wide, timeoutMs);
+}
+
+UnrarResult RunUnrarWide(const std::vector<std::wstring>& arguments, unsigned timeoutMs) {
     UnixProgramRun run;
     run.command.push_back("/usr/bin/unrar");
-    for (const Text& argument : arguments) run.command.push_back(UnixArgument(argument));
+    for (const std::wstring& argument : arguments) run.command.push_back(UnixArgument(argument));
     run.timeoutMs = timeoutMs;
     UnixProgramResult ran = RunUnixProgram(run);
     return UnrarResult{std::move(ran.error), ran.exitCode, std::move(ran.output)};

@@ -18,3 +18,5 @@ struct UnrarResult {
 // other argument as it is (UTF-8). A path ending in a backslash keeps its final slash,
 // which unrar needs to take it as a destination folder.
 UnrarResult RunUnrar(const std::vector<Text>& arguments, unsigned timeoutMs = 60000);
+// The same with UTF-16 arguments, for names that code page 936 cannot hold.
+UnrarResult RunUnrarWide(const std::vector<std::wstring>& arguments, unsigned timeoutMs = 60000);

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"UnmappablePathStays", {L"Z:\\no-such-folder-7f3a\\f.txt"}, {"Z:\\no-such-folder-7f3a\\f.txt"}},
         ArgumentsCase{"NoSwitchesAfterDoubleDash", {L"--", L"-zZ:\\tmp\\c.txt", L"Z:\\tmp\\x"},
                       {"--", "-zZ:\\tmp\\c.txt", "/tmp/x"}},
+        ArgumentsCase{"ListFilePath", {L"@Z:\\tmp\\list.lst", L"@list.lst"}, {"@/tmp/list.lst", "@list.lst"}},
         ArgumentsCase{"Nothing", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,13 +5,16 @@
 // and says so.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "rarargs/SplitRarCommandLine.h"
 #include "rarbridge/UnixArchiverArguments.h"
+#include "rarbridge/UnixListFile.h"
 #include "unixrun/RunUnixProgram.h"
 #include "unixrun/WinePath.h"
+#include "win/UniqueTemporaryFile.h"
 
 namespace {
 // The Linux archiver, as installed by tools/setup.sh.
@@ -34,6 +37,17 @@ int main() {
     }
     std::vector<std::wstring> items = SplitRarCommandLine(GetCommandLineW());
     if (!items.empty()) items.erase(items.begin());  // the program's own path
+
+    // List files hold Windows paths: the Linux archiver gets a copy in Unix paths, removed
+    // when it is done.
+    std::vector<UniqueTemporaryFile> unixLists;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].size() < 2 || items[i][0] != L'@') continue;
+        if (const std::optional<std::wstring> copy = UnixListFileOf(items[i].substr(1))) {
+            items[i] = L"@" + *copy;
+            unixLists.emplace_back(*copy);
+        }
+    }
 
     UnixProgramRun run;
     run.command.push_back(kArchiver);

@@ -30,6 +30,8 @@ std::vector<std::string> UnixArchiverArguments(const std::vector<std::wstring>& 
             unixArguments.push_back(Utf8FromWide(argument.substr(0, 2)) + UnixFormOf(argument.substr(2)));
         else if (isSwitch)
             unixArguments.push_back(Utf8FromWide(argument));
+        else if (!argument.empty() && argument[0] == L'@')  // a list file: its own path maps too
+            unixArguments.push_back(std::string(1, '@').append(UnixFormOf(argument.substr(1))));
         else
             unixArguments.push_back(UnixFormOf(argument));
     }
