@@ -177,6 +177,9 @@ struct SameSettingsCase {
     std::u8string nameShowsPassword;
 };
 
+void PrintTo(const SameSettingsCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(Encoding encoding, std::ostream* out) { *out << EncodingName(encoding); }
+
 class SettingsInEveryEncoding
     : public ::testing::TestWithParam<std::tuple<SameSettingsCase, Encoding>> {};
 
@@ -223,6 +226,8 @@ struct UnheldCase {
     const char* name;
     const char8_t* password;
 };
+
+void PrintTo(const UnheldCase& c, std::ostream* out) { *out << c.name; }
 
 class PasswordCodePage936CannotHold
     : public ::testing::TestWithParam<std::tuple<UnheldCase, Encoding>> {};
