@@ -21,9 +21,7 @@ echo "bench: building packer.exe and the tools in $build"
 # An empty PACKER_ARCHIVER embeds the Wine bridge, the only archiver that runs here.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=OFF -DPACKER_ARCHIVER= >/dev/null
-cmake --build "$build" -j2 --target packer rarbridge rarrecorder >/dev/null
-cmake -S bench/packing -B "$build/helpers" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/helpers" -j2 >/dev/null
+cmake --build "$build" -j2 --target packer rarbridge rarrecorder measure-run wmi-cost >/dev/null
 
 echo "bench: corpus"
 corpus=$(python3 bench/packing/make_corpus.py "$build/corpus" "$build/corpus.stamp")
@@ -33,6 +31,6 @@ printf 'x' > "$build/tiny/单字节.txt"
 
 bash tools/wine-prefix.sh start
 trap 'bash tools/wine-prefix.sh stop' EXIT
-python3 bench/packing/measure.py --build "$build" --helpers "$build/helpers" \
+python3 bench/packing/measure.py --build "$build" --helpers "$build/bench/packing" \
   --corpus "$build/corpus" --corpus-description "$corpus" --tiny "$build/tiny/单字节.txt" \
   --doc docs/benchmarks.md --start-load "$start_load" "$@"
