@@ -2,8 +2,8 @@
 # The benchmarks; not part of the tests. Goals, commands and results: docs/benchmarks.md.
 #   ./bench.sh packing [options]  packer.exe against the same archiver line run without it,
 #                                 and its own processor time and peak memory, on a ~200 MB
-#                                 corpus, 200,000 small files and a 1-byte file. About an
-#                                 hour with the defaults. Options (bench/packing/measure.py):
+#                                 corpus, 200,000 small files and a 1-byte file. About 45
+#                                 minutes with the defaults. Options (bench/packing/measure.py):
 #                                 --rounds N (5)  --tiny-rounds N (10)  --files N (200000)
 #                                 --corpus-mb N (200)  --quiet-wait MINUTES (15)
 #                                 --quiet-below LOAD (1.0)
