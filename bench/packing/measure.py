@@ -185,7 +185,7 @@ def main():
         item = items[key]
         log("%s: %s" % (os.path.basename(item.path), ", ".join(ways)))
         item_rounds = rounds(ways, item, tools, count, log)
-        commands = item.commands(tools)
+        commands = item.commands()
         for way in ("A", "B"):
             commands[way] = [relative(part) for part in commands[way]]
         results[key] = {"name": os.path.basename(item.path), "description": item.description, "ways": ways,

@@ -53,12 +53,13 @@ class Item:
             f.write(self.a_line)
         with open(self.b_file, "w", encoding="utf-8") as f:
             f.write(plan.interpreter_line)
+        self.argv = {"A": [WINE, tools.measure_run, "plain", windows_path(self.a_file)],
+                     "B": [WINE, tools.measure_run, "piped", windows_path(self.b_file)]}
         self.published_name = None
 
-    def commands(self, tools):
-        return {"A": [WINE, tools.measure_run, "plain", windows_path(self.a_file)], "A line": self.a_line,
-                "B": [WINE, tools.measure_run, "piped", windows_path(self.b_file)],
-                "B line": self.plan.interpreter_line, "C": self.plan.argv, "C folder": self.plan.folder}
+    def commands(self):
+        return {"A": self.argv["A"], "A line": self.a_line, "B": self.argv["B"], "B line": self.plan.interpreter_line,
+                "C": self.plan.argv, "C folder": self.plan.folder}
 
 
 def new_archive(item, before, way):
@@ -89,8 +90,7 @@ def measure_once(way, item, tools, test=False):
         done = run(item.plan.argv, item.plan.folder, tools.files_folder, output_file=tools.archiver_output)
         inner, exit_code = done.wall, done.exit_code
     else:
-        commands = item.commands(tools)
-        done = run(commands[way], tools.run_folder, tools.files_folder, wanted=WANTED[way])
+        done = run(item.argv[way], tools.run_folder, tools.files_folder, wanted=WANTED[way])
         fields = done.fields()
         if done.exit_code != 0 or "wall_s" not in fields:
             raise RunFailed("measure-run failed (%d): %s %s" % (done.exit_code, done.output, done.errors))
