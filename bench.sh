@@ -1,38 +1,64 @@
 #!/usr/bin/env bash
-# The packing benchmark: how much time packer.exe adds to the archiver's own time.
-# Installs what is missing (tools/setup.sh, needs root), builds packer.exe, the archiver
-# stand-ins and the benchmark's helpers into build/bench (tests off), writes a fixed
-# ~200 MB corpus there, then measures under Wine with a prefix of its own and writes the
-# results into docs/benchmarks.md. Not part of the tests; takes 30-60 minutes.
-# Usage: ./bench.sh [--runs N] [--tiny-runs N] [--quiet-wait MINUTES] [--quiet-below LOAD]
-#   --quiet-wait: how long to wait for the load average to fall below --quiet-below (1.0)
-#   before measuring (default 15 min; 0 measures at once).
+# The benchmarks; not part of the tests. Goals, commands and results: docs/benchmarks.md.
+#   ./bench.sh packing [options]  packer.exe against the same archiver line run without it,
+#                                 and its own processor time and peak memory, on a ~200 MB
+#                                 corpus, 200,000 small files and a 1-byte file. About 45
+#                                 minutes with the defaults. Options (bench/packing/measure.py):
+#                                 --rounds N (5)  --tiny-rounds N (10)  --files N (200000)
+#                                 --corpus-mb N (200)  --quiet-wait MINUTES (15)
+#                                 --quiet-below LOAD (1.0)
+#   ./bench.sh runner [options]   the runner's processor share, wake-ups and memory with
+#                                 stand-in archivers (bench/runner-cpu/run.sh and its options).
+#   ./bench.sh all [options]      both, the options going to the packing benchmark.
+# Installs what is missing first (tools/setup.sh, needs root). The packing benchmark builds
+# into build/bench (PACKER_BENCH_BUILD) with a Wine prefix of its own there.
 set -euo pipefail
 cd "$(dirname "$0")"
-start_load=$(cut -d' ' -f1-3 /proc/loadavg)
+
+usage() { sed -n '2,/^# Installs/p' "$0" | sed 's/^# \{0,1\}//' | sed '$d' >&2; }
+
+packing() {
+  local start_load build toolchain server
+  start_load=$(cut -d' ' -f1-3 /proc/loadavg)
+  build=${PACKER_BENCH_BUILD:-build/bench}
+  toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
+  export WINEPREFIX="$PWD/$build/wineprefix"
+
+  echo "bench: building packer.exe, the bridge and the benchmark's programs in $build"
+  # An empty PACKER_ARCHIVER embeds the Wine bridge, the only archiver that runs here.
+  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF -DPACKER_ARCHIVER= >/dev/null
+  cmake --build "$build" -j2 --target packer rarbridge measure-run wmi-cost >/dev/null
+
+  bash tools/wine-prefix.sh start
+  trap 'bash tools/wine-prefix.sh stop' EXIT
+  # The server that wine-prefix.sh asks to stay is still wineboot's, which ends a few
+  # seconds later, and each run would then start one of its own. Wait for it to end and
+  # start one that stays, so every run finds it and its processor time can be read.
+  server=/usr/lib/wine/wineserver64
+  [ -x "$server" ] || server=/usr/lib/wine/wineserver
+  "$server" -w
+  "$server" -p
+  # -B: no bytecode caches in the source tree.
+  python3 -B bench/packing/measure.py --build "$build" --start-load "$start_load" "$@"
+}
+
+runner() {
+  bash bench/runner-cpu/run.sh "$@"
+}
+
+which=${1:-}
+[ $# -gt 0 ] && shift
+case "$which" in
+  packing|runner|all) ;;
+  *) usage; exit 2 ;;
+esac
 
 bash tools/setup.sh
-build=${PACKER_BENCH_BUILD:-build/bench}
 export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all
-export WINEPREFIX="$PWD/$build/wineprefix"
-toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
-
-echo "bench: building packer.exe and the tools in $build"
-# An empty PACKER_ARCHIVER embeds the Wine bridge, the only archiver that runs here.
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=OFF -DPACKER_ARCHIVER= >/dev/null
-cmake --build "$build" -j2 --target packer rarbridge rarrecorder >/dev/null
-cmake -S bench/packing -B "$build/helpers" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/helpers" -j2 >/dev/null
-
-echo "bench: corpus"
-corpus=$(python3 bench/packing/make_corpus.py "$build/corpus" "$build/corpus.stamp")
-echo "  $corpus"
-mkdir -p "$build/tiny"
-printf 'x' > "$build/tiny/单字节.txt"
-
-bash tools/wine-prefix.sh start
-trap 'bash tools/wine-prefix.sh stop' EXIT
-python3 bench/packing/measure.py --build "$build" --helpers "$build/helpers" \
-  --corpus "$build/corpus" --corpus-description "$corpus" --tiny "$build/tiny/单字节.txt" \
-  --doc docs/benchmarks.md --start-load "$start_load" "$@"
+# Each benchmark in a subshell of its own, so its Wine prefix is stopped before the next.
+case "$which" in
+  packing) (packing "$@") ;;
+  runner) (runner "$@") ;;
+  all) (packing "$@") && (runner) ;;
+esac

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "rarbridge/BridgePlan.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 #include "support/ToolPaths.h"
 #include "support/Unrar.h"
+#include "unixrun/WinePath.h"
 
 namespace {
 
@@ -117,6 +122,56 @@ TEST_F(RarBridge, PassesTheArchiversOutputOn) {
     ASSERT_TRUE(log);
     EXPECT_NE(log->find("hello.txt"), std::string::npos) << *log;
     EXPECT_NE(log->find("Done"), std::string::npos) << *log;
+}
+
+// RARBRIDGE_PLAN for the bridges this test starts, and no longer once it ends.
+class PlanVariable {
+public:
+    explicit PlanVariable(const Text& planFile) { SetEnvironmentVariableW(kPlanVariable, WideOfGbk(planFile).c_str()); }
+    PlanVariable(const PlanVariable&) = delete;
+    PlanVariable& operator=(const PlanVariable&) = delete;
+    ~PlanVariable() { SetEnvironmentVariableW(kPlanVariable, nullptr); }
+};
+
+std::string UnixPath(const Text& windowsPath) { return UnixPathOf(WideOfGbk(windowsPath)).value_or("(unmapped)"); }
+
+// The plan names the interpreter's exact line, the folder and the Linux archiver's arguments
+// in Unix form, and nothing is packed.
+TEST_F(RarBridge, PlanNamesWhatWouldRunAndPacksNothing) {
+    const Text folder = temp_ / Gbk(u8"计划 folder");
+    ASSERT_TRUE(MakeFolder(folder));
+    const Text file = folder + Text("\\hello.txt");
+    const Text comment = folder + Gbk(u8"\\注释.txt");
+    const Text archive = folder + Gbk(u8"\\归档 x.rar");
+    ASSERT_TRUE(WriteWholeFile(file, "hi"));
+    ASSERT_TRUE(WriteWholeFile(comment, "c"));
+    const Text plan = temp_ / Text("plan.json");
+    const PlanVariable variable(plan);
+
+    // The outer pair of quotes is the one cmd.exe takes off a /c line that starts with one.
+    const Text line = Text("cmd.exe /d /c \"") + Quoted(rar_) + Text(" a -hp\"a\"\"b\" -z") + Quoted(comment) +
+                      Text(" ") + Quoted(archive) + Text(" ") + Quoted(file) + Text("\"");
+    ASSERT_EQ(RunAndWait(line, folder), 0);
+
+    EXPECT_FALSE(PathExists(archive));
+    const std::optional<std::string> written = ReadWholeFile(plan);
+    ASSERT_TRUE(written);
+    const std::string lineUtf8 = Utf8Of(WideOfGbk(line));
+    EXPECT_NE(written->find("\"parent_command_line\": " + JsonString(lineUtf8) + ",\n"), std::string::npos)
+        << *written;
+    EXPECT_NE(written->find("\"folder\": " + JsonString(UnixPath(folder)) + ",\n"), std::string::npos) << *written;
+    const std::string argv = "\"argv\": [\"/usr/bin/rar\", \"a\", " + JsonString("-hpa\"b") + ", " +
+                             JsonString("-z" + UnixPath(comment)) + ", " + JsonString(UnixPath(archive)) + ", " +
+                             JsonString(UnixPath(file)) + "]";
+    EXPECT_NE(written->find(argv), std::string::npos) << *written << "\nexpected " << argv;
+}
+
+TEST_F(RarBridge, PlanThatCannotBeWrittenIsAFatalError) {
+    ASSERT_TRUE(WriteWholeFile(temp_ / Text("hello.txt"), "hi"));
+    const PlanVariable variable(temp_ / Text("no-such-folder\\plan.json"));
+
+    EXPECT_EQ(Rar(Text("a out.rar hello.txt")), 2);
+    EXPECT_FALSE(PathExists(temp_ / Text("out.rar")));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+# The compiler and linker settings of every program of the project, the benchmark programs
+# included, so a program built on its own is built as packer.exe is. Included by the root
+# CMakeLists.txt and by any project under bench/ that is configured on its own.
+include_guard(GLOBAL)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+add_compile_options(-Wall -Wextra)
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+# Everything static: the program must run from a folder that holds nothing but itself.
+add_link_options(-static -static-libgcc -static-libstdc++)
+# No link timestamp, so two builds of the same sources are byte-identical.
+add_link_options(-Wl,--no-insert-timestamp)
