@@ -90,10 +90,10 @@ for case in quiet trickle flood bursts; do
   for _ in 1 2 3; do
     # shellcheck disable=SC2086  # the child's arguments are meant to split
     case $case in
-      quiet) measure built sleep:10000 ;;
-      trickle) measure built lines:2000:100:5 ;;
-      flood) measure built lines:300000:100:0 ;;
-      bursts) measure built $bursts ;;
+      quiet) measure built discard sleep:10000 ;;
+      trickle) measure built discard lines:2000:100:5 ;;
+      flood) measure built discard lines:300000:100:0 ;;
+      bursts) measure built gather $bursts ;;
     esac
   done
 done

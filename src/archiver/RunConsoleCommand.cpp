@@ -56,7 +56,7 @@ Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::in
 }
 
 ConsoleRun RunConsoleCommandToEnd(const Text& command, const ChunkHandler& handler) {
-    const ConsoleRunnerSettings settings{GetPlatformFamily(), kRunnerLongestIdleWaitMs};
+    const ConsoleRunnerSettings settings{GetPlatformFamily(), kRunnerLongestIdleWaitMs, false};
     return RunConsoleCommandWith(settings, command, handler, 1);
 }
 
@@ -107,7 +107,7 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
             ReadFile(readEnd.get(), block.data(), kReadBlockSize - 1, &byteCount, nullptr);
             const Text chunk(block.data());
             if (useHandler != 0 && handler(chunk) != 0) break;
-            run.output += chunk;
+            if (settings.gather) run.output += chunk;
             idleWaitMs = firstIdleWaitMs;
         } else if (InterpreterHasEnded(interpreter.process.get())) {
             if (!PipeHoldsBytes(readEnd.get())) {

@@ -22,12 +22,15 @@ Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::in
 // after output is 1 ms and each further idle cycle doubles it up to this limit.
 inline constexpr std::uint32_t kRunnerLongestIdleWaitMs = 32;
 
-// The two choices RunConsoleCommand makes itself, made by the caller instead: the
-// platform family that picks the interpreter, and the longest idle wait (0 polls
-// without ever waiting, keeping a processor busy; the benchmark compares the two).
+// The choices RunConsoleCommand makes itself, made by the caller instead: the platform
+// family that picks the interpreter, the longest idle wait (0 polls without ever waiting,
+// keeping a processor busy; the benchmark compares the two), and whether ConsoleRun.output
+// keeps what was read. The handler sees every chunk either way; a caller that never looks
+// at the output keeps its memory flat however much the command writes.
 struct ConsoleRunnerSettings {
     std::int32_t platformFamily;
     std::uint32_t longestIdleWaitMs;
+    bool gather = true;
 };
 
 // How a run ended, for a caller that must know whether the command succeeded.
@@ -38,7 +41,8 @@ struct ConsoleRun {
     std::optional<std::uint32_t> exitCode;
 };
 
-// RunConsoleCommand, telling the exit code too. The handler is always called.
+// For the item packing: the exit code, and nothing gathered (the handler is always called
+// and sees all the output).
 ConsoleRun RunConsoleCommandToEnd(const Text& command, const ChunkHandler& handler);
 
 ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "archiver/OutputChunkHandler.h"
+#include "archiver/PlatformFamily.h"
 #include "archiver/PumpMessages.h"
 #include "archiver/RunConsoleCommand.h"
 #include "TestChild.h"
@@ -123,6 +125,57 @@ TEST(RunConsoleCommand, OutputWrittenRightBeforeTheEndIsGathered) {
             << "run " << run;
     }
 }
+
+// Whether the output is kept; the handler sees all of it either way. The item packing
+// (RunConsoleCommandToEnd) never looks at it, and a command that writes a line per file
+// must not make its memory grow with the number of files.
+struct GatherCase {
+    const char* name;
+    std::function<Text(const Text& command, const ChunkHandler& handler)> run;
+    bool keeps;
+};
+void PrintTo(const GatherCase& c, std::ostream* out) { *out << c.name; }
+
+class RunConsoleCommandGathering : public ::testing::TestWithParam<GatherCase> {};
+
+TEST_P(RunConsoleCommandGathering, HandlerSeesEverythingAndOnlyAGatheringRunKeepsIt) {
+    const GatherCase& c = GetParam();
+    std::string seen;
+    const Text output = c.run(TestChild({"lines:30:100:0", "fill:2500"}), [&](const Text& chunk) {
+        seen += chunk.Bytes();
+        return 0;
+    });
+    const std::string written = LinePattern(30, 100) + FillPattern(2500);
+    EXPECT_EQ(seen, written);
+    EXPECT_EQ(output.Bytes(), c.keeps ? written : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunConsoleCommandGathering,
+    ::testing::Values(
+        GatherCase{"RunConsoleCommand",
+                   [](const Text& command, const ChunkHandler& handler) {
+                       return RunConsoleCommand(command, handler, 1);
+                   },
+                   true},
+        GatherCase{"Gathering",
+                   [](const Text& command, const ChunkHandler& handler) {
+                       return RunConsoleCommandWith({GetPlatformFamily(), kRunnerLongestIdleWaitMs, true},
+                                                    command, handler, 1).output;
+                   },
+                   true},
+        GatherCase{"NotGathering",
+                   [](const Text& command, const ChunkHandler& handler) {
+                       return RunConsoleCommandWith({GetPlatformFamily(), kRunnerLongestIdleWaitMs, false},
+                                                    command, handler, 1).output;
+                   },
+                   false},
+        GatherCase{"ToEnd",
+                   [](const Text& command, const ChunkHandler& handler) {
+                       return RunConsoleCommandToEnd(command, handler).output;
+                   },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // 259 is also what Windows answers for "still running"; a command that ends with it must
 // not keep the runner waiting for ever.
