@@ -5,10 +5,11 @@
 #   trickle  the child writing a 100-byte line every 5 ms for 10 s, as an archiver writes
 #            a line per small file: the runner's processor time as a share of the wall time
 #            (goal: at most 1 %)
+#   trickle-no-pause  the same, reading again at once after a read that emptied the pipe
 #   flood    the child writing 300,000 lines of 100 bytes at once, the output not kept: the
 #            peak resident memory of the runner's process (goal: at most 32 MiB)
-#   bursts   200 bursts of 3,000 bytes 3 ms apart: a command that writes a lot is not
-#            slowed down
+#   bursts   200 bursts of 3,000 bytes 3 ms apart, gathered: a command that writes a lot is
+#            not slowed down
 # The processor share is the benchmark's own figure (GetProcessTimes around the call). The
 # context switches (voluntary_ctxt_switches of every thread) and the peak memory (VmHWM)
 # are read from /proc of the runner's Linux process while it runs: under Wine the Windows
@@ -16,7 +17,9 @@
 # before the last look, so starting the interpreter and ending are left out. The last column
 # is the wineserver's processor time during the run (under Wine every request a process
 # makes is also work for the server).
-# Usage: bench/runner-cpu/run.sh
+# Usage: bench/runner-cpu/run.sh [case...]   (all cases when none is named)
+# RUNNER_PAUSE_MS=N sets the runner's pause after a short read in place of its own
+# (kRunnerReadPauseMs), to compare values.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -84,17 +87,21 @@ memory=$(awk '/^MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)
 echo "machine: $(nproc) processors, $memory memory, $(uname -sr)," \
   "$(/usr/lib/wine/wine64 --version)"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-bursts=$(for _ in $(seq 200); do printf 'fill:3000 sleep:3 '; done)
-for case in quiet trickle flood bursts; do
+bursts=()
+for _ in $(seq 200); do bursts+=(fill:3000 sleep:3); done
+pause=${RUNNER_PAUSE_MS:-built}
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=(quiet trickle trickle-no-pause flood bursts)
+for case in "${cases[@]}"; do
+  case $case in
+    quiet) args=("$pause" discard sleep:10000) ;;
+    trickle) args=("$pause" discard lines:2000:100:5) ;;
+    trickle-no-pause) args=(0 discard lines:2000:100:5) ;;
+    flood) args=("$pause" discard lines:300000:100:0) ;;
+    bursts) args=("$pause" gather "${bursts[@]}") ;;
+    *) echo "unknown case $case" >&2; exit 2 ;;
+  esac
   echo "$case:"
-  for _ in 1 2 3; do
-    # shellcheck disable=SC2086  # the child's arguments are meant to split
-    case $case in
-      quiet) measure built discard sleep:10000 ;;
-      trickle) measure built discard lines:2000:100:5 ;;
-      flood) measure built discard lines:300000:100:0 ;;
-      bursts) measure built gather $bursts ;;
-    esac
-  done
+  for _ in 1 2 3; do measure "${args[@]}"; done
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
