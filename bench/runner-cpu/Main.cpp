@@ -1,19 +1,18 @@
-// How much processor time RunConsoleCommand spends while its command runs: runs the test
-// child through cmd.exe, as the item packing runs the archiver, and sets this process's
-// processor time (GetProcessTimes, user + kernel) during the call against the wall time
-// of the call.
-//   runner-cpu.exe <longest-idle-wait-ms>|built <test child arguments>...
-// "built" is the runner's own longest idle wait; 0 polls without ever waiting. The child
-// "sleep:5000" writes nothing for 5 s; "fill:N sleep:M" pairs make bursts of output.
+// What RunConsoleCommand costs while its command runs: runs the test child through cmd.exe,
+// as the item packing runs the archiver, and sets this process's processor time
+// (GetProcessTimes, user + kernel) during the call against the wall time of the call.
+//   runner-cpu.exe <read-pause-ms>|built gather|discard <test child arguments>...
+// "built" is the runner's own pause after a read that emptied the pipe; 0 reads again at
+// once. "discard" runs without gathering, as the item packing does. The child "sleep:10000"
+// writes nothing for 10 s; "lines:N:BYTES:MS" writes a line at a time.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdint>
 #include <string>
 
-#include "archiver/OutputChunkHandler.h"
 #include "archiver/PlatformFamily.h"
 #include "archiver/RunConsoleCommand.h"
 
@@ -54,29 +53,37 @@ std::string ChildPath() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: runner-cpu <longest-idle-wait-ms>|built <test child arguments>...\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: runner-cpu <read-pause-ms>|built gather|discard <test child arguments>...\n");
         return 2;
     }
-    const std::uint32_t longestIdleWaitMs = std::strcmp(argv[1], "built") == 0
-                                                ? kRunnerLongestIdleWaitMs
-                                                : static_cast<std::uint32_t>(std::atoi(argv[1]));
+    ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
+    if (std::strcmp(argv[1], "built") != 0) settings.readPauseMs = static_cast<std::uint32_t>(std::atoi(argv[1]));
+    settings.gather = std::strcmp(argv[2], "discard") != 0;
     std::string line = ChildPath();
-    for (int i = 2; i < argc; ++i) line += std::string(" ") + argv[i];
+    for (int i = 3; i < argc; ++i) line += std::string(" ") + argv[i];
     const Text command(line);
-    const ConsoleRunnerSettings settings{GetPlatformFamily(), longestIdleWaitMs};
+
+    // The handler of the item packing looks at nothing; this one counts, which costs as little.
+    std::size_t chunks = 0;
+    std::size_t bytes = 0;
+    const auto count = [&](const Text& chunk) {
+        ++chunks;
+        bytes += chunk.Size();
+        return 0;
+    };
 
     const ProcessorTime before = OwnProcessorTime();
     const double start = WallSeconds();
-    const Text output = RunConsoleCommandWith(settings, command, OutputChunkHandler, 1).output;
+    const ConsoleRun run = RunConsoleCommandWith(settings, command, count, 1);
     const double wall = WallSeconds() - start;
     const ProcessorTime after = OwnProcessorTime();
 
     const double user = after.user - before.user;
     const double kernel = after.kernel - before.kernel;
-    std::printf("longest idle wait %2u ms: %zu bytes, wall %.3f s, "
+    std::printf("pause %u ms, %s: %zu bytes in %zu chunks, %zu kept, wall %.3f s, "
                 "processor %.3f s (user %.3f, kernel %.3f), share %.2f %%\n",
-                settings.longestIdleWaitMs, output.Size(), wall, user + kernel, user, kernel,
-                100.0 * (user + kernel) / wall);
+                settings.readPauseMs, settings.gather ? "gather" : "discard", bytes, chunks,
+                run.output.Size(), wall, user + kernel, user, kernel, 100.0 * (user + kernel) / wall);
     return 0;
 }

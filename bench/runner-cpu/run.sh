@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Builds the runner's processor-share benchmark and runs it under Wine, each case three
-# times with the runner's idle wait ("built") and three times polling without any wait
-# ("0"): the test child writing nothing for 5 s, then the child writing 200 bursts of
-# 3,000 bytes 3 ms apart. Prints the machine and every figure, with the wineserver's
-# processor time for each run (under Wine each poll is also work for the server).
-# Usage: bench/runner-cpu/run.sh
+# Builds the runner's benchmark and runs it under Wine, each case three times:
+#   quiet    the test child writing nothing for 10 s: voluntary context switches of the
+#            runner's process per second while it waits (goal: at most 2)
+#   trickle  the child writing a 100-byte line every 5 ms for 10 s, as an archiver writes
+#            a line per small file: the runner's processor time as a share of the wall time
+#            (goal: at most 1 %)
+#   trickle-no-pause  the same, reading again at once after a read that emptied the pipe
+#   flood    the child writing 300,000 lines of 100 bytes at once, the output not kept: the
+#            peak resident memory of the runner's process (goal: at most 32 MiB)
+#   bursts   200 bursts of 3,000 bytes 3 ms apart, gathered: a command that writes a lot is
+#            not slowed down
+# The processor share is the benchmark's own figure (GetProcessTimes around the call). The
+# context switches (voluntary_ctxt_switches of every thread) and the peak memory (VmHWM)
+# are read from /proc of the runner's Linux process while it runs: under Wine the Windows
+# process is that Linux process. The switches are counted from 2 s after the start to 1.5 s
+# before the last look, so starting the interpreter and ending are left out. The last column
+# is the wineserver's processor time during the run (under Wine every request a process
+# makes is also work for the server).
+# Usage: bench/runner-cpu/run.sh [case...]   (all cases when none is named)
+# RUNNER_PAUSE_MS=N sets the runner's pause after a short read in place of its own
+# (kRunnerReadPauseMs), to compare values.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -30,20 +45,63 @@ server_ticks() {
 }
 hz=$(getconf CLK_TCK)
 
+# One look at a running process: seconds since the start, voluntary context switches of
+# all its threads, VmHWM in KiB. Empty once the process has gone.
+look() {
+  local pid=$1 start=$2 switches hwm
+  switches=$(cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}')
+  hwm=$(awk '/^VmHWM/ {print $2}' /proc/"$pid"/status 2>/dev/null || true)
+  [ -n "$hwm" ] || return 0
+  echo "$(awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN {printf "%.2f", n - s}') $switches $hwm"
+}
+
+# Runs runner-cpu.exe with the given arguments, looking at it every 0.25 s, and prints its
+# line with the switches per second, the peak memory and the wineserver's time.
+measure() {
+  local looks=$out/looks.txt line t0 t1 start pid
+  : > "$looks"
+  t0=$(server_ticks)
+  start=$(date +%s.%N)
+  "$root/tools/wine-run.sh" "$out/runner-cpu.exe" "$@" > "$out/line.txt" &
+  pid=$!
+  while kill -0 "$pid" 2>/dev/null; do
+    look "$pid" "$start" >> "$looks"
+    sleep 0.25
+  done
+  wait "$pid"
+  t1=$(server_ticks)
+  line=$(tr -d '\r' < "$out/line.txt")
+  # shellcheck disable=SC2016  # awk's own variables
+  awk -v line="$line" -v server="$(awk -v t="$((t1 - t0))" -v hz="$hz" 'BEGIN {printf "%.2f", t / hz}')" '
+    { t[NR] = $1; s[NR] = $2; if ($3 > hwm) hwm = $3 }
+    END {
+      first = 0; last = 0
+      for (i = 1; i <= NR; i++) if (!first && t[i] >= 2) first = i
+      for (i = NR; i >= 1; i--) if (!last && t[i] <= t[NR] - 1.5) last = i
+      rate = (first && last > first) ? sprintf("%.1f/s over %.1f s", (s[last] - s[first]) / (t[last] - t[first]), t[last] - t[first]) : "n/a"
+      printf "%s; switches %s; VmHWM %.1f MiB; wineserver %s s\n", line, rate, hwm / 1024, server
+    }' "$looks"
+}
+
 memory=$(awk '/^MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)
 echo "machine: $(nproc) processors, $memory memory, $(uname -sr)," \
   "$(/usr/lib/wine/wine64 --version)"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-bursts=$(for _ in $(seq 200); do printf 'fill:3000 sleep:3 '; done)
-for child in "sleep:5000" "$bursts"; do
-  for wait in built 0; do
-    for _ in 1 2 3; do
-      t0=$(server_ticks)
-      # shellcheck disable=SC2086  # the child's arguments are meant to split
-      line=$("$root/tools/wine-run.sh" "$out/runner-cpu.exe" "$wait" $child | tr -d '\r')
-      t1=$(server_ticks)
-      echo "$line; wineserver $(awk -v t="$((t1 - t0))" -v hz="$hz" 'BEGIN {printf "%.2f", t / hz}') s"
-    done
-  done
+bursts=()
+for _ in $(seq 200); do bursts+=(fill:3000 sleep:3); done
+pause=${RUNNER_PAUSE_MS:-built}
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=(quiet trickle trickle-no-pause flood bursts)
+for case in "${cases[@]}"; do
+  case $case in
+    quiet) args=("$pause" discard sleep:10000) ;;
+    trickle) args=("$pause" discard lines:2000:100:5) ;;
+    trickle-no-pause) args=(0 discard lines:2000:100:5) ;;
+    flood) args=("$pause" discard lines:300000:100:0) ;;
+    bursts) args=("$pause" gather "${bursts[@]}") ;;
+    *) echo "unknown case $case" >&2; exit 2 ;;
+  esac
+  echo "$case:"
+  for _ in 1 2 3; do measure "${args[@]}"; done
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -2,130 +2,134 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 #include "archiver/InterpreterPrefix.h"
+#include "archiver/OutputPipe.h"
 #include "archiver/PlatformFamily.h"
+#include "win/OverlappedRead.h"
 #include "win/PumpMessages.h"
 #include "win/UniqueHandle.h"
 
 namespace {
 
-// A read takes one byte less than the block holds, so a zero byte always ends the data
-// and the chunk can be taken as a NUL-terminated string.
-constexpr DWORD kReadBlockSize = 1024;
+constexpr std::size_t kReadSize = 1023;
+using OutputRead = OverlappedRead<kReadSize>;
 
-// Output comes in bursts. Right after a read the idle wait is short, so the rest of a
-// burst is taken up almost at once and a full pipe holds the writer up for a moment at
-// most; each further idle cycle doubles the wait, so a command that writes nothing for
-// minutes costs next to no processor time (under Wine every cycle costs some 0.1 ms of
-// processor time, whatever its wait).
-constexpr std::uint32_t kFirstIdleWaitMs = 1;
+enum class Wake { Interpreter, Read, Message, Timeout, Failed };
 
-// Sleeps until the interpreter ends, a message arrives or the timeout passes. Without
-// MWMO_INPUTAVAILABLE only messages that are new since PumpMessages last looked wake it:
-// a WM_QUIT that PumpMessages leaves queued would otherwise end every wait at once and
-// bring the busy polling back.
-void WaitForInterpreterOrMessage(HANDLE interpreter, std::uint32_t timeoutMs) {
-    MsgWaitForMultipleObjects(1, &interpreter, FALSE, timeoutMs, QS_ALLINPUT);
-}
-
-// A command may itself end with 259, the code GetExitCodeProcess also answers for a
-// process that still runs; the handle's signal tells the two apart. A query that fails
-// (nothing was started) leaves the code at 0: ended.
-bool InterpreterHasEnded(HANDLE interpreter) {
-    DWORD exitCode = 0;
-    GetExitCodeProcess(interpreter, &exitCode);
-    return exitCode != STILL_ACTIVE || WaitForSingleObject(interpreter, 0) == WAIT_OBJECT_0;
-}
-
-// Output written just before the interpreter ended can reach the pipe after the peek that
-// found it empty; the loop ends only when the pipe is still empty once the end is known.
-bool PipeHoldsBytes(HANDLE readEnd) {
-    DWORD available = 0;
-    return PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr) && available != 0;
+// Sleeps until the interpreter ends, the read in flight (if any) finishes, a message
+// arrives or the timeout passes. Without MWMO_INPUTAVAILABLE only messages that are new
+// since PumpMessages last looked wake it: a WM_QUIT that PumpMessages leaves queued would
+// otherwise end every wait at once and keep a processor busy.
+Wake WaitForAnything(HANDLE interpreter, HANDLE readEvent, DWORD timeoutMs) {
+    const HANDLE handles[2] = {interpreter, readEvent};
+    const DWORD count = readEvent != nullptr ? 2 : 1;
+    const DWORD result = MsgWaitForMultipleObjectsEx(count, handles, timeoutMs, QS_ALLINPUT, 0);
+    if (result == WAIT_OBJECT_0) return Wake::Interpreter;
+    if (result == WAIT_OBJECT_0 + 1 && count == 2) return Wake::Read;
+    if (result == WAIT_OBJECT_0 + count) return Wake::Message;
+    if (result == WAIT_TIMEOUT) return Wake::Timeout;
+    return Wake::Failed;
 }
 
 }  // namespace
 
 Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler) {
-    const ConsoleRunnerSettings settings{GetPlatformFamily(), kRunnerLongestIdleWaitMs};
+    const ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
     return RunConsoleCommandWith(settings, command, handler, useHandler).output;
 }
 
 ConsoleRun RunConsoleCommandToEnd(const Text& command, const ChunkHandler& handler) {
-    const ConsoleRunnerSettings settings{GetPlatformFamily(), kRunnerLongestIdleWaitMs};
+    const ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily(), .gather = false};
     return RunConsoleCommandWith(settings, command, handler, 1);
 }
 
 ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
                                  const ChunkHandler& handler, std::int32_t useHandler) {
     if (command.Empty()) return {};
-
-    // Inheritable, so the interpreter gets the write end and hands it on to the programs
-    // it starts, whose output then reaches the same pipe. (It gets a read end as well,
-    // which it never uses.)
-    SECURITY_ATTRIBUTES inheritable{};
-    inheritable.nLength = sizeof inheritable;
-    inheritable.bInheritHandle = TRUE;
-    UniqueHandle readEnd;
-    UniqueHandle writeEnd;
-    CreatePipe(readEnd.put(), writeEnd.put(), &inheritable, 0);
+    OutputPipe pipe = CreateOutputPipe();
+    if (!pipe.readEnd) return {};
+    // Declared after the pipe, so a read still in flight is cancelled while its handle is
+    // open. Made before the interpreter starts: a command whose output nobody read would
+    // stop for good once the pipe is full.
+    OutputRead read(pipe.readEnd.get());
+    if (!read.Ready()) return {};
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
     startup.wShowWindow = SW_HIDE;
-    startup.hStdOutput = writeEnd.get();
-    startup.hStdError = writeEnd.get();
+    startup.hStdOutput = pipe.writeEnd.get();
+    startup.hStdError = pipe.writeEnd.get();
 
     // CreateProcessA may write into the command line, so it gets a copy of its own.
     std::string commandLine = (InterpreterPrefix(settings.platformFamily) + command).Bytes();
     PROCESS_INFORMATION started{};
-    CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                   &startup, &started);
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &started))
+        return {};
     UniqueProcessInformation interpreter;
     interpreter.Adopt(started);
-    // Once the children hold the only write ends, the pipe breaks when the last of them
-    // ends; and when nothing could be started, the first peek already finds nothing.
-    writeEnd.reset();
+    // The interpreter and the programs it starts now hold the only write ends.
+    pipe.writeEnd.reset();
 
     ConsoleRun run;
-    bool ended = false;
-    // Shared by the peek and the read, as a failed peek leaves it unchanged: after a read
-    // that emptied a broken pipe, one more (empty) read follows before the exit check.
-    DWORD byteCount = 0;
-    const std::uint32_t firstIdleWaitMs = std::min(kFirstIdleWaitMs, settings.longestIdleWaitMs);
-    std::uint32_t idleWaitMs = firstIdleWaitMs;
-    for (;;) {
-        PeekNamedPipe(readEnd.get(), nullptr, 0, nullptr, &byteCount, nullptr);
-        bool idle = false;
-        if (byteCount != 0) {
-            std::array<char, kReadBlockSize> block{};
-            ReadFile(readEnd.get(), block.data(), kReadBlockSize - 1, &byteCount, nullptr);
-            const Text chunk(block.data());
-            if (useHandler != 0 && handler(chunk) != 0) break;
-            run.output += chunk;
-            idleWaitMs = firstIdleWaitMs;
-        } else if (InterpreterHasEnded(interpreter.process.get())) {
-            if (!PipeHoldsBytes(readEnd.get())) {
-                ended = true;
-                break;
-            }
-        } else {
-            idle = true;
-        }
+    // Answers false when the handler stops the reading.
+    const auto take = [&] {
+        if (read.Count() == 0) return true;  // no bytes, no chunk
+        const Text chunk(read.Data(), read.Count());
+        if (useHandler != 0 && handler(chunk) != 0) return false;
+        if (settings.gather) run.output += chunk;
         PumpMessages();
-        if (idle && idleWaitMs != 0) {
-            WaitForInterpreterOrMessage(interpreter.process.get(), idleWaitMs);
-            idleWaitMs = std::min(2 * idleWaitMs, settings.longestIdleWaitMs);
+        return true;
+    };
+
+    // A short read leaves the pipe empty: the next one follows a pause (kRunnerReadPauseMs)
+    // and takes what came meanwhile. A full read may leave more behind: the next follows at
+    // once. The pause has a fixed end, so a stream of messages cannot put the read off.
+    ReadState state = read.Start();
+    bool pausing = false;
+    ULONGLONG pauseEnd = 0;
+    for (;;) {
+        if (state == ReadState::Done && !pausing) {
+            if (!take()) return run;
+            if (read.Count() < kReadSize && settings.readPauseMs != 0) {
+                pausing = true;
+                pauseEnd = GetTickCount64() + settings.readPauseMs;
+            } else {
+                state = read.Start();
+            }
+            continue;
+        }
+        const ULONGLONG now = GetTickCount64();
+        const DWORD timeoutMs =
+            !pausing ? INFINITE : now < pauseEnd ? static_cast<DWORD>(pauseEnd - now) : 0;
+        const HANDLE readEvent = state == ReadState::Pending ? read.Event() : nullptr;
+        const Wake wake = WaitForAnything(interpreter.process.get(), readEvent, timeoutMs);
+        if (wake == Wake::Interpreter) break;
+        // The wait cannot fail on handles of its own; should it, the run ends without an
+        // exit code rather than spin.
+        if (wake == Wake::Failed) return run;
+        if (wake == Wake::Read) state = read.Finish();
+        if (wake == Wake::Message) PumpMessages();
+        if (wake == Wake::Timeout) {
+            pausing = false;
+            state = read.Start();
         }
     }
-    readEnd.reset();
+
+    // Everything the interpreter and the programs it waited for wrote is in the pipe by now.
+    // Programs it left running may hold a write end for ever, so the pipe is read until it
+    // is empty, not until it breaks.
+    if (pausing) state = read.Start();
+    for (;;) {
+        if (state == ReadState::Pending) state = read.Cancel();
+        if (state != ReadState::Done) break;
+        if (!take()) return run;
+        state = read.Start();
+    }
     DWORD exitCode = 0;
-    if (ended && interpreter.process && GetExitCodeProcess(interpreter.process.get(), &exitCode))
-        run.exitCode = exitCode;
+    if (GetExitCodeProcess(interpreter.process.get(), &exitCode)) run.exitCode = exitCode;
     return run;
 }

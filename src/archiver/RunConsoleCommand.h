@@ -12,22 +12,33 @@ using ChunkHandler = std::function<std::int32_t(const Text& chunk)>;
 // Runs `command` (code page 936, without interpreter) through the command interpreter in
 // a hidden console child whose standard output and standard error share one pipe, and
 // answers everything read from that pipe, once the interpreter has ended and the pipe is
-// drained. `handler` is called only when `useHandler` is non-zero; it may be empty
-// otherwise. The calling thread's messages are dispatched while it waits. An empty
-// command starts nothing and answers the empty text; there is no time limit.
+// drained. Chunks are at most 1,023 bytes, in order, each cut at its first zero byte.
+// `handler` is called only when `useHandler` is non-zero; it may be empty otherwise. It
+// sleeps until output arrives, the interpreter ends or a message comes for the calling
+// thread, which it then dispatches; programs that the interpreter leaves running do not
+// hold it up. An empty command starts nothing and answers the empty text; there is no
+// time limit.
 Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler);
 
-// An idle cycle (no bytes waiting, interpreter still running) waits for the interpreter
-// to end or a message to arrive before it peeks again, at most this long. The first wait
-// after output is 1 ms and each further idle cycle doubles it up to this limit.
-inline constexpr std::uint32_t kRunnerLongestIdleWaitMs = 32;
+// After a read that emptied the pipe, the runner waits this long (or for the interpreter's
+// end or a message) before it reads again, so that a command writing a line at a time is
+// read a block at a time; a read after a quiet spell is already waiting, so the first
+// output after it is taken at once. Under Wine every read and wait is a few wineserver
+// requests. bench/runner-cpu, a 100-byte line every 5 ms for 10 s, three runs each: 2,000
+// reads and 4.9-5.9 % of the wall time in processor when reading again at once; 990 reads,
+// 1.3-1.5 % after 10 ms; 420 reads, 0.9-1.2 % after 25 ms; 215 reads, 0.4-0.5 % after
+// 50 ms. 100 ms reads no less often (220 reads, 0.3-0.4 %): at that rate the 1,023 bytes
+// of a read come together in about 55 ms.
+inline constexpr std::uint32_t kRunnerReadPauseMs = 50;
 
-// The two choices RunConsoleCommand makes itself, made by the caller instead: the
-// platform family that picks the interpreter, and the longest idle wait (0 polls
-// without ever waiting, keeping a processor busy; the benchmark compares the two).
+// The choices RunConsoleCommand makes itself, made by the caller instead.
 struct ConsoleRunnerSettings {
-    std::int32_t platformFamily;
-    std::uint32_t longestIdleWaitMs;
+    std::int32_t platformFamily;  // picks the interpreter (InterpreterPrefix)
+    // Whether ConsoleRun.output keeps what was read. The handler sees every chunk either
+    // way; a caller that never looks at the output keeps its memory flat however much the
+    // command writes.
+    bool gather = true;
+    std::uint32_t readPauseMs = kRunnerReadPauseMs;  // 0 reads again at once
 };
 
 // How a run ended, for a caller that must know whether the command succeeded.
@@ -38,7 +49,8 @@ struct ConsoleRun {
     std::optional<std::uint32_t> exitCode;
 };
 
-// RunConsoleCommand, telling the exit code too. The handler is always called.
+// For the item packing: the exit code, and nothing gathered (the handler is always called
+// and sees all the output).
 ConsoleRun RunConsoleCommandToEnd(const Text& command, const ChunkHandler& handler);
 
 ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,

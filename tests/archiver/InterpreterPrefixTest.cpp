@@ -33,7 +33,7 @@ TEST_P(InterpreterForFamily, PrefixAndRun) {
         seen += chunk;
         return 0;
     };
-    const ConsoleRunnerSettings settings{c.family, kRunnerLongestIdleWaitMs};
+    const ConsoleRunnerSettings settings{.platformFamily = c.family};
     const Text output = RunConsoleCommandWith(settings, TestChild({"fill:3"}), record, 1).output;
     EXPECT_EQ(output.Bytes(), c.output);
     EXPECT_EQ(seen, output);

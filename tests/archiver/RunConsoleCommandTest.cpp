@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "archiver/OutputChunkHandler.h"
+#include "archiver/PlatformFamily.h"
 #include "win/PumpMessages.h"
 #include "archiver/RunConsoleCommand.h"
 #include "TestChild.h"
@@ -27,6 +29,28 @@ Sizes SizesBeforeFinalEmptyChunk(const std::vector<std::string>& chunks) {
     for (const auto& chunk : chunks) sizes.push_back(chunk.size());
     if (!sizes.empty() && sizes.back() == 0) sizes.pop_back();
     return sizes;
+}
+
+// Ends a test child that a test left running; false when it had already ended.
+bool EndChildStillRunning(DWORD pid) {
+    const DWORD access = PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE;
+    UniqueHandle child(OpenProcess(access, FALSE, pid));
+    if (!child) return false;
+    DWORD exitCode = 0;
+    GetExitCodeProcess(child.get(), &exitCode);
+    TerminateProcess(child.get(), 1);
+    WaitForSingleObject(child.get(), 10000);
+    return exitCode == STILL_ACTIVE;
+}
+
+double OwnProcessorSeconds() {  // user + kernel; FILETIME counts 100 ns
+    FILETIME creation, exit, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+    const auto seconds = [](const FILETIME& time) {
+        return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
 }
 
 struct OutputCase {
@@ -124,6 +148,113 @@ TEST(RunConsoleCommand, OutputWrittenRightBeforeTheEndIsGathered) {
     }
 }
 
+// The wait must include the pipe: output after a quiet spell is taken when it arrives,
+// not when the command ends (20 s later here). The bound is far above the 3 s the child
+// is quiet and far below its 23 s.
+TEST(RunConsoleCommand, OutputAfterALongQuietSpellIsTakenWhenItArrives) {
+    std::vector<Text> chunks;
+    const ULONGLONG start = GetTickCount64();
+    ULONGLONG seenAfterMs = 0;
+    RunConsoleCommand(TestChild({"sleep:3000", "pid", "sleep:20000"}), [&](const Text& chunk) {
+        chunks.push_back(chunk);
+        seenAfterMs = GetTickCount64() - start;
+        return 1;
+    }, 1);
+    const ULONGLONG returnedAfterMs = GetTickCount64() - start;
+
+    ASSERT_EQ(chunks.size(), 1u);
+    EXPECT_GE(seenAfterMs, 2900u) << "the chunk came before the child wrote it";
+    EXPECT_LT(returnedAfterMs, 10000u);
+    EXPECT_TRUE(EndChildStillRunning(std::strtoul(chunks[0].CStr(), nullptr, 10)))
+        << "the runner waited for the child's end";
+}
+
+// "start /b" leaves a program running after the interpreter has ended, and it holds the
+// pipe's write end, so the pipe does not break: the interpreter's end is what ends the
+// run. The program writes its id first, through the pipe: it did inherit the write end.
+TEST(RunConsoleCommand, EndsWithTheInterpreterWhileAProgramItStartedHoldsThePipe) {
+    const std::string child = BuildPath("tools\\testchild\\testchild.exe").Bytes();
+    const Text command("start /b " + child + " pid sleep:20000 & " + child + " sleep:1000 fill:3");
+    const ULONGLONG start = GetTickCount64();
+    const ConsoleRun run = RunConsoleCommandWith({.platformFamily = GetPlatformFamily()}, command,
+                                                 OutputChunkHandler, 1);
+    const ULONGLONG returnedAfterMs = GetTickCount64() - start;
+
+    const std::string& output = run.output.Bytes();
+    const std::size_t lineEnd = output.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << output;
+    EXPECT_TRUE(EndChildStillRunning(std::strtoul(output.c_str(), nullptr, 10)));
+    EXPECT_EQ(output.substr(lineEnd + 1), "abc");
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_LT(returnedAfterMs, 10000u);
+}
+
+// After a read that emptied the pipe the runner pauses before the next one, so a command
+// that writes a line every few milliseconds is read a block of lines at a time, not a line
+// at a time (which takes as many wake-ups as lines).
+TEST(RunConsoleCommand, LinesWrittenOneByOneAreReadInBlocks) {
+    std::vector<std::string> chunks;
+    const Text output = RunConsoleCommand(TestChild({"lines:40:100:5"}), [&](const Text& chunk) {
+        chunks.push_back(chunk.Bytes());
+        return 0;
+    }, 1);
+
+    EXPECT_EQ(output.Bytes(), LinePattern(40, 100));
+    EXPECT_LE(chunks.size(), 20u);
+    for (const auto& chunk : chunks) EXPECT_LE(chunk.size(), 1023u);
+}
+
+// Whether the output is kept; the handler sees all of it either way. The item packing
+// (RunConsoleCommandToEnd) never looks at it, and a command that writes a line per file
+// must not make its memory grow with the number of files.
+struct GatherCase {
+    const char* name;
+    std::function<Text(const Text& command, const ChunkHandler& handler)> run;
+    bool keeps;
+};
+void PrintTo(const GatherCase& c, std::ostream* out) { *out << c.name; }
+
+class RunConsoleCommandGathering : public ::testing::TestWithParam<GatherCase> {};
+
+TEST_P(RunConsoleCommandGathering, HandlerSeesEverythingAndOnlyAGatheringRunKeepsIt) {
+    const GatherCase& c = GetParam();
+    std::string seen;
+    const Text output = c.run(TestChild({"lines:30:100:0", "fill:2500"}), [&](const Text& chunk) {
+        seen += chunk.Bytes();
+        return 0;
+    });
+    const std::string written = LinePattern(30, 100) + FillPattern(2500);
+    EXPECT_EQ(seen, written);
+    EXPECT_EQ(output.Bytes(), c.keeps ? written : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunConsoleCommandGathering,
+    ::testing::Values(
+        GatherCase{"RunConsoleCommand",
+                   [](const Text& command, const ChunkHandler& handler) {
+                       return RunConsoleCommand(command, handler, 1);
+                   },
+                   true},
+        GatherCase{"Gathering",
+                   [](const Text& command, const ChunkHandler& handler) {
+                       return RunConsoleCommandWith({.platformFamily = GetPlatformFamily(), .gather = true},
+                                                    command, handler, 1).output;
+                   },
+                   true},
+        GatherCase{"NotGathering",
+                   [](const Text& command, const ChunkHandler& handler) {
+                       return RunConsoleCommandWith({.platformFamily = GetPlatformFamily(), .gather = false},
+                                                    command, handler, 1).output;
+                   },
+                   false},
+        GatherCase{"ToEnd",
+                   [](const Text& command, const ChunkHandler& handler) {
+                       return RunConsoleCommandToEnd(command, handler).output;
+                   },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // 259 is also what Windows answers for "still running"; a command that ends with it must
 // not keep the runner waiting for ever.
 TEST(RunConsoleCommand, CommandEndingWithCode259Returns) {
@@ -163,6 +294,17 @@ TEST(RunConsoleCommandExit, UnknownWhenTheHandlerStops) {
     const ConsoleRun run = RunConsoleCommandToEnd(TestChild({"fill:10", "sleep:300", "exit:0"}),
                                                   [](const Text&) { return 1; });
     EXPECT_EQ(run.exitCode, std::nullopt);
+}
+
+// There is no command.com under Wine (nor on any x64 system): nothing starts, and the
+// runner answers at once without an exit code and without calling the handler.
+TEST(RunConsoleCommandExit, UnknownWhenTheInterpreterCannotStart) {
+    int calls = 0;
+    const ConsoleRun run = RunConsoleCommandWith({.platformFamily = 2}, TestChild({"fill:3"}),
+                                                 [&](const Text&) { ++calls; return 0; }, 1);
+    EXPECT_EQ(run.exitCode, std::nullopt);
+    EXPECT_TRUE(run.output.Empty());
+    EXPECT_EQ(calls, 0);
 }
 
 // The interpreter's own complaint travels through the pipe like any output (the idle
@@ -237,6 +379,44 @@ TEST_F(RunConsoleCommandMessages, EveryCycleThatReadsEndsWithOnePass) {
     EXPECT_EQ(output.Bytes(), FillPattern(2500));
     EXPECT_GE(expectedLog.size(), 6u);  // three reads at least, perhaps a final empty one
     EXPECT_EQ(messages.Log(), expectedLog);
+}
+
+// A command that writes nothing gives the runner no reason to wake but the message itself.
+TEST_F(RunConsoleCommandMessages, MessagePostedBeforeAQuietCommandIsDispatchedDuringIt) {
+    messages.Post('p');
+    RunConsoleCommand(TestChild({"sleep:300"}), OutputChunkHandler, 1);
+    messages.Note('e');
+    EXPECT_EQ(messages.Log(), "pe");
+}
+
+ULONGLONG timerDispatchedAtMs = 0;
+void CALLBACK RecordTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    timerDispatchedAtMs = GetTickCount64();
+    KillTimer(nullptr, id);
+}
+
+// A message that arrives while the command is quiet is dispatched then, not when the
+// command ends 3 s later.
+TEST_F(RunConsoleCommandMessages, MessageArrivingDuringAQuietSpellIsDispatchedThen) {
+    timerDispatchedAtMs = 0;
+    const ULONGLONG start = GetTickCount64();
+    ASSERT_NE(SetTimer(nullptr, 0, 500, &RecordTimer), 0u);
+    RunConsoleCommand(TestChild({"sleep:3000"}), OutputChunkHandler, 1);
+    ASSERT_NE(timerDispatchedAtMs, 0u) << "the timer's message was not dispatched";
+    EXPECT_LT(timerDispatchedAtMs - start, 2000u);
+}
+
+// PumpMessages leaves a WM_QUIT queued for the caller's own loop. A wait that woke for any
+// message in the queue, not only for new ones, would return at once again and again while
+// the command runs, keeping a processor busy. (Measured under Wine, child quiet for 2 s: 0.01 s
+// of processor time; with MWMO_INPUTAVAILABLE, which wakes for any queued input, 1.02 s.)
+TEST_F(RunConsoleCommandMessages, QuitLeftQueuedDoesNotKeepTheWaitAwake) {
+    PostQuitMessage(0);
+    const double before = OwnProcessorSeconds();
+    RunConsoleCommand(TestChild({"sleep:2000"}), OutputChunkHandler, 1);
+    EXPECT_LT(OwnProcessorSeconds() - before, 0.5);
+    MSG message;
+    EXPECT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT was taken";
 }
 
 TEST_F(RunConsoleCommandMessages, EmptyCommandStartsNothingAndRunsNoCycle) {

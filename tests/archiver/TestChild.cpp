@@ -13,3 +13,10 @@ std::string FillPattern(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) bytes += static_cast<char>('a' + i % 26);
     return bytes;
 }
+
+std::string LinePattern(std::size_t count, std::size_t bytes) {
+    const std::string line = FillPattern(bytes - 1) + "\n";
+    std::string all;
+    for (std::size_t i = 0; i < count; ++i) all += line;
+    return all;
+}

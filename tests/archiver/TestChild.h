@@ -13,3 +13,6 @@ Text TestChild(const std::vector<const char*>& args);
 
 // What the test child's fill:N writes: byte i is 'a' + i % 26.
 std::string FillPattern(std::size_t count);
+
+// What the test child's lines:COUNT:BYTES:MS writes: COUNT times FillPattern(BYTES - 1) and "\n".
+std::string LinePattern(std::size_t count, std::size_t bytes);

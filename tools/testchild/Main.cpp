@@ -6,6 +6,9 @@
 //   to:out    following bytes go to standard output (the default)
 //   to:err    following bytes go to standard error
 //   sleep:MS  waits MS milliseconds
+//   lines:N:BYTES:MS  N lines of BYTES bytes each (BYTES - 1 bytes of fill and "\n"), each in
+//             a write of its own and followed by a wait of MS milliseconds (none for 0), as an
+//             archiver writes a line for every file it packs
 //   exit:N    ends with exit code N (otherwise 0)
 // Bytes gathered between a switch of stream, a sleep and the end go out in one write,
 // so a reader finds them in the pipe all at once and its chunk borders are predictable.
@@ -36,6 +39,15 @@ bool StartsWith(const char* text, const char* prefix) {
 
 unsigned long Number(const char* text) { return std::strtoul(text, nullptr, 10); }
 
+// The numbers of "N:BYTES:MS", in order; a missing one is 0.
+void Numbers(const char* text, unsigned long (&numbers)[3]) {
+    for (unsigned long& number : numbers) {
+        char* end = nullptr;
+        number = std::strtoul(text, &end, 10);
+        text = *end == ':' ? end + 1 : end;
+    }
+}
+
 std::string FromHex(const char* hex) {
     std::string bytes;
     for (std::size_t i = 0; hex[i] && hex[i + 1]; i += 2) {
@@ -65,6 +77,19 @@ int main(int argc, char** argv) {
         } else if (StartsWith(arg, "sleep:")) {
             output.Flush();
             Sleep(Number(arg + 6));
+        } else if (StartsWith(arg, "lines:")) {
+            unsigned long numbers[3];
+            Numbers(arg + 6, numbers);
+            const auto [count, bytes, pauseMs] = numbers;
+            std::string line;
+            for (unsigned long k = 0; k + 1 < bytes; ++k) line += static_cast<char>('a' + k % 26);
+            if (bytes != 0) line += '\n';
+            output.Flush();
+            for (unsigned long k = 0; k < count; ++k) {
+                output.pending = line;
+                output.Flush();
+                if (pauseMs != 0) Sleep(pauseMs);
+            }
         } else if (StartsWith(arg, "exit:")) {
             output.Flush();
             return static_cast<int>(Number(arg + 5));

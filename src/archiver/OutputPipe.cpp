@@ -1,0 +1,46 @@
+#include "archiver/OutputPipe.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+
+namespace {
+
+// What the pipe holds before a writer has to wait for the reader. The reader may pause
+// between reads; a writer is held up only if it writes more than this within one pause,
+// and a writer that fast fills every read, which leaves no pause.
+constexpr DWORD kPipeBufferBytes = 64 * 1024;
+
+// Unique within this process by the counter and among processes by the id.
+std::string NextPipeName() {
+    static std::atomic<unsigned long> counter{0};
+    return "\\\\.\\pipe\\packer-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(counter.fetch_add(1));
+}
+
+}  // namespace
+
+OutputPipe CreateOutputPipe() {
+    const std::string name = NextPipeName();
+    // One instance, which the write end takes at once, so no other process can connect.
+    // Should another program hold the name already, FILE_FLAG_FIRST_PIPE_INSTANCE makes the
+    // creation fail rather than join its pipe.
+    OutputPipe pipe;
+    pipe.readEnd.reset(CreateNamedPipeA(
+        name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 0,
+        kPipeBufferBytes, 0, nullptr));
+    if (!pipe.readEnd) return {};
+    // Inheritable, so the interpreter gets it and hands it on to the programs it starts,
+    // whose output then reaches the same pipe. Not overlapped: a child writes to it as to
+    // any console output. FILE_READ_ATTRIBUTES as the write end of CreatePipe has it, for
+    // programs that ask what kind of handle their output is.
+    SECURITY_ATTRIBUTES inheritable{};
+    inheritable.nLength = sizeof inheritable;
+    inheritable.bInheritHandle = TRUE;
+    pipe.writeEnd.reset(CreateFileA(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, &inheritable,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!pipe.writeEnd) return {};
+    return pipe;
+}
