@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "archiver/PlatformFamily.h"
+#include "archiver/Interpreter.h"
 #include "archiver/RunConsoleCommand.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "archiver/ArchiverArgument.h"
 #include "archiver/ArchiverThreads.h"
-#include "archiver/InterpreterLine.h"
+#include "archiver/Interpreter.h"
 #include "archiver/LogicalProcessors.h"
 
 namespace {

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "archiver/InterpreterPrefix.h"
+#include "archiver/Interpreter.h"
 #include "archiver/OutputPipe.h"
-#include "archiver/PlatformFamily.h"
 #include "win/OverlappedRead.h"
 #include "win/PumpMessages.h"
 #include "win/UniqueHandle.h"
@@ -133,3 +132,5 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
     if (GetExitCodeProcess(interpreter.process.get(), &exitCode)) run.exitCode = exitCode;
     return run;
 }
+
+std::int32_t OutputChunkHandler(const Text&) { return 0; }

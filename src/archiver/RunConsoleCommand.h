@@ -55,3 +55,7 @@ ConsoleRun RunConsoleCommandToEnd(const Text& command, const ChunkHandler& handl
 
 ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
                                  const ChunkHandler& handler, std::int32_t useHandler);
+
+// The chunk handler of the item packing: the archiver's output is not looked at, and the
+// answer 0 keeps the runner reading until the archiver has finished.
+std::int32_t OutputChunkHandler(const Text& chunk);

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "archiver/ComposeArchiverCommand.h"
-#include "archiver/OutputChunkHandler.h"
 #include "archiver/RunConsoleCommand.h"
 #include "job/ArchiveNaming.h"
 #include "job/ArchivePath.h"

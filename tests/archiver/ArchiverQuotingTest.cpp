@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archiver/ArchiverArgument.h"
-#include "archiver/InterpreterLine.h"
+#include "archiver/Interpreter.h"
 #include "support/Gbk.h"
 
 namespace {

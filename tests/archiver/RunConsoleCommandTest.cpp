@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "archiver/OutputChunkHandler.h"
-#include "archiver/PlatformFamily.h"
-#include "win/PumpMessages.h"
 #include "archiver/RunConsoleCommand.h"
+#include "archiver/Interpreter.h"
+#include "win/PumpMessages.h"
 #include "TestChild.h"
 #include "support/Process.h"
 #include "win/UniqueHandle.h"

@@ -6,9 +6,8 @@
 #include "text/Text.h"
 
 // The command line that runs tools/testchild with the given arguments (see its Main.cpp).
-// The child lingers a little after its last write: output that is written, and followed by
-// the end of the interpreter, in the instant between a peek that found nothing and the
-// exit query is never read, and the tests that use the child are about everything else.
+// The child lingers a little after its last write, so the interpreter's end never comes in
+// the same instant as the output; the runner's drain after the end has tests of its own.
 Text TestChild(const std::vector<const char*>& args);
 
 // What the test child's fill:N writes: byte i is 'a' + i % 26.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "archiver/InterpreterPrefix.h"
-#include "archiver/PlatformFamily.h"
+#include "archiver/Interpreter.h"
 #include "archiver/RunConsoleCommand.h"
 #include "TestChild.h"
 

@@ -1,5 +1,0 @@
-#include "archiver/InterpreterPrefix.h"
-
-Text InterpreterPrefix(std::int32_t platformFamily) {
-    return Text(platformFamily > 2 ? "cmd.exe /d /e:on /v:off /c " : "command.com /c ");
-}

@@ -1,3 +1,0 @@
-#include "archiver/OutputChunkHandler.h"
-
-std::int32_t OutputChunkHandler(const Text&) { return 0; }
