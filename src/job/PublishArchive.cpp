@@ -6,12 +6,6 @@
 #include "job/AttemptTag.h"
 #include "text/PathText.h"
 
-namespace {
-// Far more copies than anyone keeps; the bound only stops a loop on a folder that answers
-// "exists" for every name.
-constexpr unsigned kMostCopies = 10000;
-}  // namespace
-
 Text TemporaryArchivePath(const Text& itemFolder) { return itemFolder + Text("~packer-") + AttemptTag() + Text(".rar"); }
 
 UniqueTemporaryFile OwnTemporaryArchive(const Text& temporaryPath) {
@@ -21,7 +15,7 @@ UniqueTemporaryFile OwnTemporaryArchive(const Text& temporaryPath) {
 bool ArchiverKeepsArchive(std::uint32_t exitCode) { return exitCode == 0 || exitCode == 1; }
 
 std::optional<Text> PublishArchive(UniqueTemporaryFile& temporary, const Text& archivePath) {
-    for (unsigned n = 1; n <= kMostCopies; ++n) {
+    for (unsigned n = 1; n <= kMostArchiveCopies; ++n) {
         const Text candidate = NumberedArchivePath(archivePath, n);
         // Without MOVEFILE_REPLACE_EXISTING the rename fails on a taken name, atomically: two
         // instances can never both take one.

@@ -17,6 +17,10 @@ Text TemporaryArchivePath(const Text& itemFolder);
 // The owner that removes the temporary archive unless it has been published.
 UniqueTemporaryFile OwnTemporaryArchive(const Text& temporaryPath);
 
+// How many numbered names are tried: far more copies than anyone keeps; the bound only stops
+// a loop on a folder that answers "exists" for every name.
+inline constexpr unsigned kMostArchiveCopies = 10000;
+
 // The archiver's exit codes after which its archive is kept: 0, and 1 (a warning: some
 // files could not be read, the rest are packed; the archiver's own tools keep such archives).
 bool ArchiverKeepsArchive(std::uint32_t exitCode);
