@@ -1,10 +1,11 @@
 #pragma once
-// Names in the data folder, all in code page 936: its three files, and the section, keys
-// and yes/no values of the settings file.
+// Names in the data folder, all in code page 936: its three files and the log, and the
+// section, keys and yes/no values of the settings file.
 
 inline constexpr char kSettingsFileName[] = "\xD1\xB9\xCB\xF5\xC5\xE4\xD6\xC3.ini";  // 压缩配置.ini
 inline constexpr char kCommentFileName[] = "\xD7\xA2\xCA\xCD.txt";                      // 注释.txt
 inline constexpr char kArchiverFileName[] = "Rar.exe";
+inline constexpr char kLogFileName[] = "\xC8\xD5\xD6\xBE.txt";                          // 日志.txt
 
 inline constexpr char kSettingsSection[] = "\xB3\xF5\xCA\xBC\xBB\xAF";                          // 初始化
 inline constexpr char kPasswordKey[] = "\xC3\xDC\xC2\xEB";                                      // 密码
