@@ -8,10 +8,12 @@
 #include "job/DataDir.h"
 #include "job/DataFileNames.h"
 #include "job/PublishArchive.h"
+#include "job/PublishVolumes.h"
+#include "job/TemporaryVolumes.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
 
-PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings) {
+PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, const PackOptions& options) {
     PackOutcome outcome;
     if (!item.text) return outcome;
     const Text& sourcePath = *item.text;
@@ -19,10 +21,11 @@ PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings) {
     const Text itemFolder = ParentFolder(sourcePath);
     const Text archivePath = ArchivePathFor(itemFolder, itemName, settings);
 
-    // Declared before the run, so the temporary archive goes on every path that does not
-    // publish it, whatever the archiver left there.
+    // Declared before the run, so the temporary archive (and its volumes) go on every path
+    // that does not publish them, whatever the archiver left there.
     const Text temporaryPath = TemporaryArchivePath(itemFolder);
     UniqueTemporaryFile temporary = OwnTemporaryArchive(temporaryPath);
+    UniqueTemporaryVolumes volumes(temporaryPath);
 
     ArchiverCommandRequest request;
     request.archiver = DataDir + Text(kArchiverFileName);
@@ -34,11 +37,18 @@ PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings) {
     request.password = settings.Password;
     request.dictionaryMb = 64;
     request.recurse = 1;
+    request.volumeSize = options.volumeSize;
+    request.recoveryPercent = options.recoveryPercent;
+    request.excludeMasks = options.excludeMasks;
+    request.testAfterPacking = options.testAfterPacking ? 1 : 0;
     const ConsoleRun run = RunConsoleCommandToEnd(ComposeArchiverCommand(request), OutputChunkHandler);
     outcome.exitCode = run.exitCode;
     if (run.exitCode && ArchiverKeepsArchive(*run.exitCode)) {
-        if (const std::optional<Text> published = PublishArchive(temporary, archivePath))
-            outcome.archive = TextToWide(*published);
+        const PublishedArchive published = PublishPackedArchive(temporary, volumes, archivePath);
+        if (published.path) outcome.archive = TextToWide(*published.path);
+        outcome.volumes = published.volumes;
+        if (!published.path)
+            outcome.why = published.found ? NoArchiveBecause::NotPublished : NoArchiveBecause::NothingWritten;
     }
     return outcome;
 }
