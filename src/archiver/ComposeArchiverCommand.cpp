@@ -6,6 +6,7 @@
 #include "archiver/ArchiverThreads.h"
 #include "archiver/Interpreter.h"
 #include "archiver/LogicalProcessors.h"
+#include "archiver/OptionalSwitches.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProces
     line += Text(" -mt") + Decimal(ArchiverThreadCount(threads));
     line += Text(" -md") + Decimal(request.dictionaryMb > 0 ? request.dictionaryMb : 32) + Text("m");
     if (request.deleteSource == 1) line += Text(" -df");
+    line += OptionalSwitches(request);
     // The archive's name may carry the password, and with it any quote a user typed there:
     // a quote left single would end the name early and hand the rest to cmd.exe.
     const Text source = request.listFile.Empty() ? QuoteArchiverPath(request.source)

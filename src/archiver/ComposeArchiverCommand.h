@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "text/Text.h"
 
 // What the archiver is asked to do. A member left at its default is "left out", which
@@ -18,6 +20,11 @@ struct ArchiverCommandRequest {
     int dictionaryMb = 0;  // 0 or less: 32
     int deleteSource = 0;
     int recurse = 0;
+    // Asked for by the settings only; see OptionalSwitches.h for how each is written.
+    Text volumeSize;                 // volumes of this size, in the archiver's own terms ("4g")
+    int recoveryPercent = 0;         // a recovery record of this many percent
+    std::vector<Text> excludeMasks;  // files left out, each a name or mask
+    int testAfterPacking = 0;        // the archiver tests the archive it made
 };
 
 // Asked for the machine's logical processor count only when the request names no thread count.

@@ -9,6 +9,13 @@ namespace {
 const Text kPasswordOpen("\xA3\xA8\xC3\xDC\xC2\xEB\xA3\xBA");  // （密码：
 const Text kPasswordClose("\xA3\xA9");                          // ）
 const Text kExtension(".rar");
+
+// Every archive path ends in ".rar"; inserted goes in front of it.
+WideText BeforeExtension(const WideText& archivePath, const std::wstring& inserted) {
+    const std::wstring path = archivePath.units.substr(0, archivePath.units.find(L'\0'));
+    const std::size_t stem = path.size() >= 4 ? path.size() - 4 : 0;
+    return WideText{path.substr(0, stem) + inserted + path.substr(stem)};
+}
 }  // namespace
 
 Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const PackSettings& settings) {
@@ -27,9 +34,18 @@ WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, co
 }
 
 WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {
-    const std::wstring path = archivePath.units.substr(0, archivePath.units.find(L'\0'));
-    if (n <= 1) return WideText{path};
-    // Every archive path ends in ".rar".
-    const std::size_t stem = path.size() >= 4 ? path.size() - 4 : 0;
-    return WideText{path.substr(0, stem) + L"(" + std::to_wstring(n) + L")" + path.substr(stem)};
+    if (n <= 1) return WideText{archivePath.units.substr(0, archivePath.units.find(L'\0'))};
+    return BeforeExtension(archivePath, L"(" + std::to_wstring(n) + L")");
+}
+
+Text NumberedArchivePath(const Text& archivePath, unsigned n) {
+    return WideToText(NumberedArchivePath(TextToWide(archivePath), n), kCodePageGbk);
+}
+
+WideText VolumePath(const WideText& archivePath, const Text& volumeNumber) {
+    return BeforeExtension(archivePath, L".part" + std::wstring(volumeNumber.Bytes().begin(), volumeNumber.Bytes().end()));
+}
+
+Text VolumePath(const Text& archivePath, const Text& volumeNumber) {
+    return WideToText(VolumePath(TextToWide(archivePath), volumeNumber), kCodePageGbk);
 }

@@ -5,16 +5,22 @@
 #include "text/CodePage.h"
 #include "text/PathText.h"
 
-std::optional<DroppedItem> PackableItem(const WideText& argument) {
+WideText DroppedPath(const WideText& argument) {
     std::wstring path = argument.units.substr(0, argument.units.find(L'\0'));
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return {};
     // No file name holds a quote, so a final one can only be an escaped backslash.
     if (path.back() == L'"') path.back() = L'\\';
     for (wchar_t& unit : path)
         if (unit == L'/') unit = L'\\';
     while (path.size() >= 2 && path[path.size() - 1] == L'\\' && path[path.size() - 2] == L'\\') path.pop_back();
+    return WideText{path};
+}
 
-    DroppedItem item{WideText{path}, WideToTextExactly(WideText{path})};
+std::optional<DroppedItem> PackableItem(const WideText& argument) {
+    const WideText path = DroppedPath(argument);
+    if (path.Empty()) return std::nullopt;
+
+    DroppedItem item{path, WideToTextExactly(path)};
     if (IsRootPath(WideToTextForShape(item.path))) return std::nullopt;
     return item;
 }

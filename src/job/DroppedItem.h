@@ -16,6 +16,9 @@ struct DroppedItem {
     std::optional<Text> text;
 };
 
+// The path an argument names, as DroppedItem::path holds it; empty for an empty argument.
+WideText DroppedPath(const WideText& argument);
+
 // The item an argument names, or nothing to pack: an empty argument, or a root (a drive or
 // share root would be packed into an archive inside itself).
 std::optional<DroppedItem> PackableItem(const WideText& argument);

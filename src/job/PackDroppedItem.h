@@ -1,6 +1,8 @@
 #pragma once
 #include "job/PackSettings.h"
 
-// Packs the one item named on the command line into an archive beside it and returns once
-// the archiver has ended.
+// Packs the item named on the command line into an archive beside it, or with 多项分别压缩=真
+// each of several items beside itself, one after another: an item that cannot be packed is
+// skipped and the rest go on. Of several items without it, none is packed. With 日志=真 each
+// item gets its line in the log once it is done. Returns once the last archiver has ended.
 void PackDroppedItem(const PackSettings& settings);

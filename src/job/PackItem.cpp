@@ -10,6 +10,8 @@
 #include "job/DataDir.h"
 #include "job/DataFileNames.h"
 #include "job/PublishArchive.h"
+#include "job/PublishVolumes.h"
+#include "job/TemporaryVolumes.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
 #include "win/UniqueHandle.h"
@@ -94,7 +96,7 @@ private:
 
 }  // namespace
 
-PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings) {
+PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, const PackOptions& options) {
     PackOutcome outcome;
     bool runInFolder = false;
     if (!item.text && !WideToUtf8Exactly(item.path)) return outcome;  // not even valid UTF-16
@@ -114,6 +116,9 @@ PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings) {
         folder.emplace(plan.itemFolder);
         if (!folder->Entered()) return outcome;
     }
+    // Owned after the folder is entered, so that the volumes (relative names when the
+    // archiver runs in the item's folder) are looked for and removed while it still is.
+    UniqueTemporaryVolumes volumes(plan.temporaryArchive);
 
     ArchiverCommandRequest request;
     request.archiver = DataDir + Text(kArchiverFileName);
@@ -126,8 +131,18 @@ PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings) {
     request.password = settings.Password;
     request.dictionaryMb = 64;
     request.recurse = 1;
+    request.volumeSize = options.volumeSize;
+    request.recoveryPercent = options.recoveryPercent;
+    request.excludeMasks = options.excludeMasks;
+    request.testAfterPacking = options.testAfterPacking ? 1 : 0;
     const ConsoleRun run = RunConsoleCommandToEnd(ComposeArchiverCommand(request), OutputChunkHandler);
     outcome.exitCode = run.exitCode;
-    if (run.exitCode && ArchiverKeepsArchive(*run.exitCode)) outcome.archive = PublishArchive(temporary, plan.archivePath);
+    if (run.exitCode && ArchiverKeepsArchive(*run.exitCode)) {
+        const PublishedArchive published = PublishPackedArchive(temporary, volumes, plan.archivePath);
+        outcome.archive = published.path;
+        outcome.volumes = published.volumes;
+        if (!published.path)
+            outcome.why = published.found ? NoArchiveBecause::NotPublished : NoArchiveBecause::NothingWritten;
+    }
     return outcome;
 }

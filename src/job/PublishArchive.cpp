@@ -5,12 +5,6 @@
 #include "job/ArchivePath.h"
 #include "text/PathText.h"
 
-namespace {
-// Far more copies than anyone keeps; the bound only stops a loop on a folder that answers
-// "exists" for every name.
-constexpr unsigned kMostCopies = 10000;
-}  // namespace
-
 UniqueTemporaryFile OwnTemporaryFile(const WideText& temporaryPath) {
     return UniqueTemporaryFile(WidePathForCall(temporaryPath).Data());
 }
@@ -18,7 +12,7 @@ UniqueTemporaryFile OwnTemporaryFile(const WideText& temporaryPath) {
 bool ArchiverKeepsArchive(std::uint32_t exitCode) { return exitCode == 0 || exitCode == 1; }
 
 std::optional<WideText> PublishArchive(UniqueTemporaryFile& temporary, const WideText& archivePath) {
-    for (unsigned n = 1; n <= kMostCopies; ++n) {
+    for (unsigned n = 1; n <= kMostArchiveCopies; ++n) {
         const WideText candidate = NumberedArchivePath(archivePath, n);
         // Without MOVEFILE_REPLACE_EXISTING the rename fails on a taken name, atomically: two
         // instances can never both take one.

@@ -13,6 +13,10 @@
 // published.
 UniqueTemporaryFile OwnTemporaryFile(const WideText& temporaryPath);
 
+// How many numbered names are tried: far more copies than anyone keeps; the bound only stops
+// a loop on a folder that answers "exists" for every name.
+inline constexpr unsigned kMostArchiveCopies = 10000;
+
 // The archiver's exit codes after which its archive is kept: 0, and 1 (a warning: some
 // files could not be read, the rest are packed; the archiver's own tools keep such archives).
 bool ArchiverKeepsArchive(std::uint32_t exitCode);

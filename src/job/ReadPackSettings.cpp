@@ -10,10 +10,10 @@
 
 #include "job/DataFileNames.h"
 #include "job/IniValue.h"
+#include "job/ReadFileBytes.h"
 #include "text/CodePage.h"
 #include "text/GbkChars.h"
 #include "win/GrowingBuffer.h"
-#include "win/UniqueHandle.h"
 
 namespace {
 
@@ -26,22 +26,6 @@ Text ReadSetting(const char* key, const Text& settingsPath) {
         return count + std::size_t{1} < size ? std::size_t{count} : size;
     });
     return value ? Text(*value) : Text();
-}
-
-std::optional<Bytes> ReadWholeFile(const Text& path) {
-    // Shared like the platform's reader opens it, so an editor holding the file open does
-    // not make the settings unreadable.
-    UniqueFileHandle file(CreateFileA(path.CStr(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return std::nullopt;
-    Bytes content;
-    std::uint8_t block[4096];
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file.get(), block, sizeof block, &got, nullptr)) return std::nullopt;
-        if (got == 0) return content;
-        content.data.insert(content.data.end(), block, block + got);
-    }
 }
 
 bool StartsWith(const Bytes& bytes, std::initializer_list<std::uint8_t> mark) {
@@ -68,6 +52,20 @@ std::optional<WideText> UnicodeText(const Bytes& file) {
     return Utf8ToWide(file);
 }
 
+// The optional keys, read the same way in every encoding.
+struct OptionKey {
+    const char* key;
+    OptionText PackOptionTexts::*text;
+};
+constexpr OptionKey kOptionKeys[] = {
+    {kSeparateItemsKey, &PackOptionTexts::SeparateItems},
+    {kVolumeSizeKey, &PackOptionTexts::VolumeSize},
+    {kRecoveryRecordKey, &PackOptionTexts::RecoveryRecord},
+    {kExcludeKey, &PackOptionTexts::Exclude},
+    {kTestAfterPackingKey, &PackOptionTexts::TestAfterPacking},
+    {kLogKey, &PackOptionTexts::Log},
+};
+
 PackSettings ReadUnicodeSettings(const WideText& file) {
     const WideText section = TextToWide(Text(kSettingsSection));
     const std::optional<Text> password = WideToTextExactly(IniValue(file, section, TextToWide(Text(kPasswordKey))));
@@ -76,17 +74,23 @@ PackSettings ReadUnicodeSettings(const WideText& file) {
     settings.Password = password.value_or(Text());
     settings.PasswordFits = password.has_value();
     settings.NameShowsPassword = flag.value_or(Text());
+    for (const OptionKey& option : kOptionKeys) {
+        const std::optional<Text> value = WideToTextExactly(IniValue(file, section, TextToWide(Text(option.key))));
+        settings.Options.*option.text = OptionText{value.value_or(Text()), value.has_value()};
+    }
     return settings;
 }
 
 }  // namespace
 
 PackSettings ReadPackSettings(const Text& settingsPath) {
-    if (const std::optional<Bytes> file = ReadWholeFile(settingsPath)) {
+    if (const std::optional<Bytes> file = ReadFileBytes(settingsPath)) {
         if (const std::optional<WideText> text = UnicodeText(*file)) return ReadUnicodeSettings(*text);
     }
     PackSettings settings;
     settings.Password = ReadSetting(kPasswordKey, settingsPath);
     settings.NameShowsPassword = ReadSetting(kNameShowsPasswordKey, settingsPath);
+    for (const OptionKey& option : kOptionKeys)
+        settings.Options.*option.text = OptionText{ReadSetting(option.key, settingsPath), true};
     return settings;
 }

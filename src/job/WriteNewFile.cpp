@@ -10,9 +10,10 @@ namespace {
 // path.<tag>.tmp: the same folder, so the rename never has to copy.
 Text TemporaryNameFor(const Text& path) { return path + Text(".") + AttemptTag() + Text(".tmp"); }
 
-}  // namespace
-
-bool WriteNewFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile) {
+// moveFlags 0 makes the rename fail when the name has been taken since it was tested, and
+// the file already there stays as it is; MOVEFILE_REPLACE_EXISTING puts the new file in
+// its place.
+bool WriteThenRename(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile, DWORD moveFlags) {
     if (bytes.size() > MAXDWORD) return false;
     const Text temporaryPath = TemporaryNameFor(path);
     // Declared before the handle, so that on every return the handle is closed first and
@@ -29,9 +30,17 @@ bool WriteNewFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFi
     file.reset();  // neither the rename nor the delete works on a file still open unshared
     if (!complete) return false;
 
-    // No MOVEFILE_REPLACE_EXISTING: the rename fails when the name has been taken since it
-    // was tested, and the file already there stays as it is.
-    if (!MoveFileExA(temporaryPath.CStr(), path.CStr(), 0)) return false;
+    if (!MoveFileExA(temporaryPath.CStr(), path.CStr(), moveFlags)) return false;
     temporary.release();
     return true;
+}
+
+}  // namespace
+
+bool WriteNewFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile) {
+    return WriteThenRename(path, bytes, writeFile, 0);
+}
+
+bool ReplaceWholeFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile) {
+    return WriteThenRename(path, bytes, writeFile, MOVEFILE_REPLACE_EXISTING);
 }

@@ -31,6 +31,20 @@ Bytes TextToUtf8(const Text& text) {
     return Bytes{{utf8.Bytes().begin(), utf8.Bytes().end()}};
 }
 
+Bytes WideToUtf8(const WideText& wide) {
+    const std::wstring terminated = wide.units.substr(0, wide.units.find(L'\0'));
+    if (terminated.empty() || terminated.size() > static_cast<std::size_t>(MAXINT)) return {};
+    const int size = static_cast<int>(terminated.size());
+    const int bytes = WideCharToMultiByte(kCodePageUtf8, 0, terminated.data(), size, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return {};
+    Bytes utf8;
+    utf8.data.assign(static_cast<std::size_t>(bytes), 0);
+    if (WideCharToMultiByte(kCodePageUtf8, 0, terminated.data(), size, reinterpret_cast<char*>(utf8.data.data()), bytes,
+                            nullptr, nullptr) <= 0)
+        return {};
+    return utf8;
+}
+
 std::optional<Text> WideToTextExactly(const WideText& wide) {
     const Text text = WideToText(wide, kCodePageGbk);
     const WideText back = TextToWide(text);

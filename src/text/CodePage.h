@@ -16,6 +16,10 @@ WideText TextToWide(const Text& text);
 Text WideToText(const WideText& wide, unsigned codePage);
 // Code page 936 to UTF-8, without byte-order mark or terminator.
 Bytes TextToUtf8(const Text& text);
+// UTF-16 (terminated or not, read up to the first NUL unit) to UTF-8, without byte-order
+// mark or terminator: every character a path or a name can hold, also those code page 936
+// lacks. A lone surrogate becomes U+FFFD.
+Bytes WideToUtf8(const WideText& wide);
 
 // UTF-16 to code page 936 only when that holds every character: WideToText silently puts a
 // best fit or "?" in the place of one it lacks, and "?" is a wildcard to the archiver, a

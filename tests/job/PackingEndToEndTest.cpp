@@ -12,6 +12,7 @@
 #include "ExpectedDataFiles.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
+#include "support/OpenedArchive.h"
 #include "support/PackerFolder.h"
 #include "support/TempDir.h"
 #include "support/Unrar.h"
@@ -31,48 +32,6 @@ std::string Listing(std::vector<Text> names) {
     std::string joined;
     for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
     return joined;
-}
-
-// "-p<password>", or "-p-" (never ask) for none.
-Text PasswordSwitch(const std::optional<std::string>& password) {
-    return password ? Text("-p") + Gbk(reinterpret_cast<const char8_t*>(password->c_str())) : Text("-p-");
-}
-
-// What one archive holds, as unrar shows it with a given password (or none).
-struct Opened {
-    std::vector<std::string> names;  // every stored path, sorted, "/" between levels
-    std::string details;             // "Details: ..." line of the listing
-    std::string comment;             // the archive comment, UTF-8
-    int testExitCode = -1;           // `unrar t`: every file's data decrypts and checks
-    std::string output;              // the listing, for failure messages
-};
-
-Opened Open(const Text& archive, const std::optional<std::string>& password) {
-    Opened opened;
-    const UnrarResult listed = RunUnrar({Text("l"), PasswordSwitch(password), archive});
-    opened.output = listed.error + listed.output;
-    // "\nUNRAR <version> ...\n\n", then the comment, then "\n\nArchive: <name>\nDetails: ...\n".
-    const std::string& text = listed.output;
-    const std::size_t bannerEnd = text.find("\n\n", 1);
-    const std::size_t archiveLine = text.find("\n\nArchive: ");
-    if (bannerEnd != std::string::npos && archiveLine != std::string::npos && bannerEnd < archiveLine)
-        opened.comment = text.substr(bannerEnd + 2, archiveLine - bannerEnd - 2);
-    const std::size_t details = text.find("Details: ");
-    if (details != std::string::npos) opened.details = text.substr(details, text.find('\n', details) - details);
-
-    const UnrarResult bare = RunUnrar({Text("lb"), PasswordSwitch(password), archive});
-    if (bare.exitCode == 0) {
-        std::size_t start = 0;
-        for (std::size_t end = bare.output.find('\n'); end != std::string::npos;
-             start = end + 1, end = bare.output.find('\n', start)) {
-            std::string line = bare.output.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) opened.names.push_back(line);
-        }
-        std::sort(opened.names.begin(), opened.names.end());
-    }
-    opened.testExitCode = RunUnrar({Text("t"), PasswordSwitch(password), archive}).exitCode;
-    return opened;
 }
 
 // Data and headers are encrypted: the archive lists and tests with the password, and

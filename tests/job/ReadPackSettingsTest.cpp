@@ -221,6 +221,57 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + "_" + EncodingName(std::get<1>(info.param));
     });
 
+// The optional keys are read like the password, whatever the encoding: blanks around a value
+// and one pair of enclosing quotes dropped, ";" inside a value kept, absent keys empty.
+class OptionalKeysInEveryEncoding : public ::testing::TestWithParam<Encoding> {};
+
+TEST_P(OptionalKeysInEveryEncoding, ReadTheSame) {
+    TempDir temp;
+    const std::u8string file =
+        u8"[初始化]\r\n密码=38wf\r\n多项分别压缩 = 真\r\n分卷大小=1950m\r\n恢复记录=\"3%\"\r\n"
+        u8"排除=Thumbs.db;临时 文件.tmp；*.bak \r\n日志=真\r\n[其他]\r\n压缩后测试=真\r\n";
+
+    const PackSettings settings = ReadSaved(temp, file, GetParam());
+
+    const PackOptionTexts& options = settings.Options;
+    EXPECT_EQ(Hex(options.SeparateItems.Value.Bytes()), Hex(Gbk(u8"真").Bytes()));
+    EXPECT_EQ(options.VolumeSize.Value.Bytes(), "1950m");
+    EXPECT_EQ(options.RecoveryRecord.Value.Bytes(), "3%");
+    EXPECT_EQ(Hex(options.Exclude.Value.Bytes()), Hex(Gbk(u8"Thumbs.db;临时 文件.tmp；*.bak").Bytes()));
+    EXPECT_EQ(options.TestAfterPacking.Value.Bytes(), "") << "a key of another section";
+    EXPECT_EQ(Hex(options.Log.Value.Bytes()), Hex(Gbk(u8"真").Bytes()));
+    for (const OptionText* text : {&options.SeparateItems, &options.VolumeSize, &options.RecoveryRecord,
+                                   &options.Exclude, &options.TestAfterPacking, &options.Log})
+        EXPECT_TRUE(text->Fits);
+    EXPECT_EQ(settings.Password.Bytes(), "38wf");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeysInEveryEncoding,
+                         ::testing::Values(Encoding::Gbk, Encoding::Utf8, Encoding::Utf8WithMark,
+                                           Encoding::Utf16LeWithMark, Encoding::Utf16BeWithMark),
+                         [](const auto& info) { return EncodingName(info.param); });
+
+// An exclusion that code page 936 cannot hold would reach the archiver with "?", a wildcard.
+class OptionalKeyCodePage936CannotHold : public ::testing::TestWithParam<Encoding> {};
+
+TEST_P(OptionalKeyCodePage936CannotHold, DoesNotFitAndLeavesTheOthersAlone) {
+    TempDir temp;
+
+    const PackSettings settings =
+        ReadSaved(temp, u8"[初始化]\r\n密码=38wf\r\n排除=한.txt;Thumbs.db\r\n日志=真\r\n", GetParam());
+
+    EXPECT_FALSE(settings.Options.Exclude.Fits);
+    EXPECT_EQ(settings.Options.Exclude.Value, Text());
+    EXPECT_TRUE(settings.Options.Log.Fits);
+    EXPECT_EQ(settings.Options.Log.Value, Gbk(u8"真"));
+    EXPECT_TRUE(settings.PasswordFits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeyCodePage936CannotHold,
+                         ::testing::Values(Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Utf16LeWithMark,
+                                           Encoding::Utf16BeWithMark),
+                         [](const auto& info) { return EncodingName(info.param); });
+
 // A password code page 936 cannot hold would reach the archiver as a best fit or "?".
 struct UnheldCase {
     const char* name;

@@ -66,10 +66,11 @@ TEST_P(CutWrite, LeavesNeitherTheFileNorATemporaryOne) {
     EXPECT_EQ(ListFolder(temp.Path()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CutWrite,
-                         ::testing::Values(CutWriteCase{"HalfThenDiskFull", HalfThenDiskFull},
-                                           CutWriteCase{"HalfReportedAsSuccess", HalfReportedAsSuccess},
-                                           CutWriteCase{"NothingWritten", NothingWritten}),
+const CutWriteCase kCutWrites[] = {{"HalfThenDiskFull", HalfThenDiskFull},
+                                   {"HalfReportedAsSuccess", HalfReportedAsSuccess},
+                                   {"NothingWritten", NothingWritten}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CutWrite, ::testing::ValuesIn(kCutWrites),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Another instance finishes the same file while this one is still writing.
@@ -89,6 +90,42 @@ TEST(WriteNewFile, KeepsAFileThatAppearedMeanwhile) {
     EXPECT_EQ(ReadWholeFile(path), "the rival's bytes");
     EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"注释.txt").Bytes());
 }
+
+TEST(ReplaceWholeFile, PutsTheNewBytesInPlaceOfTheOld) {
+    TempDir temp;
+    const Text path = temp / Gbk(u8"日志.txt");
+    ASSERT_TRUE(WriteWholeFile(path, "old"));
+
+    ASSERT_TRUE(ReplaceWholeFile(path, AsBlock(kBlock)));
+
+    EXPECT_EQ(ReadWholeFile(path), kBlock);
+    EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"日志.txt").Bytes());
+}
+
+TEST(ReplaceWholeFile, MakesAMissingFile) {
+    TempDir temp;
+    const Text path = temp / Gbk(u8"日志.txt");
+
+    ASSERT_TRUE(ReplaceWholeFile(path, AsBlock(kBlock)));
+
+    EXPECT_EQ(ReadWholeFile(path), kBlock);
+}
+
+class CutReplace : public ::testing::TestWithParam<CutWriteCase> {};
+
+TEST_P(CutReplace, LeavesTheOldFileAsItWas) {
+    TempDir temp;
+    const Text path = temp / Gbk(u8"日志.txt");
+    ASSERT_TRUE(WriteWholeFile(path, "old"));
+
+    EXPECT_FALSE(ReplaceWholeFile(path, AsBlock(kBlock), GetParam().write));
+
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"日志.txt").Bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CutReplace, ::testing::ValuesIn(kCutWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteNewFile, FailsQuietlyWhereNoFileCanBeMade) {
     TempDir temp;

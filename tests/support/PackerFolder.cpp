@@ -36,6 +36,13 @@ bool PackerFolder::SetRecorderExit(unsigned exitCode, bool write) const {
     return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + (write ? "\nwrite\n" : "\n"));
 }
 
+bool PackerFolder::SetRecorderVolumes(unsigned exitCode, unsigned volumes) const {
+    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"),
+                          std::to_string(exitCode) + "\nvolumes " + std::to_string(volumes) + "\n");
+}
+
+std::optional<std::string> PackerFolder::Log() const { return ReadWholeFile(data_ + Gbk(u8"\\日志.txt")); }
+
 long PackerFolder::Run(const std::vector<Text>& arguments, const Text& currentDir) const {
     Text line = Text("\"") + program_ + Text("\"");
     for (const Text& argument : arguments) line += Text(" \"") + argument + Text("\"");

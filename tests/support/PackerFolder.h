@@ -3,6 +3,7 @@
 // executable. The program never rewrites a data file that exists, so the settings, comment
 // and archiver a test writes into the data folder before a run are the ones the run uses;
 // whatever a test leaves out, the program writes with its defaults.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     // Makes the recorder end with exitCode, and with write first put a few bytes where it
     // was told to write the archive, as an archiver that stopped partway does.
     bool SetRecorderExit(unsigned exitCode, bool write) const;
+    // Makes the recorder end with exitCode after writing that many volumes of the archive,
+    // named as the archiver names them (".part1.rar" ...).
+    bool SetRecorderVolumes(unsigned exitCode, unsigned volumes) const;
+    // The log, data\日志.txt, as its bytes; absent when there is none.
+    std::optional<std::string> Log() const;
 
     // Runs packer.exe with each argument in double quotes, in currentDir; the exit code.
     long Run(const std::vector<Text>& arguments, const Text& currentDir) const;

@@ -36,6 +36,36 @@ TEST(TextToUtf8, NoByteOrderMarkNoTerminator) {
     EXPECT_TRUE(TextToUtf8(Text()).Empty());
 }
 
+// The log names items that code page 936 cannot hold: those characters must come through.
+struct WideToUtf8Case {
+    const char* name;
+    std::wstring units;
+    std::string expected;  // UTF-8 bytes, hex
+};
+
+void PrintTo(const WideToUtf8Case& c, std::ostream* out) { *out << c.name; }
+
+class WideToUtf8Table : public ::testing::TestWithParam<WideToUtf8Case> {};
+
+TEST_P(WideToUtf8Table, Converts) {
+    const Bytes utf8 = WideToUtf8(WideText{GetParam().units});
+    EXPECT_EQ(Hex(std::string(utf8.data.begin(), utf8.data.end())), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WideToUtf8Table,
+    ::testing::Values(
+        WideToUtf8Case{"Absent", L"", ""},
+        WideToUtf8Case{"StopsAtFirstNul", std::wstring(L"a\0b", 3), "61"},
+        // 注释 as TextToWide hands it over, with its terminating NUL unit.
+        WideToUtf8Case{"TerminatedChinese", std::wstring(L"\x6CE8\x91CA\0", 3), "E6 B3 A8 E9 87 8A"},
+        // 한 (U+D55C), which code page 936 lacks.
+        WideToUtf8Case{"Hangul", L"\xD55C", "ED 95 9C"},
+        // 🎉 (U+1F389) as a surrogate pair is one four-byte character.
+        WideToUtf8Case{"SurrogatePair", L"\xD83C\xDF89", "F0 9F 8E 89"},
+        WideToUtf8Case{"LoneSurrogate", L"a\xD83C" L"b", "61 EF BF BD 62"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct WideToTextCase {
     const char* name;
     std::wstring units;

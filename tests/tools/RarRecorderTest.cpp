@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RarLineCases.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
@@ -47,5 +50,40 @@ TEST(Recorder, RecordsBesideItselfOnly) {
     EXPECT_EQ(ReadRecordedCommandLine(placed), std::nullopt);
     EXPECT_EQ(ReadRecordedArgs(ran), (std::vector<std::wstring>{L"a", L"x.rar"}));
 }
+
+// Told to, the recorder leaves volumes where the archiver would, numbered as it numbers them,
+// and ends with the code it was given.
+struct VolumesCase {
+    const char* name;
+    int count;
+    std::vector<std::string> volumes;
+};
+void PrintTo(const VolumesCase& c, std::ostream* out) { *out << c.name; }
+
+class RecorderVolumes : public ::testing::TestWithParam<VolumesCase> {};
+
+TEST_P(RecorderVolumes, AreWrittenBesideTheArchiveItWasGiven) {
+    TempDir temp;
+    const Text out = temp / Text("out");
+    ASSERT_TRUE(MakeFolder(out));
+    ASSERT_TRUE(PlaceRecorder(temp.Path()));
+    ASSERT_TRUE(WriteWholeFile(temp / Text("recorder-exit.txt"), "2\nvolumes " + std::to_string(GetParam().count) + "\n"));
+    const std::wstring line =
+        L"\"" + WideOfGbk(temp / Text("Rar.exe")) + L"\" a -v1k \"" + WideOfGbk(out) + L"\\x.rar\" item";
+
+    ASSERT_EQ(RunAndWaitWide(line, WideOfGbk(temp.Path())), 2);
+
+    std::string expected;
+    for (const std::string& volume : GetParam().volumes) expected += (expected.empty() ? "" : "|") + volume;
+    EXPECT_EQ(ListFolder(out), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RecorderVolumes,
+    ::testing::Values(VolumesCase{"Three", 3, {"x.part1.rar", "x.part2.rar", "x.part3.rar"}},
+                      VolumesCase{"TenHaveTwoDigits", 10,
+                                  {"x.part01.rar", "x.part02.rar", "x.part03.rar", "x.part04.rar", "x.part05.rar",
+                                   "x.part06.rar", "x.part07.rar", "x.part08.rar", "x.part09.rar", "x.part10.rar"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

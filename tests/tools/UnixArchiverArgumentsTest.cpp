@@ -38,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"c", "sub\\f.txt", "\xE6\x96\x87\xE4\xBB\xB6.txt"}},
         // Wine cannot map a path whose folder is missing: the archiver gets it as it was.
         ArgumentsCase{"UnmappablePathStays", {L"Z:\\no-such-folder-7f3a\\f.txt"}, {"Z:\\no-such-folder-7f3a\\f.txt"}},
+        // The Linux archiver reads only "/" as a separator in a mask.
+        ArgumentsCase{"ExclusionMaskSeparators", {L"-x*\\Thumbs.db", L"-X*\\sub\\", L"-x*.tmp"},
+                      {"-x*/Thumbs.db", "-X*/sub/", "-x*.tmp"}},
+        ArgumentsCase{"ExclusionMaskWholePath", {L"-xZ:\\tmp\\a.txt"}, {"-x/tmp/a.txt"}},
+        ArgumentsCase{"ExclusionListFileUntouched", {L"-x@list\\a.txt"}, {"-x@list\\a.txt"}},
         ArgumentsCase{"NoSwitchesAfterDoubleDash", {L"--", L"-zZ:\\tmp\\c.txt", L"Z:\\tmp\\x"},
                       {"--", "-zZ:\\tmp\\c.txt", "/tmp/x"}},
         ArgumentsCase{"ListFilePath", {L"@Z:\\tmp\\list.lst", L"@list.lst"}, {"@/tmp/list.lst", "@list.lst"}},

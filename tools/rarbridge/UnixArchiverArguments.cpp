@@ -17,6 +17,23 @@ std::string UnixFormOf(const std::wstring& path) {
 bool IsCommentSwitch(const std::wstring& argument) {
     return argument.size() >= 2 && argument[0] == L'-' && (argument[1] == L'z' || argument[1] == L'Z');
 }
+
+// -x<mask> leaves files out; -x@<file> names a list file of them.
+bool IsExclusionSwitch(const std::wstring& argument) {
+    return argument.size() >= 3 && argument[0] == L'-' && (argument[1] == L'x' || argument[1] == L'X') &&
+           argument[2] != L'@';
+}
+
+// The Windows archiver reads "\" in a mask as the separator it is there; the Linux one
+// reads it as a plain character, so "*\Thumbs.db" would match nothing. A mask that is a
+// whole Windows path becomes its Unix path.
+std::string UnixMask(const std::wstring& mask) {
+    if (IsWindowsAbsolutePath(mask)) return UnixFormOf(mask);
+    std::wstring slashed = mask;
+    for (wchar_t& c : slashed)
+        if (c == L'\\') c = L'/';
+    return Utf8FromWide(slashed);
+}
 }  // namespace
 
 std::vector<std::string> UnixArchiverArguments(const std::vector<std::wstring>& arguments) {
@@ -28,6 +45,8 @@ std::vector<std::string> UnixArchiverArguments(const std::vector<std::wstring>& 
         if (isSwitch && argument == L"--") switchesEnded = true;
         if (isSwitch && IsCommentSwitch(argument))
             unixArguments.push_back(Utf8FromWide(argument.substr(0, 2)) + UnixFormOf(argument.substr(2)));
+        else if (isSwitch && IsExclusionSwitch(argument))
+            unixArguments.push_back(Utf8FromWide(argument.substr(0, 2)) + UnixMask(argument.substr(2)));
         else if (isSwitch)
             unixArguments.push_back(Utf8FromWide(argument));
         else if (!argument.empty() && argument[0] == L'@')  // a list file: its own path maps too

@@ -9,5 +9,7 @@
 // other argument stays as it is: switches, the password, the command, relative paths
 // (the archiver runs in the same current folder). A path Wine cannot map (its folder is
 // missing) also stays as it is, so the archiver reports it as the Windows build would.
+// An exclusion mask (-x<mask>) gets "/" for every "\", the separator the Windows build
+// reads there, or its Unix path when it is a whole Windows path.
 // After "--" nothing counts as a switch, as with the archiver itself.
 std::vector<std::string> UnixArchiverArguments(const std::vector<std::wstring>& arguments);

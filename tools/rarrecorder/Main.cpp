@@ -7,7 +7,9 @@
 // A test can make it end like an archiver that failed or warned: when recorder-exit.txt
 // lies beside it, its first number is the exit code, and a line "write" makes it first
 // write a few bytes into the archive it was given (the first argument after the command
-// that is no switch), as an archiver cut short leaves a partial archive.
+// that is no switch), as an archiver cut short leaves a partial archive. A line
+// "volumes <n>" makes it write n volumes of that archive instead, named as the archiver
+// names them: "x.rar" gives "x.part1.rar" ... (two digits from ten volumes on).
 #include <windows.h>
 
 #include <cstdlib>
@@ -58,7 +60,16 @@ int main() {
     const std::optional<std::string> script = ReadWholeFile(folder + L"\\recorder-exit.txt");
     if (!script) return 0;
     const std::wstring archive = ArchiveArgument(items);
-    if (script->find("write") != std::string::npos && !archive.empty())
+    const std::size_t volumesLine = script->find("volumes ");
+    if (volumesLine != std::string::npos && archive.size() > 4) {
+        const int count = std::atoi(script->c_str() + volumesLine + 8);
+        const std::wstring stem = archive.substr(0, archive.size() - 4);
+        for (int n = 1; n <= count; ++n) {
+            const std::wstring number = (count >= 10 && n < 10 ? L"0" : L"") + std::to_wstring(n);
+            WriteNewFile(stem + L".part" + number + L".rar", "Rar!\x1a\x07\x01\x00 volume " + std::to_string(n));
+        }
+    } else if (script->find("write") != std::string::npos && !archive.empty()) {
         WriteNewFile(archive, "Rar!\x1a\x07\x01\x00 cut short");
+    }
     return std::atoi(script->c_str());
 }

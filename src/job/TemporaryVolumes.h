@@ -1,0 +1,29 @@
+#pragma once
+// Asked for volumes, the archiver does not write the temporary archive
+// "<folder>~packer-<tag>.rar" itself but "~packer-<tag>.part1.rar", ".part2.rar", ... and,
+// from the tenth volume on, renames them all to ".part01.rar" and so on. An archive that
+// fits in one volume it writes under the plain name (the Linux archiver 7.01 does; an
+// older one may leave a lone ".part1.rar").
+#include <vector>
+
+#include "text/Text.h"
+#include "win/UniqueResource.h"
+
+struct TemporaryVolume {
+    Text path;
+    Text number;  // the digits after ".part", as written: "1", "01"
+};
+
+// The volumes of the temporary archive that exist now, in the order of their numbers. Only
+// names of exactly that form count: ".part", one or more digits, ".rar".
+std::vector<TemporaryVolume> FindTemporaryVolumes(const Text& temporaryPath);
+
+// Owner of the temporary archive's volumes, held by the temporary archive's path: every
+// volume still there is removed unless release() says they have been published.
+struct TemporaryVolumesTraits {
+    using Type = Text;
+    static Type Invalid() { return {}; }
+    static bool IsValid(const Type& temporaryPath) { return !temporaryPath.Empty(); }
+    static void Release(const Type& temporaryPath);
+};
+using UniqueTemporaryVolumes = UniqueResource<TemporaryVolumesTraits>;

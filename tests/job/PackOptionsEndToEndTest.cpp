@@ -1,0 +1,251 @@
+// packer.exe with the optional settings, end to end under Wine: the Rar.exe it writes (the
+// bridge to the Linux archiver) makes real archives and volumes, and unrar reads them back.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/OpenedArchive.h"
+#include "support/PackerFolder.h"
+#include "support/TempDir.h"
+#include "support/Unrar.h"
+#include "support/WineDrive.h"
+
+namespace {
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Listing(std::vector<Text> names) {
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
+    return joined;
+}
+
+// Bytes no archiver can make smaller, so the archive is as large as the data.
+std::string Incompressible(std::size_t size) {
+    std::string data(size, '\0');
+    std::uint32_t state = 2463534242u;
+    for (char& byte : data) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state);
+    }
+    return data;
+}
+
+// The log's lines without their time.
+std::vector<std::string> LoggedLines(const std::optional<std::string>& log) {
+    std::vector<std::string> lines;
+    if (!log) return lines;
+    for (std::size_t start = 3; start < log->size();) {
+        const std::size_t end = log->find("\r\n", start);
+        const std::string line = log->substr(start, end - start);
+        lines.push_back(line.substr(std::min<std::size_t>(20, line.size())));
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    return lines;
+}
+
+const std::string kPassword = "38wf";
+
+class PackedWithOptions : public ::testing::Test {
+protected:
+    // The settings: password 38wf shown in the name, then the lines given.
+    void Prepare(const char8_t* moreSettings) {
+        packer_.emplace(temp_ / Text("packer"));
+        ASSERT_TRUE(packer_->Ready());
+        const std::u8string settings = u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n" + std::u8string(moreSettings);
+        ASSERT_TRUE(packer_->WriteSettingsFile(Gbk(settings.c_str()).Bytes()));
+        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_TRUE(MakeFolder(current_));
+    }
+    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
+    std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
+
+    TempDir temp_;
+    std::optional<PackerFolder> packer_;
+    const Text items_ = temp_ / Text("items");
+    const Text current_ = temp_ / Text("current");
+};
+
+// Three items dropped at once, one of them a whole drive: two archives, each beside its
+// item, and nothing on the drive.
+TEST_F(PackedWithOptions, SeveralItemsArePackedEachBesideItself) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"多项分别压缩=真\r\n日志=真"));
+    const Text folder = Item(u8"项目");
+    ASSERT_TRUE(MakeFolder(folder));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\说明.txt"), "readme"));
+    const Text file = Item(u8"报告 2024.docx");
+    ASSERT_TRUE(WriteWholeFile(file, "report"));
+    const Text stick = temp_ / Text("stick");
+    ASSERT_TRUE(MakeFolder(stick));
+    ASSERT_TRUE(WriteWholeFile(stick + Text("\\on the stick.txt"), "x"));
+    const WineDrive drive(L's', stick);
+    ASSERT_TRUE(drive.Mapped());
+
+    // Quoted, "S:\\" reaches the program as S:\ (a lone backslash before the quote would
+    // escape it and merge the next argument into this one).
+    ASSERT_EQ(packer_->Run({folder, Text("S:\\\\"), file}, current_), 0);
+
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目"), Gbk(u8"项目（密码：38wf）.rar"), Gbk(u8"报告 2024.docx"),
+                                           Gbk(u8"报告 2024（密码：38wf）.rar")}));
+    EXPECT_EQ(ListFolder(stick), "on the stick.txt");
+    EXPECT_EQ(ListFolder(current_), "");
+    const Opened packedFolder = Open(Item(u8"项目（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(packedFolder.names, Sorted({Utf8(u8"项目"), Utf8(u8"项目/说明.txt")})) << packedFolder.output;
+    EXPECT_EQ(packedFolder.testExitCode, 0) << packedFolder.output;
+    const Opened packedFile = Open(Item(u8"报告 2024（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(packedFile.names, std::vector<std::string>{Utf8(u8"报告 2024.docx")}) << packedFile.output;
+    EXPECT_EQ(packedFile.testExitCode, 0) << packedFile.output;
+    EXPECT_EQ(LoggedLines(packer_->Log()),
+              (std::vector<std::string>{
+                  Shown(folder) + Utf8(u8"\t压缩包：项目（密码：38wf）.rar\t完成\t退出码：0"),
+                  Utf8(u8"S:\\\t压缩包：无\t未压缩：空的名字，或整个驱动器、共享文件夹，不能压缩\t退出码：无"),
+                  Shown(file) + Utf8(u8"\t压缩包：报告 2024（密码：38wf）.rar\t完成\t退出码：0")}));
+}
+
+// An item the archiver fails on (every file of it left out) is skipped; the next is packed.
+TEST_F(PackedWithOptions, ItemTheArchiverFailsOnDoesNotStopTheRest) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"多项分别压缩=真\r\n排除=*.tmp\r\n日志=真"));
+    const Text draft = Item(u8"草稿.tmp");
+    const Text file = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(draft, "draft"));
+    ASSERT_TRUE(WriteWholeFile(file, "report"));
+
+    ASSERT_EQ(packer_->Run({draft, file}, current_), 0);
+
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"草稿.tmp"), Gbk(u8"报告.txt"), Gbk(u8"报告（密码：38wf）.rar")}));
+    const Opened opened = Open(Item(u8"报告（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"报告.txt")}) << opened.output;
+    EXPECT_EQ(LoggedLines(packer_->Log()),
+              (std::vector<std::string>{
+                  Shown(draft) + Utf8(u8"\t压缩包：无\t未压缩：没有要压缩的文件（可能都被排除了）\t退出码：10"),
+                  Shown(file) + Utf8(u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0")}));
+}
+
+// An item larger than two volumes becomes a set that carries the password in every name,
+// opens from its first volume and extracts whole.
+TEST_F(PackedWithOptions, LargeItemBecomesASetOfVolumes) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k\r\n日志=真"));
+    const Text folder = Item(u8"大文件");
+    ASSERT_TRUE(MakeFolder(folder));
+    const std::string data = Incompressible(350 * 1024);
+    ASSERT_TRUE(WriteWholeFile(Item(u8"大文件\\数据.bin"), data));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"大文件\\说明.txt"), "readme"));
+
+    ASSERT_EQ(packer_->Run({folder}, current_), 0);
+
+    // 350 KB in volumes of 100 KB: four.
+    std::vector<Text> expected{Gbk(u8"大文件")};
+    for (const char* n : {"1", "2", "3", "4"})
+        expected.push_back(Gbk(u8"大文件（密码：38wf）.part") + Text(n) + Text(".rar"));
+    ASSERT_EQ(ListFolder(items_), Listing(expected));
+    const Text first = Item(u8"大文件（密码：38wf）.part1.rar");
+    const Opened opened = Open(first, kPassword);
+    EXPECT_EQ(opened.details, "Details: RAR 5, solid, volume 1, encrypted headers") << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    const Text out = temp_ / Text("out");
+    ASSERT_TRUE(MakeFolder(out));
+    const UnrarResult extracted = RunUnrar({Text("x"), PasswordSwitch(kPassword), first, out + Text("\\")});
+    EXPECT_EQ(extracted.exitCode, 0) << extracted.error << extracted.output;
+    EXPECT_EQ(ReadWholeFile(out + Gbk(u8"\\大文件\\数据.bin")), data);
+    EXPECT_EQ(ReadWholeFile(out + Gbk(u8"\\大文件\\说明.txt")), "readme");
+    EXPECT_EQ(LoggedLines(packer_->Log()),
+              std::vector<std::string>{Shown(folder) +
+                                       Utf8(u8"\t压缩包：大文件（密码：38wf）.part1.rar（共 4 卷）\t完成\t退出码：0")});
+}
+
+// An item that fits in one volume gets the plain name, without ".part1".
+TEST_F(PackedWithOptions, SmallItemWithVolumeSizeGetsThePlainName) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k"));
+    const Text file = Item(u8"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(file, "data"));
+
+    ASSERT_EQ(packer_->Run({file}, current_), 0);
+
+    ASSERT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt"), Gbk(u8"数据（密码：38wf）.rar")}));
+    const Opened opened = Open(Item(u8"数据（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+}
+
+// A second set never mixes with the first: the whole set takes the next free number.
+TEST_F(PackedWithOptions, SecondSetTakesTheNextNumber) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=64k"));
+    const Text file = Item(u8"数据.bin");
+    ASSERT_TRUE(WriteWholeFile(file, Incompressible(100 * 1024)));
+
+    ASSERT_EQ(packer_->Run({file}, current_), 0);
+    ASSERT_EQ(packer_->Run({file}, current_), 0);
+
+    EXPECT_EQ(ListFolder(items_),
+              Listing({Gbk(u8"数据.bin"), Gbk(u8"数据（密码：38wf）.part1.rar"), Gbk(u8"数据（密码：38wf）.part2.rar"),
+                       Gbk(u8"数据（密码：38wf）(2).part1.rar"), Gbk(u8"数据（密码：38wf）(2).part2.rar")}));
+    for (const char8_t* first : {u8"数据（密码：38wf）.part1.rar", u8"数据（密码：38wf）(2).part1.rar"}) {
+        const Opened opened = Open(Item(first), kPassword);
+        EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.bin")}) << opened.output;
+        EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    }
+}
+
+TEST_F(PackedWithOptions, RecoveryRecordIsInTheArchive) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"恢复记录=3"));
+    const Text file = Item(u8"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(file, "data"));
+
+    ASSERT_EQ(packer_->Run({file}, current_), 0);
+
+    const Opened opened = Open(Item(u8"数据（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.details, "Details: RAR 5, solid, recovery record, encrypted headers") << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+}
+
+// Names, masks and a folder mask leave out exactly the files they match, in every folder
+// of the item; names that merely resemble them stay.
+TEST_F(PackedWithOptions, ExcludedFilesAreLeftOutAndNoOthers) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"排除=Thumbs.db; desktop.ini ;*.tmp；缓存\\"));
+    const Text folder = Item(u8"项目");
+    for (const char8_t* sub : {u8"项目", u8"项目\\子", u8"项目\\缓存", u8"项目\\子\\缓存"})
+        ASSERT_TRUE(MakeFolder(Item(sub)));
+    for (const char8_t* name : {u8"项目\\Thumbs.db", u8"项目\\desktop.ini", u8"项目\\a.tmp", u8"项目\\留下.txt",
+                                u8"项目\\Thumbs.db.txt", u8"项目\\tmp.txt", u8"项目\\子\\Thumbs.db", u8"项目\\子\\b.tmp",
+                                u8"项目\\子\\c.txt", u8"项目\\缓存\\x.txt", u8"项目\\子\\缓存\\y.txt"})
+        ASSERT_TRUE(WriteWholeFile(Item(name), "x"));
+
+    ASSERT_EQ(packer_->Run({folder}, current_), 0);
+
+    const Opened opened = Open(Item(u8"项目（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.names, Sorted({Utf8(u8"项目"), Utf8(u8"项目/留下.txt"), Utf8(u8"项目/Thumbs.db.txt"),
+                                    Utf8(u8"项目/tmp.txt"), Utf8(u8"项目/子"), Utf8(u8"项目/子/c.txt")}))
+        << opened.output;
+}
+
+// The archiver tests what it made; a sound archive is published as usual.
+TEST_F(PackedWithOptions, TestedArchiveIsPublished) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"压缩后测试=真\r\n日志=真"));
+    const Text file = Item(u8"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(file, "data"));
+
+    ASSERT_EQ(packer_->Run({file}, current_), 0);
+
+    const Opened opened = Open(Item(u8"数据（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    EXPECT_EQ(LoggedLines(packer_->Log()),
+              std::vector<std::string>{Shown(file) + Utf8(u8"\t压缩包：数据（密码：38wf）.rar\t完成\t退出码：0")});
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+// packer.exe with the optional settings, run with the recording stand-in as data\Rar.exe:
+// each key adds exactly its own switch, a value that is not valid adds nothing, no value
+// can become another switch or command, volumes are published as one set, several items
+// are packed one by one, and the log says what came of each.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/PackerFolder.h"
+#include "support/Recorded.h"
+#include "support/TempDir.h"
+#include "support/WineDrive.h"
+
+namespace {
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// ListFolder's answer for these names.
+std::string Listing(std::vector<Text> names) {
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
+    return joined;
+}
+
+std::string Shown(const std::optional<std::vector<std::wstring>>& arguments) {
+    if (!arguments) return "(the archiver did not run)\n";
+    std::string shown;
+    for (const std::wstring& argument : *arguments) {
+        shown += '[';
+        shown += Utf8Of(argument);
+        shown += "]\n";
+    }
+    return shown;
+}
+
+// The log's lines without their time, and whether every line starts with a time of the
+// form 2025-01-31 14:03:22 and a tab.
+struct LogLines {
+    std::vector<std::string> lines;
+    bool timed = true;
+};
+
+LogLines ReadLog(const std::optional<std::string>& log) {
+    LogLines read;
+    if (!log || log->substr(0, 3) != "\xEF\xBB\xBF") return read;
+    for (std::size_t start = 3; start < log->size();) {
+        std::size_t end = log->find("\r\n", start);
+        if (end == std::string::npos) end = log->size();
+        const std::string line = log->substr(start, end - start);
+        read.timed = read.timed && line.size() > 20 && line[4] == '-' && line[10] == ' ' && line[19] == '\t';
+        read.lines.push_back(line.substr(std::min<std::size_t>(20, line.size())));
+        start = end + 2;
+    }
+    return read;
+}
+
+class OptionsRun : public ::testing::Test {
+protected:
+    // The settings file: the password 38wf shown in the name, then the lines given.
+    void Prepare(const std::u8string& moreSettings, const char8_t* nameShowsPassword = u8"真") {
+        packer_.emplace(temp_ / Text("packer"));
+        ASSERT_TRUE(packer_->Ready());
+        ASSERT_TRUE(WriteSettings(moreSettings, nameShowsPassword));
+        ASSERT_TRUE(packer_->PlaceRecorder());
+        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_TRUE(MakeFolder(current_));
+    }
+    bool WriteSettings(const std::u8string& moreSettings, const char8_t* nameShowsPassword = u8"真") const {
+        const std::u8string settings =
+            u8"[初始化]\r\n密码=38wf\r\n文件名带密码=" + std::u8string(nameShowsPassword) + u8"\r\n" + moreSettings;
+        return packer_->WriteSettingsFile(Gbk(settings.c_str()).Bytes());
+    }
+    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
+
+    // The recorded arguments with the temporary archive, whose name changes from run to run,
+    // as "<temporary>".
+    std::optional<std::vector<std::wstring>> Recorded() const {
+        std::optional<std::vector<std::wstring>> arguments = ReadRecordedArgs(packer_->Data());
+        const std::wstring temporary = WideOfGbk(items_) + L"\\~packer-";
+        if (arguments)
+            for (std::wstring& argument : *arguments)
+                if (argument.rfind(temporary, 0) == 0) argument = L"<temporary>";
+        return arguments;
+    }
+    // The raw command line with the temporary archive's tag taken out.
+    std::wstring RecordedLine() const {
+        std::wstring line = ReadRecordedCommandLine(packer_->Data()).value_or(L"");
+        const std::size_t tag = line.find(L"~packer-");
+        if (tag != std::wstring::npos) line.erase(tag, line.find(L".rar", tag) - tag);
+        return line;
+    }
+
+    TempDir temp_;
+    std::optional<PackerFolder> packer_;
+    const Text items_ = temp_ / Text("items");
+    const Text current_ = temp_ / Text("current");
+};
+
+// Each case's settings against the same settings without the optional keys: the archiver
+// gets the same arguments with the case's switches added before the archive, and nothing else.
+struct ArgumentsCase {
+    const char* name;
+    std::u8string settings;
+    std::vector<std::wstring> added;
+};
+void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.name; }
+
+class OptionArguments : public OptionsRun, public ::testing::WithParamInterface<ArgumentsCase> {};
+
+TEST_P(OptionArguments, AddExactlyTheirOwnSwitches) {
+    const ArgumentsCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8""));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    const Text item = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "item"));
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+    std::optional<std::vector<std::wstring>> intended = Recorded();
+    const std::wstring plainLine = RecordedLine();
+    ASSERT_NE(intended, std::nullopt);
+    ASSERT_TRUE(DeleteFileA(Item(u8"报告（密码：38wf）.rar").CStr()));
+
+    ASSERT_TRUE(WriteSettings(c.settings));
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    const auto archive = std::find(intended->begin(), intended->end(), L"<temporary>");
+    ASSERT_NE(archive, intended->end());
+    intended->insert(archive, c.added.begin(), c.added.end());
+    EXPECT_EQ(Shown(Recorded()), Shown(intended));
+    if (c.added.empty()) {
+        EXPECT_EQ(Utf8Of(RecordedLine()), Utf8Of(plainLine)) << "the line changed";
+    }
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"报告.txt"), Gbk(u8"报告（密码：38wf）.rar")}));
+    EXPECT_EQ(ListFolder(current_), "") << "cmd.exe ran more than the archiver";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OptionArguments,
+    ::testing::Values(
+        ArgumentsCase{"VolumeSize", u8"分卷大小=1950m", {L"-v1950m"}},
+        // Upper case would be thousands, millions, billions to the archiver.
+        ArgumentsCase{"VolumeSizeUpperCaseIsBinary", u8"分卷大小=4GB", {L"-v4g"}},
+        ArgumentsCase{"RecoveryRecord", u8"恢复记录=3", {L"-rr3%"}},
+        ArgumentsCase{"Exclude", u8"排除=Thumbs.db; desktop.ini ;*.tmp",
+                      {L"-x*\\Thumbs.db", L"-x*\\desktop.ini", L"-x*.tmp"}},
+        ArgumentsCase{"TestAfterPacking", u8"压缩后测试=真", {L"-t"}},
+        ArgumentsCase{"AllTogether",
+                      u8"多项分别压缩=真\r\n分卷大小=100k\r\n恢复记录=10%\r\n排除=临时 文件.txt\r\n压缩后测试=真\r\n日志=真",
+                      {L"-v100k", L"-rr10%", Wide(u8"-x*\\临时 文件.txt"), L"-t"}},
+        // Absent, empty or not valid: the line the program always wrote, to the byte.
+        ArgumentsCase{"EmptyValues", u8"多项分别压缩=\r\n分卷大小=\r\n恢复记录=\r\n排除=\r\n压缩后测试=\r\n日志=", {}},
+        ArgumentsCase{"NoValues", u8"多项分别压缩=假\r\n压缩后测试=假\r\n日志=假\r\n排除= ; ；", {}},
+        ArgumentsCase{"InvalidValues", u8"分卷大小=abc\r\n恢复记录=50\r\n压缩后测试=1", {}},
+        // Hostile values: a switch, a second command, a variable.
+        ArgumentsCase{"SizeAsSwitch", u8"分卷大小=-df", {}},
+        ArgumentsCase{"SizeWithCommand", u8"分卷大小=4g\"&echo x>pwned.txt&\"", {}},
+        ArgumentsCase{"SizeAsVariable", u8"分卷大小=%PATH%", {}},
+        ArgumentsCase{"PercentWithSwitch", u8"恢复记录=3 -df", {}},
+        ArgumentsCase{"PercentAsVariable", u8"恢复记录=%PATH%", {}},
+        ArgumentsCase{"YesAsSwitch", u8"压缩后测试=-t\r\n多项分别压缩=-df", {}},
+        ArgumentsCase{"MaskAsSwitch", u8"排除=-df", {L"-x*\\-df"}},
+        ArgumentsCase{"MaskBreakingOutOfQuotes", u8"排除=a\"&echo x>pwned.txt&\"", {L"-x*\\a\"&echo x>pwned.txt&\""}},
+        ArgumentsCase{"MaskAsVariable", u8"排除=%PATH%", {L"-x*\\%PATH%"}},
+        ArgumentsCase{"MaskAsListFile", u8"排除=@", {L"-x*\\@"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Volumes the archiver leaves are published as one set under the archive's name, or all
+// under the next free number; after a failure none is left.
+struct VolumesCase {
+    const char* name;
+    unsigned exitCode;
+    unsigned volumes;
+    std::vector<const char8_t*> taken;      // names in the items folder before the run
+    std::vector<const char8_t*> published;  // names the run adds there
+    const char8_t* logged;                  // the log's line, after the time and the item
+};
+void PrintTo(const VolumesCase& c, std::ostream* out) { *out << c.name; }
+
+class PublishedVolumes : public OptionsRun, public ::testing::WithParamInterface<VolumesCase> {};
+
+TEST_P(PublishedVolumes, AreOneSetUnderOneName) {
+    const VolumesCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k\r\n日志=真"));
+    ASSERT_TRUE(packer_->SetRecorderVolumes(c.exitCode, c.volumes));
+    const Text item = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "item"));
+    std::vector<Text> expected{Gbk(u8"报告.txt")};
+    for (const char8_t* name : c.taken) {
+        ASSERT_TRUE(WriteWholeFile(Item(name), "the user's"));
+        expected.push_back(Gbk(name));
+    }
+    for (const char8_t* name : c.published) expected.push_back(Gbk(name));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    EXPECT_EQ(ListFolder(items_), Listing(expected));
+    for (const char8_t* name : c.taken) EXPECT_EQ(ReadWholeFile(Item(name)), "the user's");
+    const LogLines log = ReadLog(packer_->Log());
+    EXPECT_EQ(log.lines, std::vector<std::string>{Utf8Of(WideOfGbk(item)) + Utf8(c.logged)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, PublishedVolumes,
+    ::testing::Values(
+        VolumesCase{"ThreeVolumes", 0, 3, {},
+                    {u8"报告（密码：38wf）.part1.rar", u8"报告（密码：38wf）.part2.rar", u8"报告（密码：38wf）.part3.rar"},
+                    u8"\t压缩包：报告（密码：38wf）.part1.rar（共 3 卷）\t完成\t退出码：0"},
+        VolumesCase{"OneVolumeTakesThePlainName", 0, 1, {}, {u8"报告（密码：38wf）.rar"},
+                    u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"},
+        VolumesCase{"TakenVolumeNameMovesTheSet", 1, 2, {u8"报告（密码：38wf）.part2.rar"},
+                    {u8"报告（密码：38wf）(2).part1.rar", u8"报告（密码：38wf）(2).part2.rar"},
+                    u8"\t压缩包：报告（密码：38wf）(2).part1.rar（共 2 卷）\t完成，但有文件未能读取\t退出码：1"},
+        VolumesCase{"FailureLeavesNoVolume", 2, 3, {}, {}, u8"\t压缩包：无\t未压缩：压缩程序遇到严重错误\t退出码：2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One line per item and run, with the outcome the archiver's end gives.
+TEST_F(OptionsRun, LogSaysWhatCameOfEachRun) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"日志=真"));
+    const Text item = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "item"));
+    for (unsigned exitCode : {0u, 1u, 2u}) {
+        ASSERT_TRUE(packer_->SetRecorderExit(exitCode, true));
+        ASSERT_EQ(packer_->Run({item}, current_), 0);
+    }
+
+    const std::string shown = Utf8Of(WideOfGbk(item));
+    const LogLines log = ReadLog(packer_->Log());
+    EXPECT_TRUE(log.timed);
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{
+                  shown + Utf8(u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"),
+                  shown + Utf8(u8"\t压缩包：报告（密码：38wf）(2).rar\t完成，但有文件未能读取\t退出码：1"),
+                  shown + Utf8(u8"\t压缩包：无\t未压缩：压缩程序遇到严重错误\t退出码：2")}));
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"报告.txt"), Gbk(u8"报告（密码：38wf）.rar"),
+                                           Gbk(u8"报告（密码：38wf）(2).rar")}));
+}
+
+// The log shows only what the user could see anyway: the password in the archive's name
+// when the settings put it there, and nowhere else.
+TEST_F(OptionsRun, LogNeverShowsThePasswordByItself) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"日志=真", u8"假"));
+    ASSERT_TRUE(packer_->WriteSettingsFile(
+        Gbk(u8"[初始化]\r\n密码=Geheim#77\r\n文件名带密码=假\r\n日志=真\r\n分卷大小=Geheim#77").Bytes()));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    const Text item = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "item"));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    const std::optional<std::string> log = packer_->Log();
+    ASSERT_NE(log, std::nullopt);
+    // The size key holds the password's text: it is shown as the value the user typed there.
+    const std::string ignored = Utf8(u8"\t已忽略的设置：分卷大小=Geheim#77（应为带 k、m 或 g 的整数，例如 4g）");
+    EXPECT_EQ(ReadLog(log).lines, std::vector<std::string>{Utf8Of(WideOfGbk(item)) +
+                                                           Utf8(u8"\t压缩包：报告.rar\t完成\t退出码：0") + ignored});
+}
+
+// Without 日志=真 no log is written.
+TEST_F(OptionsRun, NoLogUnlessAskedFor) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"日志=1"));
+    ASSERT_TRUE(packer_->SetRecorderExit(2, true));
+    const Text item = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "item"));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    EXPECT_EQ(packer_->Log(), std::nullopt);
+    EXPECT_EQ(ListFolder(packer_->Data()), Listing({Text("Rar.exe"), Text("recorded-args.bin"),
+                                                    Text("recorded-cmdline.txt"), Text("recorder-exit.txt"),
+                                                    Gbk(u8"压缩配置.ini"), Gbk(u8"注释.txt")}));
+}
+
+// Several items at once: with 多项分别压缩=真 each is packed beside itself, and one that
+// names nothing to pack (an empty argument, a drive root) is skipped; without it none is.
+struct SeveralCase {
+    const char* name;
+    const char8_t* settings;
+    std::vector<const char8_t*> archives;
+    std::vector<const char8_t*> logged;  // each line after the item
+};
+void PrintTo(const SeveralCase& c, std::ostream* out) { *out << c.name; }
+
+class SeveralItems : public OptionsRun, public ::testing::WithParamInterface<SeveralCase> {};
+
+TEST_P(SeveralItems, ArePackedOneByOneOnlyWhenAskedFor) {
+    const SeveralCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare(c.settings));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    const Text file = Item(u8"一.txt");
+    const Text folder = Item(u8"二");
+    ASSERT_TRUE(WriteWholeFile(file, "1"));
+    ASSERT_TRUE(MakeFolder(folder));
+    ASSERT_TRUE(WriteWholeFile(folder + Text("\\in.txt"), "2"));
+    const Text stick = temp_ / Text("stick");
+    ASSERT_TRUE(MakeFolder(stick));
+    const WineDrive drive(L'r', stick);
+    ASSERT_TRUE(drive.Mapped());
+
+    ASSERT_EQ(packer_->Run({file, Text(), folder, Text("R:\\")}, current_), 0);
+
+    std::vector<Text> expected{Gbk(u8"一.txt"), Gbk(u8"二")};
+    for (const char8_t* archive : c.archives) expected.push_back(Gbk(archive));
+    EXPECT_EQ(ListFolder(items_), Listing(expected));
+    EXPECT_EQ(ListFolder(stick), "");
+    EXPECT_EQ(ListFolder(current_), "");
+    const std::vector<std::string> items{Utf8Of(WideOfGbk(file)), "", Utf8Of(WideOfGbk(folder)), "R:\\"};
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < c.logged.size(); ++i) lines.push_back(items[i] + Utf8(c.logged[i]));
+    EXPECT_EQ(ReadLog(packer_->Log()).lines, lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, SeveralItems,
+    ::testing::Values(
+        SeveralCase{"EachPacked", u8"多项分别压缩=真\r\n日志=真",
+                    {u8"一（密码：38wf）.rar", u8"二（密码：38wf）.rar"},
+                    {u8"\t压缩包：一（密码：38wf）.rar\t完成\t退出码：0",
+                     u8"\t压缩包：无\t未压缩：空的名字，或整个驱动器、共享文件夹，不能压缩\t退出码：无",
+                     u8"\t压缩包：二（密码：38wf）.rar\t完成\t退出码：0",
+                     u8"\t压缩包：无\t未压缩：空的名字，或整个驱动器、共享文件夹，不能压缩\t退出码：无"}},
+        SeveralCase{"NonePackedWithoutTheKey", u8"日志=真", {},
+                    {u8"\t压缩包：无\t未压缩：一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）\t退出码：无",
+                     u8"\t压缩包：无\t未压缩：一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）\t退出码：无",
+                     u8"\t压缩包：无\t未压缩：一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）\t退出码：无",
+                     u8"\t压缩包：无\t未压缩：一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）\t退出码：无"}},
+        SeveralCase{"NoValueIsNotYes", u8"多项分别压缩=假", {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A password that code page 936 cannot hold packs nothing; the log says why for each item.
+TEST_F(OptionsRun, PasswordNotHeldIsLoggedForEachItem) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8""));
+    ASSERT_TRUE(packer_->WriteSettingsFile(Utf8(u8"[初始化]\r\n密码=한글\r\n多项分别压缩=真\r\n日志=真\r\n")));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"一.txt"), "1"));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"二.txt"), "2"));
+
+    ASSERT_EQ(packer_->Run({Item(u8"一.txt"), Item(u8"二.txt")}, current_), 0);
+
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"一.txt"), Gbk(u8"二.txt")}));
+    EXPECT_EQ(ReadRecordedArgs(packer_->Data()), std::nullopt);
+    const std::string why = Utf8(u8"\t压缩包：无\t未压缩：密码含有代码页 936（GBK）无法表示的字符\t退出码：无");
+    EXPECT_EQ(ReadLog(packer_->Log()).lines,
+              (std::vector<std::string>{Utf8Of(WideOfGbk(Item(u8"一.txt"))) + why,
+                                        Utf8Of(WideOfGbk(Item(u8"二.txt"))) + why}));
+}
+
+// Instances that finish at the same moment all get their line, and the log stays whole.
+TEST_F(OptionsRun, InstancesAtOnceLoseNoLogLine) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"日志=真"));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    const Text item = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "item"));
+    constexpr unsigned kInstances = 4;
+
+    const std::vector<long> codes = RunTogether(
+        Text("\"") + packer_->Program() + Text("\" \"") + item + Text("\""), current_, kInstances);
+
+    EXPECT_EQ(codes, std::vector<long>(kInstances, 0));
+    const LogLines log = ReadLog(packer_->Log());
+    EXPECT_TRUE(log.timed);
+    ASSERT_EQ(log.lines.size(), kInstances);
+    std::vector<std::string> archives;
+    for (const std::string& line : log.lines) {
+        const std::size_t name = line.find(Utf8(u8"压缩包："));
+        ASSERT_NE(name, std::string::npos) << line;
+        archives.push_back(line.substr(name, line.find('\t', name) - name));
+        EXPECT_NE(line.find(Utf8(u8"\t完成\t退出码：0")), std::string::npos) << line;
+    }
+    std::sort(archives.begin(), archives.end());
+    EXPECT_EQ(archives, (std::vector<std::string>{Utf8(u8"压缩包：报告（密码：38wf）(2).rar"),
+                                                  Utf8(u8"压缩包：报告（密码：38wf）(3).rar"),
+                                                  Utf8(u8"压缩包：报告（密码：38wf）(4).rar"),
+                                                  Utf8(u8"压缩包：报告（密码：38wf）.rar")}));
+    EXPECT_EQ(ListFolder(packer_->Data()).find(".lock"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// What an archive holds, as the Linux unrar shows it: for tests that check real archives.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/Text.h"
+
+// "-p<password>" (the password given as UTF-8), or "-p-" (never ask) for none.
+Text PasswordSwitch(const std::optional<std::string>& password);
+
+struct Opened {
+    std::vector<std::string> names;  // every stored path, sorted, "/" between levels
+    std::string details;             // "Details: ..." line of the listing
+    std::string comment;             // the archive comment, UTF-8
+    int testExitCode = -1;           // `unrar t`: every file's data decrypts and checks
+    std::string output;              // the listing, for failure messages
+};
+
+// Lists, reads and tests the archive (for a set of volumes: from its first volume) with a
+// given password (or none).
+Opened Open(const Text& archive, const std::optional<std::string>& password);
