@@ -12,6 +12,16 @@
 
 namespace {
 
+// After the interpreter's end: how long a read of bytes already in the pipe may take, and
+// how often the pipe may answer "bytes here" to a read that takes none.
+constexpr DWORD kDrainReadWaitMs = 1000;
+constexpr unsigned kDrainAttempts = 10;
+
+bool PipeHoldsBytes(HANDLE readEnd) {
+    DWORD available = 0;
+    return PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr) && available != 0;
+}
+
 constexpr std::size_t kReadSize = 1023;
 using OutputRead = OverlappedRead<kReadSize>;
 
@@ -121,11 +131,22 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
     // Everything the interpreter and the programs it waited for wrote is in the pipe by now.
     // Programs it left running may hold a write end for ever, so the pipe is read until it
     // is empty, not until it breaks.
+    // Under Wine a read of bytes that are already there may still come back pending and
+    // finish a moment later; cancelled at once, it takes nothing and the bytes would be left
+    // behind (1 run in 40 under load). So a pending read gets a moment while the pipe holds
+    // bytes, and the pipe is looked at again before it counts as empty.
     if (pausing) state = read.Start();
-    for (;;) {
-        if (state == ReadState::Pending) state = read.Cancel();
-        if (state != ReadState::Done) break;
-        if (!take()) return run;
+    for (unsigned emptyReads = 0;;) {
+        if (state == ReadState::Pending) {
+            if (PipeHoldsBytes(pipe.readEnd.get())) WaitForSingleObject(read.Event(), kDrainReadWaitMs);
+            state = read.Cancel();
+        }
+        if (state == ReadState::Done && read.Count() != 0) {
+            emptyReads = 0;
+            if (!take()) return run;
+        } else if (state == ReadState::Ended || !PipeHoldsBytes(pipe.readEnd.get()) || ++emptyReads > kDrainAttempts) {
+            break;
+        }
         state = read.Start();
     }
     DWORD exitCode = 0;
