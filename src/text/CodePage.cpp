@@ -26,24 +26,28 @@ Text WideToText(const WideText& wide, unsigned codePage) {
     return Text(std::move(block));  // cut at the first NUL: the converted bytes only
 }
 
-Bytes TextToUtf8(const Text& text) {
-    const Text utf8 = WideToText(TextToWide(text), kCodePageUtf8);
-    return Bytes{{utf8.Bytes().begin(), utf8.Bytes().end()}};
-}
-
-Bytes WideToUtf8(const WideText& wide) {
+namespace {
+// UTF-16 up to its first NUL unit to UTF-8; with WC_ERR_INVALID_CHARS absent for a lone
+// surrogate, without it such a unit becomes U+FFFD.
+std::optional<Bytes> Utf8Of(const WideText& wide, DWORD flags) {
     const std::wstring terminated = wide.units.substr(0, wide.units.find(L'\0'));
-    if (terminated.empty() || terminated.size() > static_cast<std::size_t>(MAXINT)) return {};
+    if (terminated.empty()) return Bytes{};
+    if (terminated.size() > static_cast<std::size_t>(MAXINT)) return std::nullopt;
     const int size = static_cast<int>(terminated.size());
-    const int bytes = WideCharToMultiByte(kCodePageUtf8, 0, terminated.data(), size, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) return {};
+    const int bytes = WideCharToMultiByte(kCodePageUtf8, flags, terminated.data(), size, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return std::nullopt;
     Bytes utf8;
     utf8.data.assign(static_cast<std::size_t>(bytes), 0);
-    if (WideCharToMultiByte(kCodePageUtf8, 0, terminated.data(), size, reinterpret_cast<char*>(utf8.data.data()), bytes,
-                            nullptr, nullptr) <= 0)
-        return {};
+    if (WideCharToMultiByte(kCodePageUtf8, flags, terminated.data(), size, reinterpret_cast<char*>(utf8.data.data()),
+                            bytes, nullptr, nullptr) <= 0)
+        return std::nullopt;
     return utf8;
 }
+}  // namespace
+
+Bytes TextToUtf8(const Text& text) { return WideToUtf8(TextToWide(text)); }
+
+Bytes WideToUtf8(const WideText& wide) { return Utf8Of(wide, 0).value_or(Bytes{}); }
 
 std::optional<Text> WideToTextExactly(const WideText& wide) {
     const Text text = WideToText(wide, kCodePageGbk);
@@ -64,17 +68,7 @@ Text WideToTextForShape(const WideText& wide) {
     return Text(std::move(block));
 }
 
-std::optional<Bytes> WideToUtf8Exactly(const WideText& wide) {
-    const std::wstring terminated = wide.units.substr(0, wide.units.find(L'\0'));
-    if (terminated.empty()) return Bytes{};
-    const int bytes = WideCharToMultiByte(kCodePageUtf8, WC_ERR_INVALID_CHARS, terminated.c_str(), -1, nullptr, 0,
-                                          nullptr, nullptr);
-    if (bytes <= 0) return std::nullopt;
-    std::string block(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(kCodePageUtf8, WC_ERR_INVALID_CHARS, terminated.c_str(), -1, block.data(), bytes, nullptr,
-                        nullptr);
-    return Bytes{{block.begin(), block.end() - 1}};
-}
+std::optional<Bytes> WideToUtf8Exactly(const WideText& wide) { return Utf8Of(wide, WC_ERR_INVALID_CHARS); }
 
 WideText Utf8ToWide(const Bytes& utf8) {
     if (utf8.Empty() || utf8.Size() > static_cast<std::size_t>(MAXINT)) return {};

@@ -19,11 +19,6 @@
 
 namespace {
 
-std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The archiver takes at most 64 threads; the program asks for one per logical processor.
 std::wstring ThreadSwitch() {
     const DWORD processors = GetActiveProcessorCount(ALL_PROCESSOR_GROUPS);
@@ -63,18 +58,6 @@ std::optional<std::vector<std::wstring>> WithTemporaryArchive(std::optional<std:
     const bool temporary = name.rfind(L"~packer-", 0) == 0 && name.size() > 12 && name.substr(name.size() - 4) == L".rar";
     archive = inFolder && ascii && temporary ? std::wstring(kTemporary) : L"<not temporary: " + archive + L">";
     return arguments;
-}
-
-// Arguments in UTF-8, one per line, for failure messages a person can read.
-std::string Shown(const std::optional<std::vector<std::wstring>>& arguments) {
-    if (!arguments) return "(the archiver did not run)\n";
-    std::string shown;
-    for (const std::wstring& argument : *arguments) {
-        shown += '[';
-        shown += Utf8Of(argument);
-        shown += "]\n";
-    }
-    return shown;
 }
 
 // A program folder, an items folder and an empty current folder in a folder of the test's own.
@@ -124,7 +107,7 @@ TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
 
     const auto recorded = WithTemporaryArchive(Recorded(), WideOfGbk(items_) + L"\\");
     const auto intended = Intended(Wide(c.password), kTemporary, WideOfGbk(item), WideOfGbk(packer_->Data()));
-    EXPECT_EQ(recorded, intended) << "received:\n" << Shown(recorded) << "intended:\n" << Shown(intended);
+    EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // What the recorder wrote as the archive now stands under the archive's own name, and
     // the temporary archive is gone in either case.
     EXPECT_EQ(ListFolderWide(WideOfGbk(items_)),
@@ -198,7 +181,7 @@ TEST_P(NotOneItem, ArchiverIsNotStarted) {
     ASSERT_EQ(packer_->Run(arguments, current_), 0);
 
     EXPECT_LT(GetTickCount() - start, 20000u);
-    EXPECT_EQ(Shown(Recorded()), Shown(std::nullopt));
+    EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt));
     EXPECT_EQ(ListFolder(items_), "one.txt|two.txt");
     EXPECT_EQ(ListFolder(current_), "");
 }
@@ -244,7 +227,7 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverThroughAUtf8ListFile) {
 
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
-    ASSERT_EQ(recorded->size(), 14u) << Shown(recorded);
+    ASSERT_EQ(recorded->size(), 14u) << ShownArguments(recorded);
     const std::wstring prefix = *c.folder ? L"" : WideOfGbk(items_) + L"\\";
     const std::wstring temporary = (*recorded)[8];
     ASSERT_EQ(temporary.rfind(prefix + L"~packer-", 0), 0u) << Utf8Of(temporary);
@@ -252,7 +235,7 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverThroughAUtf8ListFile) {
     const std::vector<std::wstring> intended{L"a", L"-r", L"-ep1", L"-hp38wf", L"-s", L"-m3", ThreadSwitch(), L"-md64m",
                                              temporary, list, L"-scfc", L"-scfl",
                                              L"-z" + WideOfGbk(packer_->Data()) + Wide(u8"\\注释.txt"), list};
-    EXPECT_EQ(recorded, intended) << "received:\n" << Shown(recorded) << "intended:\n" << Shown(intended);
+    EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // The archive stands under its own name; the list file and the temporary archive are gone.
     EXPECT_EQ(ListFolderWide(folder), Sorted({Wide(c.item), Wide(c.archive)}));
     EXPECT_EQ(ListFolder(current_), "");
@@ -269,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecordedRunTest, InvalidUtf16NamesNothing) {
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
     ASSERT_EQ(packer_->RunWide({WideOfGbk(items_) + L"\\a\xD800" L"b.txt"}, WideOfGbk(current_)), 0);
-    EXPECT_EQ(Shown(Recorded()), Shown(std::nullopt));
+    EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt));
 }
 
 // An item that code page 936 holds reaches the archiver exactly as before: the raw line,
@@ -387,7 +370,7 @@ TEST_F(RecordedRunTest, DriveRootIsNotPacked) {
 
     for (const char* root : {"Q:\\", "Q:", "Q:/", "q:\\\\"}) {
         ASSERT_EQ(packer_->Run({Text(root)}, current_), 0);
-        EXPECT_EQ(Shown(Recorded()), Shown(std::nullopt)) << root;
+        EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt)) << root;
     }
     EXPECT_EQ(ListFolder(items_), "on the stick.txt");
     EXPECT_EQ(ListFolder(current_), "");

@@ -19,20 +19,6 @@
 
 namespace {
 
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-std::vector<std::string> Sorted(std::vector<std::string> names) {
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string Listing(std::vector<Text> names) {
-    std::sort(names.begin(), names.end());
-    std::string joined;
-    for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
-    return joined;
-}
-
 // Bytes no archiver can make smaller, so the archive is as large as the data.
 std::string Incompressible(std::size_t size) {
     std::string data(size, '\0');

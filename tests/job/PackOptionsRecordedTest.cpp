@@ -20,27 +20,6 @@
 
 namespace {
 
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-// ListFolder's answer for these names.
-std::string Listing(std::vector<Text> names) {
-    std::sort(names.begin(), names.end());
-    std::string joined;
-    for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
-    return joined;
-}
-
-std::string Shown(const std::optional<std::vector<std::wstring>>& arguments) {
-    if (!arguments) return "(the archiver did not run)\n";
-    std::string shown;
-    for (const std::wstring& argument : *arguments) {
-        shown += '[';
-        shown += Utf8Of(argument);
-        shown += "]\n";
-    }
-    return shown;
-}
-
 // The log's lines without their time, and whether every line starts with a time of the
 // form 2025-01-31 14:03:22 and a tab.
 struct LogLines {
@@ -133,7 +112,7 @@ TEST_P(OptionArguments, AddExactlyTheirOwnSwitches) {
     const auto archive = std::find(intended->begin(), intended->end(), L"<temporary>");
     ASSERT_NE(archive, intended->end());
     intended->insert(archive, c.added.begin(), c.added.end());
-    EXPECT_EQ(Shown(Recorded()), Shown(intended));
+    EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(intended));
     if (c.added.empty()) {
         EXPECT_EQ(Utf8Of(RecordedLine()), Utf8Of(plainLine)) << "the line changed";
     }

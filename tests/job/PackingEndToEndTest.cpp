@@ -19,21 +19,6 @@
 
 namespace {
 
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-std::vector<std::string> Sorted(std::vector<std::string> names) {
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// ListFolder's answer for these names.
-std::string Listing(std::vector<Text> names) {
-    std::sort(names.begin(), names.end());
-    std::string joined;
-    for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
-    return joined;
-}
-
 // Data and headers are encrypted: the archive lists and tests with the password, and
 // without it, or with a near miss, it lists nothing.
 void ExpectEncrypted(const Text& archive, const Opened& opened, const std::string& wrongPassword) {
@@ -341,28 +326,6 @@ void PrintTo(const UnicodeCase& c, std::ostream* out) { *out << c.name; }
 
 class PackedUnicodeName : public PackedArchive, public ::testing::WithParamInterface<UnicodeCase> {};
 
-bool WriteWide(const std::wstring& path, const std::string& bytes) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                    written == bytes.size();
-    CloseHandle(file);
-    return ok;
-}
-
-std::optional<std::string> ReadWide(const std::wstring& path) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::string bytes(1 << 16, '\0');
-    DWORD got = 0;
-    const bool ok = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
-    CloseHandle(file);
-    if (!ok) return std::nullopt;
-    bytes.resize(got);
-    return bytes;
-}
-
 TEST_P(PackedUnicodeName, ArchiveBesideTheItemUnderItsOwnName) {
     const UnicodeCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare());
@@ -376,12 +339,12 @@ TEST_P(PackedUnicodeName, ArchiveBesideTheItemUnderItsOwnName) {
     std::vector<std::pair<std::wstring, std::string>> contents;  // relative name, bytes
     if (c.files.empty()) {
         contents.emplace_back(Wide(c.item), "content of " + Utf8(c.item));
-        ASSERT_TRUE(WriteWide(item, contents.back().second));
+        ASSERT_TRUE(WriteWholeFileWide(item, contents.back().second));
     } else {
         ASSERT_TRUE(CreateDirectoryW(item.c_str(), nullptr));
         for (const char8_t* file : c.files) {
             contents.emplace_back(Wide(c.item) + L"\\" + Wide(file), "content of " + Utf8(file));
-            ASSERT_TRUE(WriteWide(folder + L"\\" + contents.back().first, contents.back().second));
+            ASSERT_TRUE(WriteWholeFileWide(folder + L"\\" + contents.back().first, contents.back().second));
         }
     }
 
@@ -405,7 +368,7 @@ TEST_P(PackedUnicodeName, ArchiveBesideTheItemUnderItsOwnName) {
     ASSERT_TRUE(CreateDirectoryW(extracted.c_str(), nullptr));
     const UnrarResult unpacked = RunUnrarWide({L"x", passwordSwitch, archive, extracted + L"\\"});
     EXPECT_EQ(unpacked.exitCode, 0) << unpacked.error << unpacked.output;
-    for (const auto& [name, bytes] : contents) EXPECT_EQ(ReadWide(extracted + L"\\" + name), bytes) << Utf8Of(name);
+    for (const auto& [name, bytes] : contents) EXPECT_EQ(ReadWholeFileWide(extracted + L"\\" + name), bytes) << Utf8Of(name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,13 +23,6 @@ std::optional<Text> AsText(const std::optional<WideText>& wide) {
     return wide ? std::optional<Text>(WideToText(*wide, kCodePageGbk)) : std::nullopt;
 }
 
-std::string Listing(std::vector<Text> names) {
-    std::sort(names.begin(), names.end());
-    std::string joined;
-    for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
-    return joined;
-}
-
 class VolumesOnDisk : public ::testing::Test {
 protected:
     // Writes "<stem>.part<number>.rar" for each number, holding "volume <number>".

@@ -17,8 +17,12 @@ std::wstring ForCall(const Text& path) {
 }
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const Text& path) {
-    HANDLE file = CreateFileW(ForCall(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+std::optional<std::string> ReadWholeFile(const Text& path) { return ReadWholeFileWide(ForCall(path)); }
+
+bool WriteWholeFile(const Text& path, const std::string& bytes) { return WriteWholeFileWide(ForCall(path), bytes); }
+
+std::optional<std::string> ReadWholeFileWide(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     std::string bytes;
@@ -29,8 +33,8 @@ std::optional<std::string> ReadWholeFile(const Text& path) {
     return bytes;
 }
 
-bool WriteWholeFile(const Text& path, const std::string& bytes) {
-    HANDLE file = CreateFileW(ForCall(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+bool WriteWholeFileWide(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
@@ -59,5 +63,12 @@ std::string ListFolder(const Text& path) {
     std::sort(names.begin(), names.end());
     std::string joined;
     for (const auto& name : names) joined += (joined.empty() ? "" : "|") + name;
+    return joined;
+}
+
+std::string Listing(std::vector<Text> names) {
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
     return joined;
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "text/Text.h"
 
@@ -11,3 +13,18 @@ bool PathExists(const Text& path);
 bool MakeFolder(const Text& path);
 // Names in a folder (not . and ..), sorted.
 std::string ListFolder(const Text& path);
+// What ListFolder answers for these names.
+std::string Listing(std::vector<Text> names);
+// The same on UTF-16 paths, for names code page 936 cannot hold.
+std::optional<std::string> ReadWholeFileWide(const std::wstring& path);
+bool WriteWholeFileWide(const std::wstring& path, const std::string& bytes);
+
+// The names in order, to compare with a listing or what unrar lists.
+inline std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+inline std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}

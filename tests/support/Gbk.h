@@ -8,6 +8,8 @@
 Text Gbk(const char8_t* utf8);
 std::wstring Wide(const char8_t* utf8);
 std::string Utf8Of(const std::wstring& wide);
+// A UTF-8 literal as plain bytes.
+inline std::string Utf8(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 // Code page 936 text to UTF-16 and back.
 std::wstring WideOfGbk(const Text& text);
 Text GbkOf(const std::wstring& wide);

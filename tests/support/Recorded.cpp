@@ -27,3 +27,14 @@ std::optional<std::wstring> ReadRecordedCommandLine(const Text& folder) {
     if (!bytes) return std::nullopt;
     return WideFromUtf8(*bytes);
 }
+
+std::string ShownArguments(const std::optional<std::vector<std::wstring>>& arguments) {
+    if (!arguments) return "(the archiver did not run)\n";
+    std::string shown;
+    for (const std::wstring& argument : *arguments) {
+        shown += '[';
+        shown += Utf8FromWide(argument);
+        shown += "]\n";
+    }
+    return shown;
+}
