@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "archiver/CommandJob.h"
 #include "archiver/Interpreter.h"
 #include "archiver/OutputPipe.h"
 #include "win/OverlappedRead.h"
@@ -75,23 +76,39 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
     // CreateProcessA may write into the command line, so it gets a copy of its own.
     std::string commandLine = (InterpreterPrefix(settings.platformFamily) + command).Bytes();
     PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+    // A run that may have to end its command starts the interpreter suspended, so that it is
+    // in the job before it can start anything.
+    const DWORD creation = settings.endOnStop ? CREATE_SUSPENDED : 0;
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, creation, nullptr, nullptr,
                         &startup, &started))
         return {};
     UniqueProcessInformation interpreter;
     interpreter.Adopt(started);
+    CommandJob job;
+    if (settings.endOnStop) {
+        job = CommandJob(interpreter.process.get());
+        ResumeThread(interpreter.thread.get());
+    }
     // The interpreter and the programs it starts now hold the only write ends.
     pipe.writeEnd.reset();
 
     ConsoleRun run;
-    // Answers false when the handler stops the reading.
+    const auto stop = [&] {
+        run.stopped = true;
+        if (settings.endOnStop) job.End(interpreter.process.get());
+        return run;
+    };
+    const auto stopRequested = [&] {
+        PumpMessages();
+        return settings.stopRequested && settings.stopRequested();
+    };
+    // Answers false when the handler, or a message dispatched after it, stops the reading.
     const auto take = [&] {
         if (read.Count() == 0) return true;  // no bytes, no chunk
         const Text chunk(read.Data(), read.Count());
         if (useHandler != 0 && handler(chunk) != 0) return false;
         if (settings.gather) run.output += chunk;
-        PumpMessages();
-        return true;
+        return !stopRequested();
     };
 
     // A short read leaves the pipe empty: the next one follows a pause (kRunnerReadPauseMs)
@@ -102,7 +119,7 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
     ULONGLONG pauseEnd = 0;
     for (;;) {
         if (state == ReadState::Done && !pausing) {
-            if (!take()) return run;
+            if (!take()) return stop();
             if (read.Count() < kReadSize && settings.readPauseMs != 0) {
                 pausing = true;
                 pauseEnd = GetTickCount64() + settings.readPauseMs;
@@ -121,7 +138,7 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
         // exit code rather than spin.
         if (wake == Wake::Failed) return run;
         if (wake == Wake::Read) state = read.Finish();
-        if (wake == Wake::Message) PumpMessages();
+        if (wake == Wake::Message && stopRequested()) return stop();
         if (wake == Wake::Timeout) {
             pausing = false;
             state = read.Start();
@@ -143,7 +160,7 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
         }
         if (state == ReadState::Done && read.Count() != 0) {
             emptyReads = 0;
-            if (!take()) return run;
+            if (!take()) return stop();
         } else if (state == ReadState::Ended || !PipeHoldsBytes(pipe.readEnd.get()) || ++emptyReads > kDrainAttempts) {
             break;
         }

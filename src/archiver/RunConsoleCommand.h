@@ -39,14 +39,22 @@ struct ConsoleRunnerSettings {
     // command writes.
     bool gather = true;
     std::uint32_t readPauseMs = kRunnerReadPauseMs;  // 0 reads again at once
+    // Asked after the messages that woke the runner are dispatched (a user's command comes
+    // as one): true stops the reading as a handler's non-zero answer does.
+    std::function<bool()> stopRequested = nullptr;
+    // Whether a stop also ends the command: the interpreter and every program started under
+    // it, which the runner then waits for, so that nothing they held open is still in use
+    // when it returns. Without it they are left to run on.
+    bool endOnStop = false;
 };
 
 // How a run ended, for a caller that must know whether the command succeeded.
 struct ConsoleRun {
     Text output;  // everything gathered, as RunConsoleCommand answers it
     // The interpreter's exit code ("cmd.exe /c" hands over the command's own); absent when
-    // nothing could be started, or when the handler stopped the reading before the end.
+    // nothing could be started, or when the reading was stopped before the end.
     std::optional<std::uint32_t> exitCode;
+    bool stopped = false;  // the handler or stopRequested stopped the reading
 };
 
 // For the item packing: the exit code, and nothing gathered (the handler is always called

@@ -122,5 +122,6 @@ PackOptions ParsePackOptions(const PackOptionTexts& texts) {
     options.excludeMasks = ReadExcludeMasks(texts.Exclude, options.ignored);
     options.testAfterPacking = ReadYes(kTestAfterPackingKey, texts.TestAfterPacking, options.ignored);
     options.log = ReadYes(kLogKey, texts.Log, options.ignored);
+    options.progress = ReadYes(kProgressKey, texts.Progress, options.ignored);
     return options;
 }

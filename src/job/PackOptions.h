@@ -35,13 +35,16 @@ struct PackOptions {
     bool testAfterPacking = false;
     // 日志=真: one line per item in data\日志.txt.
     bool log = false;
+    // 进度提示=真: an icon in the notification area shows the progress, then the outcome, and
+    // offers to cancel.
+    bool progress = false;
     // The values not used, in the order of the keys above.
     std::vector<IgnoredSetting> ignored;
 };
 
 // Checks the optional keys' texts. A value that is not valid is ignored as if the key were
 // absent, and listed in ignored:
-// - yes/no keys (多项分别压缩, 压缩后测试, 日志): only 真 is yes; 假 is no; anything else
+// - yes/no keys (多项分别压缩, 压缩后测试, 日志, 进度提示): only 真 is yes; 假 is no; anything else
 //   is no and listed.
 // - 分卷大小: digits and one of k, m, g (either case; the archiver would read K, M, G as
 //   thousands, millions and billions, which no one who writes 4G means), optionally followed

@@ -64,6 +64,7 @@ constexpr OptionKey kOptionKeys[] = {
     {kExcludeKey, &PackOptionTexts::Exclude},
     {kTestAfterPackingKey, &PackOptionTexts::TestAfterPacking},
     {kLogKey, &PackOptionTexts::Log},
+    {kProgressKey, &PackOptionTexts::Progress},
 };
 
 PackSettings ReadUnicodeSettings(const WideText& file) {

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "text/Text.h"
+
+// Reads the archiver's percentage done from its output as it arrives. While it packs, the
+// archiver rewrites a four-character field in place: backspaces, then the percentage right
+// aligned with a percent sign (" 42%", "100%"); the Windows and Linux builds alike, whatever
+// the language of the words around it. Only that shape counts, so a "50%" in a file name
+// is not taken for progress. A field cut between two chunks is read once both are in.
+class ArchiverProgress {
+public:
+    // The last percentage the chunk completes, if any.
+    std::optional<int> Read(const Text& chunk);
+
+private:
+    std::string pending_;  // a backspace and the start of a field, when a chunk ended in one
+};
