@@ -124,6 +124,28 @@ TEST(RunConsoleCommand, HandlerThatStopsReturnsWhileTheCommandStillRuns) {
     WaitForSingleObject(child.get(), 10000);
 }
 
+// A stop that ends the command ends the programs the interpreter started as well, and
+// the runner returns only once they are gone.
+TEST(RunConsoleCommand, StopThatEndsTheCommandEndsTheProgramsItStarted) {
+    ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
+    settings.endOnStop = true;
+    DWORD pid = 0;
+    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"pid", "sleep:20000", "fill:10"}),
+                                                 [&](const Text& chunk) {
+                                                     pid = std::strtoul(chunk.CStr(), nullptr, 10);
+                                                     return 1;
+                                                 },
+                                                 1);
+    EXPECT_TRUE(run.stopped);
+    EXPECT_EQ(run.exitCode, std::nullopt);
+    ASSERT_NE(pid, 0u);
+    const UniqueHandle child(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid));
+    if (child && WaitForSingleObject(child.get(), 0) != WAIT_OBJECT_0) {
+        TerminateProcess(child.get(), 1);
+        ADD_FAILURE() << "child " << pid << " still runs";
+    }
+}
+
 TEST(RunConsoleCommand, WithoutHandlerGathersEverything) {
     EXPECT_EQ(RunConsoleCommand(TestChild({"fill:2500"}), ChunkHandler(), 0).Bytes(), FillPattern(2500));
     int calls = 0;
@@ -367,6 +389,20 @@ TEST_F(RunConsoleCommandMessages, MessagePostedBeforeTheCallIsDispatchedDuringIt
 
 // Each chunk's handler call is followed by one pass over the queue before the next read:
 // the message the handler posts is dispatched before the next chunk arrives.
+// A user's request to stop arrives as a message: the run ends on it, though the command
+// writes nothing, and has no exit code.
+TEST_F(RunConsoleCommandMessages, StopRequestedByAMessageEndsAQuietCommand) {
+    ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
+    settings.endOnStop = true;
+    settings.stopRequested = [&] { return !messages.Log().empty(); };
+    messages.Post('p');
+    const ULONGLONG started = GetTickCount64();
+    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:20000"}), OutputChunkHandler, 1);
+    EXPECT_LT(GetTickCount64() - started, 15000u) << "the run waited for the command";
+    EXPECT_TRUE(run.stopped);
+    EXPECT_EQ(run.exitCode, std::nullopt);
+}
+
 TEST_F(RunConsoleCommandMessages, EveryCycleThatReadsEndsWithOnePass) {
     std::string expectedLog;
     const Text output = RunConsoleCommand(TestChild({"fill:2500"}), [&](const Text&) {
