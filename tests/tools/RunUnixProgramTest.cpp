@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "UnixRunChecks.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/TempDir.h"
@@ -22,6 +26,15 @@ UnixProgramRun Command(std::vector<std::string> command) {
 }
 
 TEST(RunUnixProgram, RunsUnderWine) { EXPECT_TRUE(RunningUnderWine()); }
+
+// The Unix process found is this program, not the Wine server that opens its files.
+TEST(RunUnixProgram, KnowsItsOwnUnixProcess) {
+    const std::optional<unsigned long> pid = OwnUnixProcessId();
+    ASSERT_TRUE(pid);
+    const std::optional<std::string> commandLine = ReadProcessFile(*pid, L"cmdline");
+    ASSERT_TRUE(commandLine);
+    EXPECT_NE(commandLine->find("test_tools.exe"), std::string::npos) << Hex(*commandLine);
+}
 
 // Every byte sh treats specially must reach the program as it stands, each argument whole.
 TEST(RunUnixProgram, ArgumentsArriveExactly) {
@@ -90,13 +103,8 @@ TEST(RunUnixProgram, CopiesOutputToAHandleInsteadOfKeepingIt) {
 TEST(RunUnixProgram, LeavesNoTemporaryFiles) {
     ASSERT_EQ(RunUnixProgram(Command({"/bin/true"})).error, "");
     ASSERT_EQ(RunUnixProgram(Command({"/bin/false"})).exitCode, 1);
-    wchar_t temp[MAX_PATH + 1];
-    GetTempPathW(MAX_PATH + 1, temp);
-    const std::wstring pattern = std::wstring(temp) + L"unixrun-" + std::to_wstring(GetCurrentProcessId()) + L"-*";
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) FindClose(search);
-    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left behind: " << Utf8Of(found.cFileName);
+    const std::wstring left = RunFolderLeftBy(GetCurrentProcessId());
+    EXPECT_EQ(left, L"") << "left behind: " << Utf8Of(left);
 }
 
 TEST(RunUnixProgram, ReportsAProgramThatOutlivesTheLimit) {

@@ -13,6 +13,12 @@ bool RunningUnderWine();
 // not under Wine or when Wine cannot map the path (for example, its parent folder is missing).
 std::optional<std::string> UnixPathOf(const std::wstring& windowsPath);
 
+// The Unix process id of this process. Wine opens files in its server, so /proc/self read
+// through a Windows file handle is the server's; a path's existence, though, is looked up by
+// this process itself, and of all the process ids listed in /proc only its own is a thread
+// of /proc/self/task. Absent when not under Wine or when no such id is found.
+std::optional<unsigned long> OwnUnixProcessId();
+
 // A fully qualified Windows path: a drive letter with a colon and a slash or backslash
 // (C:\dir, c:/dir), or a UNC path (\\server\share, \\?\C:\dir).
 bool IsWindowsAbsolutePath(std::wstring_view path);
