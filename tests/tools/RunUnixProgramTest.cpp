@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "UnixRunChecks.h"
 #include "support/Files.h"
@@ -105,6 +108,60 @@ TEST(RunUnixProgram, LeavesNoTemporaryFiles) {
     ASSERT_EQ(RunUnixProgram(Command({"/bin/false"})).exitCode, 1);
     const std::wstring left = RunFolderLeftBy(GetCurrentProcessId());
     EXPECT_EQ(left, L"") << "left behind: " << Utf8Of(left);
+}
+
+// Bytes from a pipe until there are at least `atLeast` of them or the writer has gone.
+std::string ReadFromPipe(HANDLE pipe, std::size_t atLeast = std::string::npos) {
+    std::string bytes;
+    char block[4096];
+    DWORD got = 0;
+    while (bytes.size() < atLeast && ReadFile(pipe, block, sizeof block, &got, nullptr) && got > 0)
+        bytes.append(block, got);
+    return bytes;
+}
+
+// The reader of the output gets it while the program runs: the program goes past its first
+// line only once the test has read that line. Then output written in many pieces over many
+// rounds of copying, and progress as the archiver shows it, arrive byte for byte.
+TEST(RunUnixProgram, PassesOutputOnWhileTheProgramRuns) {
+    TempDir temp;
+    UniqueHandle readEnd, writeEnd;
+    ASSERT_TRUE(CreatePipe(readEnd.put(), writeEnd.put(), nullptr, 0));
+    UnixProgramRun run = Command(
+        {"/bin/sh", "-c",
+         "echo first; i=0; while [ ! -e go ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i + 1)); done; "
+         "for i in $(seq 1 40); do seq $i 3000; sleep 0.01; done; printf '\\b\\b\\b\\b 42%%\\b\\b\\b\\b100%%\\0end'"});
+    run.folder = WideOfGbk(temp.Path());
+    run.outputTo = writeEnd.get();
+    std::string expected = "first\n";
+    for (int i = 1; i <= 40; ++i)
+        for (int n = i; n <= 3000; ++n) expected += std::to_string(n) + "\n";
+    const char progress[] = "\b\b\b\b 42%\b\b\b\b100%\0end";
+    expected += std::string(progress, sizeof progress - 1);
+
+    std::atomic<bool> ended = false;
+    UnixProgramResult result;
+    std::thread runner([&] {
+        result = RunUnixProgram(run);
+        ended = true;
+        writeEnd.reset();  // the reader's end of file
+    });
+    const std::string first = ReadFromPipe(readEnd.get(), 6);
+    const bool endedBeforeFirstLine = ended;
+    const bool released = WriteWholeFile(temp / Text("go"), "");
+    const std::string rest = ReadFromPipe(readEnd.get());
+    runner.join();
+
+    ASSERT_TRUE(released);
+    EXPECT_EQ(first, "first\n");
+    EXPECT_FALSE(endedBeforeFirstLine);
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output, "");
+    const std::string all = first + rest;
+    EXPECT_EQ(all.size(), expected.size());
+    const auto differs = std::mismatch(all.begin(), all.end(), expected.begin(), expected.end()).first;
+    EXPECT_TRUE(all == expected) << "the output differs from byte " << differs - all.begin();
 }
 
 TEST(RunUnixProgram, ReportsAProgramThatOutlivesTheLimit) {

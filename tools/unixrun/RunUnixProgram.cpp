@@ -14,6 +14,9 @@ namespace {
 // Wine's Sleep(1) really sleeps about a millisecond, so a finished program is noticed
 // almost at once while the polling costs next to nothing.
 constexpr DWORD kPollMs = 1;
+// New output is looked for less often: a reader showing progress needs no more, and each
+// look is a read through the Wine server.
+constexpr ULONGLONG kCopyEveryMs = 25;
 
 constexpr const wchar_t* kScript = L"run.sh";
 constexpr const wchar_t* kOutput = L"output";
@@ -60,19 +63,47 @@ std::string LastErrorText(const char* what) {
 }
 
 
-bool CopyFileTo(const std::wstring& path, HANDLE sink) {
-    const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!file) return false;
-    static constexpr DWORD kBlock = 64 * 1024;
-    std::string block(kBlock, '\0');
-    DWORD got = 0;
-    while (ReadFile(file.get(), block.data(), kBlock, &got, nullptr) && got > 0) {
-        DWORD written = 0;
-        if (!WriteFile(sink, block.data(), got, &written, nullptr) || written != got) return false;
+// Passes the program's output on while it is written: each call copies what was added to
+// the output file since the last, from where the last stopped, so no byte goes twice.
+class OutputCopy {
+public:
+    OutputCopy(std::wstring path, HANDLE sink) : path_(std::move(path)), sink_(sink) {}
+
+    // False once the output cannot be read or passed on; nothing more is copied then. The
+    // file appears only when the script has started the program, so a missing one is no error.
+    bool CopyNew() {
+        if (failed_) return false;
+        if (!file_) {
+            file_ = UniqueFileHandle(CreateFileW(path_.c_str(), GENERIC_READ,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                 OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+            if (!file_) return true;
+        }
+        DWORD got = 0;
+        while (true) {
+            if (!ReadFile(file_.get(), block_.data(), static_cast<DWORD>(block_.size()), &got, nullptr))
+                return Fail();
+            if (got == 0) return true;
+            DWORD written = 0;
+            if (!WriteFile(sink_, block_.data(), got, &written, nullptr) || written != got) return Fail();
+        }
     }
-    return true;
-}
+
+    // After the program's end the whole output is in the file, and the file must be there.
+    bool CopyRest() { return CopyNew() && file_; }
+
+private:
+    bool Fail() {
+        failed_ = true;
+        return false;
+    }
+
+    std::wstring path_;
+    HANDLE sink_;
+    UniqueFileHandle file_;
+    std::string block_ = std::string(64 * 1024, '\0');
+    bool failed_ = false;
+};
 
 // The script: the program's output goes to one file (stdin is empty, so a prompt cannot
 // hang the run); its exit code is written to a side file and renamed into place, so the
@@ -143,11 +174,20 @@ UnixProgramResult RunUnixProgram(const UnixProgramRun& run) {
     UniqueProcessInformation started;
     if (info.hProcess) started.Adopt(info);
 
+    // Closed before the run folder is removed.
+    OutputCopy outputCopy(runFolder.File(kOutput), run.outputTo);
     const std::wstring exitCodeFile = runFolder.File(kExitCode);
     const ULONGLONG startedAt = GetTickCount64();
+    ULONGLONG copiedAt = startedAt;
     while (GetFileAttributesW(exitCodeFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        if (run.timeoutMs != kWaitForever && GetTickCount64() - startedAt >= run.timeoutMs)
+        const ULONGLONG now = GetTickCount64();
+        if (run.timeoutMs != kWaitForever && now - startedAt >= run.timeoutMs)
             return Failure("the Unix program did not end within " + std::to_string(run.timeoutMs) + " ms");
+        if (run.outputTo && now - copiedAt >= kCopyEveryMs) {
+            // A failure shows at the end; the program's exit code still counts.
+            outputCopy.CopyNew();
+            copiedAt = now;
+        }
         Sleep(kPollMs);
     }
 
@@ -160,7 +200,7 @@ UnixProgramResult RunUnixProgram(const UnixProgramRun& run) {
     result.exitCode = static_cast<int>(exitCode);
     if (run.outputTo) {
         // The exit code stays valid even when the reader of the output has gone away.
-        if (!CopyFileTo(runFolder.File(kOutput), run.outputTo))
+        if (!outputCopy.CopyRest())
             result.error = LastErrorText("cannot copy the program's output");
     } else {
         std::optional<std::string> output = ReadWholeFile(runFolder.File(kOutput));

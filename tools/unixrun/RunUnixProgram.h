@@ -21,8 +21,9 @@ struct UnixProgramRun {
     // How long to wait for the end. The Unix program cannot be stopped from here, so a
     // limit only serves tests that must not hang.
     unsigned timeoutMs = kWaitForever;
-    // When set, the output is copied to this handle at the end instead of being kept
-    // in the result (a large output then never sits in memory as a whole).
+    // When set, the output is copied to this handle as the program writes it (every few
+    // milliseconds, so a reader sees progress) instead of being kept in the result, and a
+    // large output never sits in memory as a whole.
     HANDLE outputTo = nullptr;
 };
 
