@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "UnixRunChecks.h"
 #include "rarbridge/BridgePlan.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
@@ -122,6 +124,47 @@ TEST_F(RarBridge, PassesTheArchiversOutputOn) {
     ASSERT_TRUE(log);
     EXPECT_NE(log->find("hello.txt"), std::string::npos) << *log;
     EXPECT_NE(log->find("Done"), std::string::npos) << *log;
+}
+
+// Bytes that do not compress, so the archiver takes seconds over them.
+std::string NoiseBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        byte = static_cast<char>(state >> 56);
+    }
+    return bytes;
+}
+
+// The program shows the archiver's percentages as they come, through a pipe, and when the
+// user cancels it ends the bridge's whole tree with a job: the Linux archiver must stop as
+// well, and removes the archive it was making.
+TEST_F(RarBridge, PassesProgressOnAsItComesAndStopsWithItsCaller) {
+    ASSERT_TRUE(WriteWholeFile(temp_ / Text("noise.bin"), NoiseBytes(24 << 20)));
+    const Text archive = temp_ / Text("noise.rar");
+    std::optional<StartedChild> bridge =
+        StartChild(WideOfGbk(Quoted(rar_) + Text(" a -m5 -mt1 noise.rar noise.bin")), WideOfGbk(temp_.Path()), true);
+    ASSERT_TRUE(bridge);
+    const UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
+    ASSERT_TRUE(job);
+    ASSERT_TRUE(AssignProcessToJobObject(job.get(), bridge->process.process.get()));
+
+    std::string output;
+    char block[256];
+    DWORD got = 0;
+    while (output.find('%') == std::string::npos &&
+           ReadFile(bridge->output.get(), block, sizeof block, &got, nullptr) && got > 0)
+        output.append(block, got);
+    ASSERT_NE(output.find("%"), std::string::npos) << output;
+    ASSERT_EQ(WaitForSingleObject(bridge->process.process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << output;
+    ASSERT_TRUE(PathExists(archive));
+
+    ASSERT_TRUE(TerminateJobObject(job.get(), 1));
+    EXPECT_TRUE(WaitUntil([&] { return !PathExists(archive); }));
+    EXPECT_TRUE(WaitUntil([&] { return RunFolderLeftBy(bridge->process.processId).empty(); }));
 }
 
 // RARBRIDGE_PLAN for the bridges this test starts, and no longer once it ends.

@@ -164,6 +164,27 @@ TEST(RunUnixProgram, PassesOutputOnWhileTheProgramRuns) {
     EXPECT_TRUE(all == expected) << "the output differs from byte " << differs - all.begin();
 }
 
+// A caller that is ended, as the program ends the archiver's whole process tree when the
+// user cancels, takes the Unix program with it; the run folder it can no longer remove
+// goes too.
+TEST(RunUnixProgram, EndsTheProgramWithItsCaller) {
+    TempDir temp;
+    const std::optional<StartedChild> child =
+        StartChild(L"\"" + WideOfGbk(UnixRunChildPath()) +
+                       L"\" /bin/sh -c \"echo $$ >pid.part && mv pid.part pid && exec sleep 60\"",
+                   WideOfGbk(temp.Path()));
+    ASSERT_TRUE(child);
+    const DWORD caller = child->process.processId;
+    ASSERT_TRUE(WaitUntil([&] { return PathExists(temp / Text("pid")); }));
+    const unsigned long program = std::stoul(ReadWholeFile(temp / Text("pid")).value_or("0"));
+    ASSERT_FALSE(UnixProcessEnded(program));
+    ASSERT_NE(RunFolderLeftBy(caller), L"");
+
+    ASSERT_TRUE(TerminateProcess(child->process.process.get(), 1));
+    EXPECT_TRUE(WaitUntil([&] { return UnixProcessEnded(program); })) << "Unix process " << program;
+    EXPECT_TRUE(WaitUntil([&] { return RunFolderLeftBy(caller).empty(); }));
+}
+
 TEST(RunUnixProgram, ReportsAProgramThatOutlivesTheLimit) {
     UnixProgramRun run = Command({"/bin/sleep", "2"});
     run.timeoutMs = 100;

@@ -105,28 +105,63 @@ private:
     bool failed_ = false;
 };
 
-// The script: the program's output goes to one file (stdin is empty, so a prompt cannot
-// hang the run); its exit code is written to a side file and renamed into place, so the
-// waiting side never reads a half-written code.
+// The script. The program runs in the background with its output in one file (stdin is
+// empty, so a prompt cannot hang the run); its exit code is written to a side file and
+// renamed into place, so the waiting side never reads a half-written code.
+// Should the caller be ended (a Windows process that is terminated runs no more code of its
+// own), a watcher ends the program: SIGTERM, which the archiver answers by removing the
+// archive it was making, and SIGKILL should that not do. The script then removes the run
+// folder itself. A terminated Wine process stays a zombie as long as nobody reaps it, and a
+// reaped one's id may be given again, so the caller counts as gone when its /proc entry is
+// missing, a zombie or of another start time.
 std::string ComposeScript(const std::vector<std::string>& command, const std::string& unixFolder,
-                          const std::string& unixRunFolder) {
-    const auto inRunFolder = [&](const wchar_t* name) { return QuoteForSh(unixRunFolder + "/" + Utf8FromWide(name)); };
-    std::string script = "{ cd ";
+                          const std::string& unixRunFolder, std::optional<unsigned long> callerPid) {
+    std::string script = "exec </dev/null >/dev/null 2>&1\nrun=";
+    script += QuoteForSh(unixRunFolder);
+    script += "\ncaller=";
+    if (callerPid) script += std::to_string(*callerPid);
+    script += R"(
+callerStat() {
+    line=
+    read -r line <"/proc/$caller/stat" || return 1
+    set -- ${line##*') '}
+    state=$1 start=${20}
+}
+since=
+[ -n "$caller" ] && callerStat && since=$start
+alive() {
+    [ -z "$since" ] && return 0
+    callerStat && [ "$state" != Z ] && [ "$state" != X ] && [ "$start" = "$since" ]
+}
+{ cd )";
     script += QuoteForSh(unixFolder);
-    script += " &&";
+    script += " && exec";
     for (const std::string& argument : command) {
         script += ' ';
         script += QuoteForSh(argument);
     }
-    script += "; } </dev/null >";
-    script += inRunFolder(kOutput);
-    script += " 2>&1\necho $? >";
-    script += inRunFolder(kExitCodePart);
-    script += " && mv -f ";
-    script += inRunFolder(kExitCodePart);
-    script += ' ';
-    script += inRunFolder(kExitCode);
-    script += '\n';
+    script += "; } </dev/null >\"$run\"/";
+    script += Utf8FromWide(kOutput);
+    script += " 2>&1 &\n";
+    script += R"(program=$!
+watcher=
+if [ -n "$since" ]; then
+    { while alive; do sleep 0.2; done; kill -TERM "$program"; sleep 5; kill -KILL "$program"; } &
+    watcher=$!
+fi
+wait "$program"
+code=$?
+[ -n "$watcher" ] && kill "$watcher"
+if alive; then
+    echo "$code" >"$run"/)";
+    script += Utf8FromWide(kExitCodePart) + " && mv -f \"$run\"/" + Utf8FromWide(kExitCodePart) + " \"$run\"/" +
+              Utf8FromWide(kExitCode);
+    script += R"(
+    # The caller removes the folder once it has read the code, unless it is ended first.
+    while [ -n "$since" ] && [ -d "$run" ] && alive; do sleep 0.2; done
+fi
+alive || rm -rf "$run"
+)";
     return script;
 }
 
@@ -160,7 +195,10 @@ UnixProgramResult RunUnixProgram(const UnixProgramRun& run) {
     const std::optional<std::string> unixRunFolder = UnixPathOf(runFolder.Path());
     if (!unixRunFolder) return Failure("Wine cannot map the temporary folder to a Unix path");
 
-    if (!WriteNewFile(runFolder.File(kScript), ComposeScript(run.command, *unixFolder, *unixRunFolder)))
+    // Looking it up lists /proc, and it never changes.
+    static const std::optional<unsigned long> ownPid = OwnUnixProcessId();
+    const std::string script = ComposeScript(run.command, *unixFolder, *unixRunFolder, ownPid);
+    if (!WriteNewFile(runFolder.File(kScript), script))
         return Failure(LastErrorText("cannot write the shell script"));
 
     // Wine splits this line by the Windows rules and passes the pieces to the Unix program.

@@ -5,6 +5,9 @@
 // /bin/sh script in a temporary folder: it enters the working folder, runs the program
 // with its output in a file, and publishes the exit code by renaming a finished file,
 // which this side polls for. The temporary folder is removed afterwards.
+// The script also watches this process: should it be ended before the program (a Windows
+// job or TerminateProcess ends it without its running another line), the script ends the
+// program and removes the temporary folder itself.
 #include <windows.h>
 
 #include <string>
@@ -18,8 +21,8 @@ struct UnixProgramRun {
     std::vector<std::string> command;
     // The Windows folder to run in; empty for this process's current folder.
     std::wstring folder;
-    // How long to wait for the end. The Unix program cannot be stopped from here, so a
-    // limit only serves tests that must not hang.
+    // How long to wait for the end. Only the end of this process stops the Unix program,
+    // so a limit only serves tests that must not hang.
     unsigned timeoutMs = kWaitForever;
     // When set, the output is copied to this handle as the program writes it (every few
     // milliseconds, so a reader sees progress) instead of being kept in the result, and a
