@@ -1,7 +1,9 @@
 // Rar.exe for Wine: a Windows console program that stands in for the Windows build of the
 // RAR archiver, whose licence keeps it out of this project. It splits its command line as
 // Rar.exe does, turns Windows paths into Unix paths, runs the Linux build of the same
-// archiver, passes its output on and ends with its exit code. Outside Wine it cannot work
+// archiver, passes its output on as it comes (the percentages the program shows) and ends
+// with its exit code. Ended from outside, as the program ends the archiver's process tree
+// when the user cancels, it takes the Linux archiver with it. Outside Wine it cannot work
 // and says so. With RARBRIDGE_PLAN set it only writes down what it would run (BridgePlan.h).
 #include <windows.h>
 #include <winternl.h>
