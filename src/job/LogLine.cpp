@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "job/PublishArchive.h"
+#include "job/OutcomeWords.h"
 #include "text/CodePage.h"
 #include "text/GbkChars.h"
 
@@ -17,41 +17,6 @@ constexpr std::size_t kShownValueChars = 64;
 void Append(Bytes& line, std::u8string_view utf8) { line.data.insert(line.data.end(), utf8.begin(), utf8.end()); }
 void Append(Bytes& line, const Bytes& utf8) { line.data.insert(line.data.end(), utf8.data.begin(), utf8.data.end()); }
 void Append(Bytes& line, const std::string& ascii) { line.data.insert(line.data.end(), ascii.begin(), ascii.end()); }
-
-// What the archiver's exit codes mean, in its own documentation's order.
-std::u8string_view ExitCodeMeaning(std::uint32_t code, bool tested) {
-    switch (code) {
-        case 2: return u8"压缩程序遇到严重错误";
-        case 3: return tested ? u8"压缩后测试未通过，压缩包已删除" : u8"数据校验出错";
-        case 4: return u8"压缩包已被锁定";
-        case 5: return u8"写入出错（例如磁盘已满）";
-        case 6: return u8"有文件无法打开";
-        case 7: return u8"压缩程序的参数有误";
-        case 8: return u8"内存不足";
-        case 9: return u8"无法创建压缩包";
-        case 10: return u8"没有要压缩的文件（可能都被排除了）";
-        case 11: return u8"密码错误";
-        case 12: return u8"读取出错";
-        case 255: return u8"压缩被中断";
-        // cmd.exe's answer for a program it cannot find.
-        case 9009: return u8"找不到压缩程序 data\\Rar.exe";
-        default: return u8"压缩程序出错";
-    }
-}
-
-std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
-    switch (why) {
-        case NoArchiveBecause::NotAnItem: return u8"空的名字，或整个驱动器、共享文件夹，不能压缩";
-        case NoArchiveBecause::NameNotHeld: return u8"名字含有代码页 936（GBK）无法表示的字符";
-        case NoArchiveBecause::PasswordNotHeld: return u8"密码含有代码页 936（GBK）无法表示的字符";
-        case NoArchiveBecause::SeveralItems:
-            return u8"一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）";
-        case NoArchiveBecause::NothingWritten: return u8"压缩程序没有写出压缩包";
-        case NoArchiveBecause::NotPublished: return u8"压缩包无法以它的名字保存";
-        case NoArchiveBecause::Unstated: break;
-    }
-    return u8"压缩程序未能运行";
-}
 
 std::u8string_view IgnoredMeaning(IgnoredBecause why) {
     switch (why) {
@@ -105,16 +70,7 @@ Bytes LogLine(const LogEntry& entry) {
         Append(line, u8"无");
     }
     Append(line, u8"\t");
-    if (outcome.archive && outcome.exitCode == 0u) {
-        Append(line, u8"完成");
-    } else if (outcome.archive) {
-        Append(line, u8"完成，但有文件未能读取");
-    } else {
-        Append(line, u8"未压缩：");
-        const bool archiverFailed = outcome.exitCode && !ArchiverKeepsArchive(*outcome.exitCode);
-        Append(line, archiverFailed ? ExitCodeMeaning(*outcome.exitCode, entry.testAfterPacking)
-                                    : NoArchiveMeaning(outcome.why));
-    }
+    Append(line, OutcomeWords(outcome, entry.testAfterPacking));
     Append(line, u8"\t退出码：");
     if (outcome.exitCode)
         Append(line, std::to_string(*outcome.exitCode));

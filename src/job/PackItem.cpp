@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include "archiver/ArchiverProgress.h"
 #include "archiver/ComposeArchiverCommand.h"
+#include "archiver/Interpreter.h"
 #include "archiver/RunConsoleCommand.h"
 #include "job/ArchiveNaming.h"
 #include "job/ArchivePath.h"
@@ -94,9 +96,25 @@ private:
     std::wstring saved_;
 };
 
+// The archiver's run: watched, its output is read for the percentage and a cancel ends it.
+ConsoleRun RunArchiver(const Text& command, const PackWatch& watch) {
+    if (!watch.cancelled) return RunConsoleCommandToEnd(command, OutputChunkHandler);
+    ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily(), .gather = false};
+    settings.stopRequested = watch.cancelled;
+    settings.endOnStop = true;
+    ArchiverProgress progress;
+    const auto handler = [&](const Text& chunk) -> std::int32_t {
+        const std::optional<int> percent = progress.Read(chunk);
+        if (percent && watch.percent) watch.percent(*percent);
+        return 0;
+    };
+    return RunConsoleCommandWith(settings, command, handler, 1);
+}
+
 }  // namespace
 
-PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, const PackOptions& options) {
+PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, const PackOptions& options,
+                     const PackWatch& watch) {
     PackOutcome outcome;
     bool runInFolder = false;
     if (!item.text && !WideToUtf8Exactly(item.path)) return outcome;  // not even valid UTF-16
@@ -135,8 +153,9 @@ PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, cons
     request.recoveryPercent = options.recoveryPercent;
     request.excludeMasks = options.excludeMasks;
     request.testAfterPacking = options.testAfterPacking ? 1 : 0;
-    const ConsoleRun run = RunConsoleCommandToEnd(ComposeArchiverCommand(request), OutputChunkHandler);
+    const ConsoleRun run = RunArchiver(ComposeArchiverCommand(request), watch);
     outcome.exitCode = run.exitCode;
+    if (run.stopped) outcome.why = NoArchiveBecause::Cancelled;
     if (run.exitCode && ArchiverKeepsArchive(*run.exitCode)) {
         const PublishedArchive published = PublishPackedArchive(temporary, volumes, plan.archivePath);
         outcome.archive = published.path;

@@ -13,6 +13,7 @@ enum class NoArchiveBecause {
     SeveralItems,     // several items at once, and the settings do not ask to pack each
     NothingWritten,   // the archiver ended well but left no archive
     NotPublished,     // the archive could not be moved to a free name
+    Cancelled,        // the user cancelled the run
 };
 
 // What packing one item came to.

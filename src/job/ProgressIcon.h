@@ -1,0 +1,59 @@
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+
+#include "job/ProgressTexts.h"
+#include "text/Text.h"
+#include "win/UniqueResource.h"
+
+// The window class of the icon's hidden window, and the command its menu's 取消 sends it.
+inline constexpr wchar_t kProgressWindowClass[] = L"PackerProgress";
+inline constexpr WORD kCancelCommand = 1;
+
+// The program's icon in the notification area for the length of a run: its tooltip tells
+// the progress, its menu offers 取消, and at the end it shows one notification and stays
+// a few seconds so that it can be read. It never opens a window of its own and nothing
+// waits for the user. Its hidden window lives on the calling thread, whose messages the
+// console runner dispatches while the archiver works.
+inline void DestroyOwnWindow(HWND window) { DestroyWindow(window); }
+using UniqueWindow = UniqueResource<NullInvalidTraits<HWND, DestroyOwnWindow>>;
+
+class ProgressIcon {
+public:
+    // Shows the icon; null when there is no notification area (no shell, a service) or the
+    // window cannot be made: the run then goes on without one.
+    static std::unique_ptr<ProgressIcon> Show(const WideText& tip);
+
+    ProgressIcon(const ProgressIcon&) = delete;
+    ProgressIcon& operator=(const ProgressIcon&) = delete;
+    ~ProgressIcon();
+
+    void SetTip(const WideText& tip);
+    // Whether the user chose 取消 (as a message already dispatched).
+    bool CancelRequested() const { return cancelRequested_; }
+    // Shows the notice, then keeps the icon for kNoticeMs, less when the user clicks it
+    // (which opens the folder with notice.select selected), dispatching messages meanwhile.
+    void Finish(const FinishedNotice& notice);
+
+private:
+    ProgressIcon() = default;
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool Add();
+    void OnIconEvent(UINT event);
+    void ShowMenu();
+    void OpenFolder();
+
+    UniqueWindow window_;
+    WideText tip_;
+    bool added_ = false;
+    bool cancelRequested_ = false;
+    bool finished_ = false;
+    bool clicked_ = false;
+    std::optional<WideText> select_;
+    UINT taskbarCreated_ = 0;
+};
+
+// How long the finished notice stays.
+inline constexpr DWORD kNoticeMs = 6000;
