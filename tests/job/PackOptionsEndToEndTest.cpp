@@ -19,19 +19,6 @@
 
 namespace {
 
-// Bytes no archiver can make smaller, so the archive is as large as the data.
-std::string Incompressible(std::size_t size) {
-    std::string data(size, '\0');
-    std::uint32_t state = 2463534242u;
-    for (char& byte : data) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        byte = static_cast<char>(state);
-    }
-    return data;
-}
-
 // The log's lines without their time.
 std::vector<std::string> LoggedLines(const std::optional<std::string>& log) {
     std::vector<std::string> lines;

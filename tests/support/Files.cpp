@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "support/Gbk.h"
@@ -71,4 +72,16 @@ std::string Listing(std::vector<Text> names) {
     std::string joined;
     for (const Text& name : names) joined += (joined.empty() ? "" : "|") + name.Bytes();
     return joined;
+}
+
+std::string Incompressible(std::size_t size) {
+    std::string data(size, '\0');
+    std::uint32_t state = 2463534242u;
+    for (char& byte : data) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state);
+    }
+    return data;
 }

@@ -19,6 +19,10 @@ std::string Listing(std::vector<Text> names);
 std::optional<std::string> ReadWholeFileWide(const std::wstring& path);
 bool WriteWholeFileWide(const std::wstring& path, const std::string& bytes);
 
+// Bytes no archiver can make smaller, so an archive is as large as the data, and packing
+// takes as long as the data is large.
+std::string Incompressible(std::size_t size);
+
 // The names in order, to compare with a listing or what unrar lists.
 inline std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());

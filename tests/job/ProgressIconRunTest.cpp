@@ -1,0 +1,159 @@
+// packer.exe with 进度提示=真 on a desktop that has a notification area (a Wine desktop on
+// a virtual X display), with the bridge to the Linux archiver as Rar.exe: the icon is
+// there while the archiver works, the archive is the one a run without the key makes, the
+// program ends a few seconds after the archive, and 取消 leaves the folder as it was.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job/ProgressIcon.h"
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/OpenedArchive.h"
+#include "support/PackerFolder.h"
+#include "support/TempDir.h"
+#include "support/VirtualDesktop.h"
+
+namespace {
+
+constexpr ULONGLONG kRunLimitMs = 120000;
+constexpr DWORD kLookEveryMs = 50;
+
+// What a run looked like from outside while it lasted.
+struct WatchedRun {
+    bool ended = false;
+    DWORD exitCode = 1;
+    std::size_t mostIcons = 0;           // icon windows of the program seen at once
+    std::optional<ULONGLONG> archiveAt;  // when the archive was first there
+    ULONGLONG endedAt = 0;
+};
+
+class ProgressIconRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desktop_.Ready()) << desktop_.Error();
+        packer_.emplace(temp_ / Text("packer"));
+        ASSERT_TRUE(packer_->Ready());
+        ASSERT_TRUE(MakeFolder(items_));
+    }
+
+    void Settings(const char8_t* more) const {
+        const std::u8string settings = u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n" + std::u8string(more);
+        ASSERT_TRUE(packer_->WriteSettingsFile(Gbk(settings.c_str()).Bytes()));
+    }
+    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
+
+    UniqueProcessInformation Start(const std::vector<Text>& items) const {
+        std::wstring line = L"\"" + WideOfGbk(packer_->Program()) + L"\"";
+        for (const Text& item : items) line += L" \"" + WideOfGbk(item) + L"\"";
+        return desktop_.Start(line, WideOfGbk(items_));
+    }
+
+    // Waits for the end, looking at the icon windows and for `archive` meanwhile.
+    WatchedRun Watch(const UniqueProcessInformation& run, const Text& archive) const {
+        WatchedRun watched;
+        for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; GetTickCount64() < end;) {
+            const std::size_t icons = desktop_.Windows(kProgressWindowClass, run.processId).size();
+            watched.mostIcons = std::max(watched.mostIcons, icons);
+            if (!watched.archiveAt && PathExists(archive)) watched.archiveAt = GetTickCount64();
+            if (WaitForSingleObject(run.process.get(), kLookEveryMs) == WAIT_OBJECT_0) {
+                watched.ended = true;
+                watched.endedAt = GetTickCount64();
+                GetExitCodeProcess(run.process.get(), &watched.exitCode);
+                return watched;
+            }
+        }
+        TerminateProcess(run.process.get(), 1);
+        return watched;
+    }
+
+    VirtualDesktop desktop_;
+    TempDir temp_;
+    std::optional<PackerFolder> packer_;
+    const Text items_ = temp_ / Text("items");
+};
+
+TEST_F(ProgressIconRun, PacksAsWithoutTheKeyAndEndsSoonAfterTheArchive) {
+    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n"));
+    const Text item = Item(u8"报告");
+    ASSERT_TRUE(MakeFolder(item));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"报告\\说明.txt"), "readme"));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"报告\\数据.bin"), Incompressible(2 * 1024 * 1024)));
+
+    const UniqueProcessInformation run = Start({item});
+    ASSERT_TRUE(run.process);
+    const WatchedRun watched = Watch(run, Item(u8"报告.rar"));
+    ASSERT_TRUE(watched.ended);
+    EXPECT_EQ(watched.exitCode, 0u);
+    EXPECT_EQ(watched.mostIcons, 1u) << "no icon: the desktop has no notification area, or the key was not read";
+    ASSERT_TRUE(watched.archiveAt);
+    // The notice stays a few seconds, and nothing waits for the user after it.
+    EXPECT_GE(watched.endedAt - *watched.archiveAt, kNoticeMs / 2);
+    EXPECT_LE(watched.endedAt - *watched.archiveAt, kNoticeMs + 10000);
+
+    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=假\r\n"));
+    ASSERT_EQ(packer_->Run({item}, items_), 0);
+    const Opened withIcon = Open(Item(u8"报告.rar"), "38wf");
+    const Opened without = Open(Item(u8"报告(2).rar"), "38wf");
+    EXPECT_EQ(withIcon.testExitCode, 0) << withIcon.output;
+    EXPECT_EQ(withIcon.names, without.names);
+    EXPECT_EQ(withIcon.details, without.details);
+    EXPECT_EQ(withIcon.comment, without.comment);
+}
+
+// 取消 as the icon's menu sends it: the archiver and everything it started end, and the
+// folder holds what it held before the drop.
+TEST_F(ProgressIconRun, CancelLeavesTheFolderAsBeforeTheDrop) {
+    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n日志=真\r\n"));
+    const Text item = Item(u8"视频");
+    ASSERT_TRUE(MakeFolder(item));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"视频\\片段.mp4"), Incompressible(48 * 1024 * 1024)));
+    const std::string before = ListFolder(items_);
+
+    const UniqueProcessInformation run = Start({item});
+    ASSERT_TRUE(run.process);
+    // Cancelled once the archiver is writing its temporary archive.
+    HWND icon = nullptr;
+    for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; GetTickCount64() < end && !icon; Sleep(kLookEveryMs)) {
+        const std::vector<HWND> icons = desktop_.Windows(kProgressWindowClass, run.processId);
+        if (!icons.empty() && ListFolder(items_).find("~packer-") != std::string::npos) icon = icons.front();
+    }
+    ASSERT_NE(icon, nullptr) << "no icon, or the archiver never started writing; folder: " << ListFolder(items_);
+    ASSERT_TRUE(PostMessageW(icon, WM_COMMAND, kCancelCommand, 0));
+    const WatchedRun watched = Watch(run, Item(u8"视频.rar"));
+    ASSERT_TRUE(watched.ended);
+    EXPECT_EQ(watched.exitCode, 0u);
+    EXPECT_FALSE(watched.archiveAt);
+
+    // The Linux archiver behind the bridge hears of the cancel a moment after it.
+    std::string after = ListFolder(items_);
+    for (const ULONGLONG end = GetTickCount64() + 10000; after != before && GetTickCount64() < end; Sleep(100))
+        after = ListFolder(items_);
+    EXPECT_EQ(after, before);
+    const std::optional<std::string> log = packer_->Log();
+    ASSERT_TRUE(log);
+    EXPECT_NE(log->find(Utf8(u8"未压缩：已取消")), std::string::npos) << *log;
+}
+
+// Several items in one drop: one icon for the whole run, an archive each.
+TEST_F(ProgressIconRun, SeveralItemsShareOneIcon) {
+    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n多项分别压缩=真\r\n"));
+    std::vector<Text> items;
+    for (const char8_t* name : {u8"一.txt", u8"二.txt", u8"三.txt"}) {
+        items.push_back(Item(name));
+        ASSERT_TRUE(WriteWholeFile(items.back(), Incompressible(512 * 1024)));
+    }
+    const UniqueProcessInformation run = Start(items);
+    ASSERT_TRUE(run.process);
+    const WatchedRun watched = Watch(run, Item(u8"三.rar"));
+    ASSERT_TRUE(watched.ended);
+    EXPECT_EQ(watched.mostIcons, 1u);
+    for (const char8_t* archive : {u8"一.rar", u8"二.rar", u8"三.rar"})
+        EXPECT_EQ(Open(Item(archive), "38wf").testExitCode, 0) << Utf8(archive);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "support/VirtualDesktop.h"
+
+#include <string>
+
+namespace {
+
+constexpr wchar_t kDesktopSizes[] = L"Software\\Wine\\Explorer\\Desktops";
+constexpr wchar_t kDesktopSize[] = L"1024x768";
+
+struct WindowSearch {
+    const wchar_t* windowClass;
+    DWORD pid;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM searchAddress) {
+    auto* search = reinterpret_cast<WindowSearch*>(searchAddress);
+    wchar_t name[256] = {};
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid == search->pid && GetClassNameW(window, name, 256) > 0 && std::wstring(name) == search->windowClass)
+        search->found.push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop() {
+    const std::wstring tag = std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64());
+
+    // A desktop that is not the default one is a window of Wine's own, of the size the
+    // registry gives it, with a taskbar and a notification area.
+    name_ = L"packer-test-" + tag;
+    if (RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopSizes, name_.c_str(), REG_SZ, kDesktopSize,
+                        sizeof kDesktopSize) != ERROR_SUCCESS) {
+        error_ = "cannot write the desktop's size";
+        return;
+    }
+    desktop_.reset(CreateDesktopW(name_.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr));
+    if (!desktop_) error_ = "cannot create the desktop (error " + std::to_string(GetLastError()) + ")";
+}
+
+VirtualDesktop::~VirtualDesktop() {
+    desktop_.reset();
+    if (!name_.empty()) RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopSizes, name_.c_str());
+}
+
+UniqueProcessInformation VirtualDesktop::Start(const std::wstring& commandLine, const std::wstring& folder) const {
+    std::wstring line = commandLine;
+    std::wstring desktop = name_;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.lpDesktop = desktop.data();
+    PROCESS_INFORMATION info{};
+    UniqueProcessInformation process;
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &info))
+        process.Adopt(info);
+    return process;
+}
+
+std::vector<HWND> VirtualDesktop::Windows(const wchar_t* windowClass, DWORD pid) const {
+    WindowSearch search{windowClass, pid, {}};
+    if (desktop_) EnumDesktopWindows(desktop_.get(), CollectWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
