@@ -6,7 +6,7 @@ set -euo pipefail
 need_root() { if [ "$(id -u)" -ne 0 ]; then echo "setup: run as root (apt-get, locale-gen)" >&2; exit 1; fi; }
 
 missing=()
-for tool in x86_64-w64-mingw32-g++-posix /usr/lib/wine/wine64 rar unrar cmake; do
+for tool in x86_64-w64-mingw32-g++-posix /usr/lib/wine/wine64 rar unrar cmake Xvfb; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$' || missing+=(zh_CN.UTF-8)
@@ -32,7 +32,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
   cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 rar unrar locales googletest \
-  zip unzip >/dev/null
+  zip unzip xvfb >/dev/null
 
 if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$'; then
   sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen

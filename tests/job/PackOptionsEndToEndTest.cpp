@@ -187,6 +187,24 @@ TEST_F(PackedWithOptions, RecoveryRecordIsInTheArchive) {
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
+// Where there is no notification area (here: no X display), the key changes nothing: the
+// archive is made and the program ends with the archiver, no notice kept waiting.
+TEST_F(PackedWithOptions, ProgressWithoutANotificationAreaPacksAsWithout) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"进度提示=真\r\n日志=真"));
+    const Text file = Item(u8"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(file, "data"));
+
+    ASSERT_EQ(packer_->Run({file}, current_), 0);
+
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt"), Gbk(u8"数据（密码：38wf）.rar")}));
+    const Opened opened = Open(Item(u8"数据（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    const std::vector<std::string> logged = LoggedLines(packer_->Log());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(Utf8(u8"\t完成\t")), std::string::npos) << logged[0];
+}
+
 // Names, masks and a folder mask leave out exactly the files they match, in every folder
 // of the item; names that merely resemble them stay.
 TEST_F(PackedWithOptions, ExcludedFilesAreLeftOutAndNoOthers) {
