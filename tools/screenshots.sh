@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# What a user sees with 进度提示=真: packs a 60 MB folder under Wine on a Wine desktop on a
+# virtual X display and takes two screenshots of its notification area, one while the
+# archiver works (the pointer on the icon shows the tooltip with the percentage) and one
+# after (the notification). Writes docs/screenshots/packing.png and done.png.
+# Installs what it needs first (Xvfb, ImageMagick, xdotool, a font with Chinese and Latin
+# letters; needs root). It ends the Wine server of build/windows/wineprefix when done, so
+# do not run it while the tests run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+bash tools/setup.sh
+missing=()
+for tool in Xvfb import xdotool; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+fc-list 2>/dev/null | grep -qi 'wqy' || missing+=(font)
+if [ ${#missing[@]} -ne 0 ]; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    xvfb imagemagick xdotool fonts-wqy-microhei >/dev/null
+fi
+
+export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all
+export WINEPREFIX="$repo/build/windows/wineprefix"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target packer >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  bash "$repo/tools/wine-prefix.sh" stop
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/packer/data" "$work/items/报告"
+cp build/windows/packer.exe "$work/packer/"
+printf '[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n进度提示=真\r\n' | iconv -f UTF-8 -t GBK > "$work/packer/data/压缩配置.ini"
+head -c 60000000 /dev/urandom > "$work/items/报告/录像.mp4"
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+bash tools/wine-prefix.sh start
+# The desktop is 800x600: its notification area's first icon sits at its bottom right.
+program=$(/usr/lib/wine/wine64 winepath -w "$work/packer/packer.exe" 2>/dev/null | tr -d '\r')
+item=$(/usr/lib/wine/wine64 winepath -w "$work/items/报告" 2>/dev/null | tr -d '\r')
+(cd "$work/items" && /usr/lib/wine/wine64 explorer /desktop=packer-screenshots,800x600 "$program" "$item" &)
+
+shot() { import -window root -crop 420x140+380+460 "docs/screenshots/$1.png"; }
+mkdir -p docs/screenshots
+for _ in $(seq 1 600); do ls "$work/items" | grep -q '^~packer-' && break; sleep 0.1; done
+sleep 4
+xdotool mousemove 600 300 sleep 0.2 mousemove 789 589
+sleep 2
+shot packing
+xdotool mousemove 400 200
+for _ in $(seq 1 1200); do [ -f "$work/items/报告.rar" ] && break; sleep 0.1; done
+# Wine shows a notification 2 s after it is asked for.
+sleep 3.5
+shot done
+echo "screenshots: docs/screenshots/packing.png, docs/screenshots/done.png"
