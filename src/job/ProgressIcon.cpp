@@ -11,7 +11,6 @@
 namespace {
 
 constexpr UINT kIconId = 1;
-constexpr UINT kIconMessage = WM_APP + 1;
 // The program's icon (release/packer.rc); a program built without it shows the stock one.
 constexpr WORD kProgramIconResource = 1;
 

@@ -8,9 +8,11 @@
 #include "text/Text.h"
 #include "win/UniqueResource.h"
 
-// The window class of the icon's hidden window, and the command its menu's 取消 sends it.
+// The window class of the icon's hidden window, the command its menu's 取消 sends it, and
+// the message the shell sends it for the icon's events (the event in the low word of lParam).
 inline constexpr wchar_t kProgressWindowClass[] = L"PackerProgress";
 inline constexpr WORD kCancelCommand = 1;
+inline constexpr UINT kIconMessage = WM_APP + 1;
 
 // The program's icon in the notification area for the length of a run: its tooltip tells
 // the progress, its menu offers 取消, and at the end it shows one notification and stays

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <shellapi.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "support/PackerFolder.h"
 #include "support/TempDir.h"
 #include "support/VirtualDesktop.h"
+#include "win/UniqueHandle.h"
 
 namespace {
 
@@ -31,6 +36,17 @@ struct WatchedRun {
     std::optional<ULONGLONG> archiveAt;  // when the archive was first there
     ULONGLONG endedAt = 0;
 };
+
+// The processes running a program, by its name.
+std::vector<DWORD> ProcessesOf(const wchar_t* program) {
+    std::vector<DWORD> found;
+    const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry))
+        if (lstrcmpiW(entry.szExeFile, program) == 0) found.push_back(entry.th32ProcessID);
+    return found;
+}
 
 class ProgressIconRun : public ::testing::Test {
 protected:
@@ -103,6 +119,40 @@ TEST_F(ProgressIconRun, PacksAsWithoutTheKeyAndEndsSoonAfterTheArchive) {
     EXPECT_EQ(withIcon.names, without.names);
     EXPECT_EQ(withIcon.details, without.details);
     EXPECT_EQ(withIcon.comment, without.comment);
+}
+
+// A click on the notice opens the archive's folder, and the program goes at once.
+TEST_F(ProgressIconRun, ClickOnTheNoticeOpensTheFolder) {
+    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n"));
+    const Text item = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    const UniqueProcessInformation run = Start({item});
+    ASSERT_TRUE(run.process);
+    HWND icon = nullptr;
+    for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; GetTickCount64() < end && !icon; Sleep(kLookEveryMs)) {
+        const std::vector<HWND> icons = desktop_.Windows(kProgressWindowClass, run.processId);
+        if (!icons.empty() && PathExists(Item(u8"报告.rar"))) icon = icons.front();
+    }
+    ASSERT_NE(icon, nullptr);
+    Sleep(500);
+    const std::vector<DWORD> before = ProcessesOf(L"explorer.exe");
+    const ULONGLONG clickedAt = GetTickCount64();
+    ASSERT_TRUE(PostMessageW(icon, kIconMessage, 0, MAKELPARAM(NIN_BALLOONUSERCLICK, 1)));
+    const WatchedRun watched = Watch(run, Item(u8"报告.rar"));
+    ASSERT_TRUE(watched.ended);
+    EXPECT_LT(watched.endedAt - clickedAt, kNoticeMs - 1000);
+    // The shell opens the folder in a window of a process of its own.
+    std::vector<DWORD> opened;
+    for (const ULONGLONG end = GetTickCount64() + 10000; GetTickCount64() < end && opened.empty(); Sleep(100))
+        for (const DWORD pid : ProcessesOf(L"explorer.exe"))
+            if (std::find(before.begin(), before.end(), pid) == before.end()) opened.push_back(pid);
+    EXPECT_FALSE(opened.empty()) << "no folder opened";
+    for (const DWORD pid : opened) {
+        const UniqueHandle folderWindow(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid));
+        if (!folderWindow) continue;
+        TerminateProcess(folderWindow.get(), 0);
+        WaitForSingleObject(folderWindow.get(), 10000);
+    }
 }
 
 // 取消 as the icon's menu sends it: the archiver and everything it started end, and the
