@@ -87,6 +87,16 @@ protected:
         return watched;
     }
 
+    // The program's icon window once `ready` holds as well; null when that never comes.
+    template <typename Condition>
+    HWND IconOnceThere(const UniqueProcessInformation& run, Condition ready) const {
+        for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; GetTickCount64() < end; Sleep(kLookEveryMs)) {
+            const std::vector<HWND> icons = desktop_.Windows(kProgressWindowClass, run.processId);
+            if (!icons.empty() && ready()) return icons.front();
+        }
+        return nullptr;
+    }
+
     VirtualDesktop desktop_;
     TempDir temp_;
     std::optional<PackerFolder> packer_;
@@ -128,11 +138,7 @@ TEST_F(ProgressIconRun, ClickOnTheNoticeOpensTheFolder) {
     ASSERT_TRUE(WriteWholeFile(item, "report"));
     const UniqueProcessInformation run = Start({item});
     ASSERT_TRUE(run.process);
-    HWND icon = nullptr;
-    for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; GetTickCount64() < end && !icon; Sleep(kLookEveryMs)) {
-        const std::vector<HWND> icons = desktop_.Windows(kProgressWindowClass, run.processId);
-        if (!icons.empty() && PathExists(Item(u8"报告.rar"))) icon = icons.front();
-    }
+    const HWND icon = IconOnceThere(run, [&] { return PathExists(Item(u8"报告.rar")); });
     ASSERT_NE(icon, nullptr);
     Sleep(500);
     const std::vector<DWORD> before = ProcessesOf(L"explorer.exe");
@@ -167,11 +173,8 @@ TEST_F(ProgressIconRun, CancelLeavesTheFolderAsBeforeTheDrop) {
     const UniqueProcessInformation run = Start({item});
     ASSERT_TRUE(run.process);
     // Cancelled once the archiver is writing its temporary archive.
-    HWND icon = nullptr;
-    for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; GetTickCount64() < end && !icon; Sleep(kLookEveryMs)) {
-        const std::vector<HWND> icons = desktop_.Windows(kProgressWindowClass, run.processId);
-        if (!icons.empty() && ListFolder(items_).find("~packer-") != std::string::npos) icon = icons.front();
-    }
+    const HWND icon =
+        IconOnceThere(run, [&] { return ListFolder(items_).find("~packer-") != std::string::npos; });
     ASSERT_NE(icon, nullptr) << "no icon, or the archiver never started writing; folder: " << ListFolder(items_);
     ASSERT_TRUE(PostMessageW(icon, WM_COMMAND, kCancelCommand, 0));
     const WatchedRun watched = Watch(run, Item(u8"视频.rar"));
