@@ -1,5 +1,6 @@
 #include "support/VirtualDesktop.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -23,6 +24,14 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM searchAddress) {
     return TRUE;
 }
 
+BOOL CALLBACK CollectOwner(HWND window, LPARAM ownersAddress) {
+    auto* owners = reinterpret_cast<std::vector<DWORD>*>(ownersAddress);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != 0 && std::find(owners->begin(), owners->end(), pid) == owners->end()) owners->push_back(pid);
+    return TRUE;
+}
+
 }  // namespace
 
 VirtualDesktop::VirtualDesktop() {
@@ -41,6 +50,18 @@ VirtualDesktop::VirtualDesktop() {
 }
 
 VirtualDesktop::~VirtualDesktop() {
+    // Whatever a test opened there (a folder window the shell opened, say) would otherwise
+    // outlive the test and keep its output open, so every process with a window on the
+    // desktop ends with it.
+    std::vector<DWORD> owners;
+    if (desktop_) EnumDesktopWindows(desktop_.get(), CollectOwner, reinterpret_cast<LPARAM>(&owners));
+    for (const DWORD pid : owners) {
+        if (pid == GetCurrentProcessId()) continue;
+        const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid));
+        if (!process) continue;
+        TerminateProcess(process.get(), 0);
+        WaitForSingleObject(process.get(), 10000);
+    }
     desktop_.reset();
     if (!name_.empty()) RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopSizes, name_.c_str());
 }
