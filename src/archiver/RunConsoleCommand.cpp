@@ -98,7 +98,8 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
         if (settings.endOnStop) job.End(interpreter.process.get());
         return run;
     };
-    const auto stopRequested = [&] {
+    // Dispatches the waiting messages, then asks whether one of them asked for a stop.
+    const auto stopAfterMessages = [&] {
         PumpMessages();
         return settings.stopRequested && settings.stopRequested();
     };
@@ -108,7 +109,7 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
         const Text chunk(read.Data(), read.Count());
         if (useHandler != 0 && handler(chunk) != 0) return false;
         if (settings.gather) run.output += chunk;
-        return !stopRequested();
+        return !stopAfterMessages();
     };
 
     // A short read leaves the pipe empty: the next one follows a pause (kRunnerReadPauseMs)
@@ -138,7 +139,7 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
         // exit code rather than spin.
         if (wake == Wake::Failed) return run;
         if (wake == Wake::Read) state = read.Finish();
-        if (wake == Wake::Message && stopRequested()) return stop();
+        if (wake == Wake::Message && stopAfterMessages()) return stop();
         if (wake == Wake::Timeout) {
             pausing = false;
             state = read.Start();

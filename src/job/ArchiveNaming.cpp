@@ -36,7 +36,7 @@ bool TryFileTitle(const Text& path, Text& title) {
 bool TryFileTitle(const WideText& path, WideText& title) {
     wchar_t buffer[kTitleBufferSize];
     std::fill(std::begin(buffer), std::end(buffer), L' ');
-    const std::wstring units = path.units.substr(0, path.units.find(L'\0'));
+    const std::wstring units = path.Terminated();
     if (GetFileTitleW(units.c_str(), buffer, kTitleBufferSize) != 0) return false;
     const wchar_t* end = std::find(std::begin(buffer), std::end(buffer), L'\0');
     if (end == std::end(buffer)) return false;
@@ -44,7 +44,6 @@ bool TryFileTitle(const WideText& path, WideText& title) {
     return true;
 }
 
-std::wstring Units(const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); }
 }  // namespace
 
 bool IsDirectory(const Text& path) {
@@ -75,21 +74,22 @@ bool IsDirectory(const WideText& path) {
 }
 
 WideText PathExtension(const WideText& path) {
-    const std::wstring units = Units(path);
+    const std::wstring units = path.Terminated();
     return WideText{std::wstring(PathFindExtensionW(units.c_str()))};
 }
 
 WideText FolderTitle(const WideText& path) {
     WideText title;
     if (!TryFileTitle(path, title)) title = LastComponent(path);
-    const std::wstring extension = Units(PathExtension(path));
-    if (!extension.empty() && Units(title).find(extension) == std::wstring::npos) title.units = Units(title) + extension;
+    const std::wstring extension = PathExtension(path).Terminated();
+    const std::wstring titleUnits = title.Terminated();
+    if (!extension.empty() && titleUnits.find(extension) == std::wstring::npos) title.units = titleUnits + extension;
     return title;
 }
 
 WideText FileNameWithoutExtension(const WideText& path) {
-    const std::wstring units = Units(path);
+    const std::wstring units = path.Terminated();
     const std::wstring name(PathFindFileNameW(units.c_str()));
     if (!name.empty() && name.back() == L'\\') return {};
-    return WideText{name.substr(0, name.size() - Units(PathExtension(WideText{name})).size())};
+    return WideText{name.substr(0, name.size() - PathExtension(WideText{name}).Terminated().size())};
 }

@@ -12,7 +12,7 @@ const Text kExtension(".rar");
 
 // Every archive path ends in ".rar"; inserted goes in front of it.
 WideText BeforeExtension(const WideText& archivePath, const std::wstring& inserted) {
-    const std::wstring path = archivePath.units.substr(0, archivePath.units.find(L'\0'));
+    const std::wstring path = archivePath.Terminated();
     const std::size_t stem = path.size() >= 4 ? path.size() - 4 : 0;
     return WideText{path.substr(0, stem) + inserted + path.substr(stem)};
 }
@@ -26,15 +26,14 @@ Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const PackSett
 }
 
 WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const PackSettings& settings) {
-    const auto units = [](const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); };
     const Text tail = settings.NameShowsPassword == Text(kSettingYes)
                           ? kPasswordOpen + settings.Password + kPasswordClose + kExtension
                           : kExtension;
-    return WideText{units(itemFolder) + units(itemName) + units(TextToWide(tail))};
+    return WideText{itemFolder.Terminated() + itemName.Terminated() + TextToWide(tail).Terminated()};
 }
 
 WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {
-    if (n <= 1) return WideText{archivePath.units.substr(0, archivePath.units.find(L'\0'))};
+    if (n <= 1) return WideText{archivePath.Terminated()};
     return BeforeExtension(archivePath, L"(" + std::to_wstring(n) + L")");
 }
 

@@ -6,7 +6,7 @@
 #include "text/PathText.h"
 
 WideText DroppedPath(const WideText& argument) {
-    std::wstring path = argument.units.substr(0, argument.units.find(L'\0'));
+    std::wstring path = argument.Terminated();
     if (path.empty()) return {};
     // No file name holds a quote, so a final one can only be an escaped backslash.
     if (path.back() == L'"') path.back() = L'\\';

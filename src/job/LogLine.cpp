@@ -9,6 +9,7 @@
 #include "job/OutcomeWords.h"
 #include "text/CodePage.h"
 #include "text/GbkChars.h"
+#include "text/PathText.h"
 
 namespace {
 
@@ -44,12 +45,6 @@ Bytes ShownValue(const Text& value) {
     return utf8;
 }
 
-// The name after the last backslash; the archive lies beside the item.
-WideText FileName(const WideText& path) {
-    const std::wstring units = path.units.c_str();
-    return WideText{units.substr(units.find_last_of(L'\\') + 1)};
-}
-
 }  // namespace
 
 Bytes LogLine(const LogEntry& entry) {
@@ -60,7 +55,7 @@ Bytes LogLine(const LogEntry& entry) {
     Append(line, WideToUtf8(entry.item));
     Append(line, u8"\t压缩包：");
     if (outcome.archive) {
-        Append(line, WideToUtf8(FileName(*outcome.archive)));
+        Append(line, WideToUtf8(LastComponent(*outcome.archive)));
         if (outcome.volumes > 0) {
             Append(line, u8"（共 ");
             Append(line, std::to_string(outcome.volumes));

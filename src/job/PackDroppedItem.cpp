@@ -40,7 +40,7 @@ PackOutcome PackArgument(const WideText& argument, const PackSettings& settings,
 WideText ShownName(const WideText& argument) {
     const WideText path = DroppedPath(argument);
     const WideText last = LastComponent(path);
-    return last.units.empty() || last.units[0] == L'\0' ? path : last;
+    return last.Terminated().empty() ? path : last;
 }
 
 }  // namespace

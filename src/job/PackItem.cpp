@@ -29,7 +29,6 @@ struct Plan {
     Text temporaryArchive;  // the temporary archive on the archiver's line
 };
 
-std::wstring Units(const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); }
 
 // An item code page 936 holds: everything as the program has always named it.
 Plan PlanForText(const Text& source, const PackSettings& settings) {
@@ -57,7 +56,7 @@ Plan PlanForWide(const WideText& source, const PackSettings& settings, bool& run
 // The path of a name on the archiver's line, as the program's own calls reach it.
 WideText OnDisk(const Plan& plan, const Text& name, bool runInFolder) {
     const WideText wide = TextToWide(name);
-    return runInFolder ? WideText{Units(plan.itemFolder) + Units(wide)} : wide;
+    return runInFolder ? WideText{plan.itemFolder.Terminated() + wide.Terminated()} : wide;
 }
 
 bool WriteListFile(const WideText& path, const WideText& item) {
@@ -83,7 +82,7 @@ public:
         std::wstring saved(size, L'\0');
         if (size == 0 || GetCurrentDirectoryW(size, saved.data()) == 0) return;
         saved.resize(size - 1);
-        if (SetCurrentDirectoryW(Units(folder).c_str())) saved_ = saved;
+        if (SetCurrentDirectoryW(folder.Terminated().c_str())) saved_ = saved;
     }
     CurrentFolder(const CurrentFolder&) = delete;
     CurrentFolder& operator=(const CurrentFolder&) = delete;

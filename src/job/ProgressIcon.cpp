@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "text/PathText.h"
 #include "win/PumpMessages.h"
 
 namespace {
@@ -33,11 +34,10 @@ private:
     bool initialized_;
 };
 
-std::wstring Units(const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); }
 
 template <std::size_t N>
 void CopyInto(wchar_t (&field)[N], const WideText& text) {
-    const std::wstring units = Units(text).substr(0, N - 1);
+    const std::wstring units = text.Terminated().substr(0, N - 1);
     std::copy(units.begin(), units.end(), field);
     field[units.size()] = L'\0';
 }
@@ -79,20 +79,22 @@ std::unique_ptr<ProgressIcon> ProgressIcon::Show(const WideText& tip) {
 
 ProgressIcon::~ProgressIcon() {
     if (added_) {
-        NOTIFYICONDATAW data{};
-        data.cbSize = sizeof data;
-        data.hWnd = window_.get();
-        data.uID = kIconId;
+        NOTIFYICONDATAW data = IconData();
         Shell_NotifyIconW(NIM_DELETE, &data);
     }
     if (window_) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
 }
 
-bool ProgressIcon::Add() {
+NOTIFYICONDATAW ProgressIcon::IconData() const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = window_.get();
     data.uID = kIconId;
+    return data;
+}
+
+bool ProgressIcon::Add() {
+    NOTIFYICONDATAW data = IconData();
     data.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE | NIF_SHOWTIP;
     data.uCallbackMessage = kIconMessage;
     data.hIcon = ProgramIcon();
@@ -106,12 +108,9 @@ bool ProgressIcon::Add() {
 }
 
 void ProgressIcon::SetTip(const WideText& tip) {
-    if (Units(tip) == Units(tip_)) return;
+    if (tip.Terminated() == tip_.Terminated()) return;
     tip_ = tip;
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = window_.get();
-    data.uID = kIconId;
+    NOTIFYICONDATAW data = IconData();
     data.uFlags = NIF_TIP | NIF_SHOWTIP;
     CopyInto(data.szTip, tip_);
     Shell_NotifyIconW(NIM_MODIFY, &data);
@@ -120,10 +119,7 @@ void ProgressIcon::SetTip(const WideText& tip) {
 void ProgressIcon::Finish(const FinishedNotice& notice) {
     finished_ = true;
     select_ = notice.select;
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = window_.get();
-    data.uID = kIconId;
+    NOTIFYICONDATAW data = IconData();
     data.uFlags = NIF_INFO | NIF_TIP | NIF_SHOWTIP;
     CopyInto(data.szTip, notice.title);
     CopyInto(data.szInfoTitle, notice.title);
@@ -174,12 +170,10 @@ void ProgressIcon::ShowMenu() {
 void ProgressIcon::OpenFolder() {
     if (!select_) return;
     const ComScope com;
-    const UniqueItemList item(ILCreateFromPathW(Units(*select_).c_str()));
+    const UniqueItemList item(ILCreateFromPathW(select_->Terminated().c_str()));
     if (item && SUCCEEDED(SHOpenFolderAndSelectItems(item.get(), 0, nullptr, 0))) return;
     // Without the shell's folder view, the folder alone.
-    const std::wstring path = Units(*select_);
-    const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
-    ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", ParentFolder(*select_).Terminated().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 LRESULT CALLBACK ProgressIcon::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

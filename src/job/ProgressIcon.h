@@ -1,5 +1,6 @@
 #pragma once
 #include <windows.h>
+#include <shellapi.h>
 
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ public:
 private:
     ProgressIcon() = default;
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    NOTIFYICONDATAW IconData() const;  // the icon's identity, nothing to change yet
     bool Add();
     void OnIconEvent(UINT event);
     void ShowMenu();

@@ -8,8 +8,7 @@
 
 namespace {
 
-std::wstring Units(const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); }
-std::wstring FromUtf8(const Bytes& utf8) { return Units(Utf8ToWide(utf8)); }
+std::wstring FromUtf8(const Bytes& utf8) { return Utf8ToWide(utf8).Terminated(); }
 
 // `text` cut to fit `units` units with the terminating zero, ending in "…" when cut and
 // never between the two halves of a surrogate pair.
@@ -21,7 +20,7 @@ std::wstring Fit(const std::wstring& text, std::size_t units) {
 }
 
 std::wstring ArchiveName(const PackOutcome& outcome) {
-    std::wstring name = Units(LastComponent(*outcome.archive));
+    std::wstring name = LastComponent(*outcome.archive).Terminated();
     if (outcome.volumes > 0) name += L"（共 " + std::to_wstring(outcome.volumes) + L" 卷）";
     return name;
 }
@@ -29,7 +28,7 @@ std::wstring ArchiveName(const PackOutcome& outcome) {
 // An item's line of the notification: its archive's name, or its name and why it has none.
 std::wstring ItemLine(const FinishedItem& item) {
     if (item.outcome.archive) return ArchiveName(item.outcome);
-    return Units(item.name) + L"：" + FromUtf8(NoArchiveWords(item.outcome, item.testAfterPacking));
+    return item.name.Terminated() + L"：" + FromUtf8(NoArchiveWords(item.outcome, item.testAfterPacking));
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ WideText ProgressTip(std::size_t index, std::size_t count, const WideText& itemN
     const std::wstring place = count > 1 ? std::to_wstring(index) + L"/" + std::to_wstring(count) + L" " : L"";
     const std::wstring done = percent ? L" " + std::to_wstring(*percent) + L"%" : L"";
     const std::size_t room = kTipUnits - place.size() - done.size();
-    return WideText{place + Fit(Units(itemName), room) + done};
+    return WideText{place + Fit(itemName.Terminated(), room) + done};
 }
 
 FinishedNotice NoticeFor(const std::vector<FinishedItem>& items) {

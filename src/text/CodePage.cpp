@@ -17,7 +17,7 @@ WideText TextToWide(const Text& text) {
 
 Text WideToText(const WideText& wide, unsigned codePage) {
     // Only the units before the first NUL count, whether or not one is stored.
-    const std::wstring terminated = wide.units.substr(0, wide.units.find(L'\0'));
+    const std::wstring terminated = wide.Terminated();
     if (terminated.empty()) return {};
     const int bytes = WideCharToMultiByte(codePage, 0, terminated.c_str(), -1, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) return {};
@@ -30,7 +30,7 @@ namespace {
 // UTF-16 up to its first NUL unit to UTF-8; with WC_ERR_INVALID_CHARS absent for a lone
 // surrogate, without it such a unit becomes U+FFFD.
 std::optional<Bytes> Utf8Of(const WideText& wide, DWORD flags) {
-    const std::wstring terminated = wide.units.substr(0, wide.units.find(L'\0'));
+    const std::wstring terminated = wide.Terminated();
     if (terminated.empty()) return Bytes{};
     if (terminated.size() > static_cast<std::size_t>(MAXINT)) return std::nullopt;
     const int size = static_cast<int>(terminated.size());
@@ -52,14 +52,12 @@ Bytes WideToUtf8(const WideText& wide) { return Utf8Of(wide, 0).value_or(Bytes{}
 std::optional<Text> WideToTextExactly(const WideText& wide) {
     const Text text = WideToText(wide, kCodePageGbk);
     const WideText back = TextToWide(text);
-    const std::wstring_view units(wide.units);
-    const std::wstring_view backUnits(back.units);
-    if (units.substr(0, units.find(L'\0')) != backUnits.substr(0, backUnits.find(L'\0'))) return std::nullopt;
+    if (wide.Terminated() != back.Terminated()) return std::nullopt;
     return text;
 }
 
 Text WideToTextForShape(const WideText& wide) {
-    const std::wstring terminated = wide.units.substr(0, wide.units.find(L'\0'));
+    const std::wstring terminated = wide.Terminated();
     if (terminated.empty()) return {};
     const int bytes = WideCharToMultiByte(kCodePageGbk, WC_NO_BEST_FIT_CHARS, terminated.c_str(), -1, nullptr, 0, "_", nullptr);
     if (bytes <= 0) return {};

@@ -67,24 +67,20 @@ Text ParentFolder(const Text& path) {
     return backslash == kNoGbkChar ? Text() : Text(folder.CStr(), backslash + 1);
 }
 
-namespace {
-std::wstring Units(const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); }
-}  // namespace
-
 WideText WithoutTrailingBackslash(const WideText& path) {
-    std::wstring units = Units(path);
+    std::wstring units = path.Terminated();
     if (!units.empty() && units.back() == L'\\') units.pop_back();
     return WideText{units};
 }
 
 WideText LastComponent(const WideText& path) {
-    const std::wstring trimmed = Units(WithoutTrailingBackslash(path));
+    const std::wstring trimmed = WithoutTrailingBackslash(path).Terminated();
     const std::size_t backslash = trimmed.rfind(L'\\');
     return WideText{backslash == std::wstring::npos ? trimmed : trimmed.substr(backslash + 1)};
 }
 
 WideText ParentFolder(const WideText& path) {
-    const std::wstring folder = Units(WithoutTrailingBackslash(path));
+    const std::wstring folder = WithoutTrailingBackslash(path).Terminated();
     const std::size_t backslash = folder.rfind(L'\\');
     return WideText{backslash == std::wstring::npos ? std::wstring() : folder.substr(0, backslash + 1)};
 }
@@ -126,7 +122,7 @@ bool IsRootPath(const Text& path) {
 WideText WidePathForCall(const Text& path) { return WidePathForCall(TextToWide(path)); }
 
 WideText WidePathForCall(const WideText& path) {
-    const std::wstring units = Units(path);
+    const std::wstring units = path.Terminated();
     const WideText wide{units + L'\0'};
     if (units.empty()) return {};
     if (units.size() <= kLongestPlainPath) return wide;

@@ -54,6 +54,8 @@ struct WideText {
 
     std::size_t ByteCount() const { return units.size() * sizeof(wchar_t); }
     bool Empty() const { return units.empty(); }
+    // The units a wide call reads: those before the first zero, if any.
+    std::wstring Terminated() const { return units.substr(0, units.find(L'\0')); }
     // Null for the absent value: a wide call then receives a null pointer, as it must.
     const wchar_t* Data() const { return units.empty() ? nullptr : units.c_str(); }
     friend bool operator==(const WideText&, const WideText&) = default;

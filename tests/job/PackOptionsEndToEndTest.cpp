@@ -41,8 +41,7 @@ protected:
     void Prepare(const char8_t* moreSettings) {
         packer_.emplace(temp_ / Text("packer"));
         ASSERT_TRUE(packer_->Ready());
-        const std::u8string settings = u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n" + std::u8string(moreSettings);
-        ASSERT_TRUE(packer_->WriteSettingsFile(Gbk(settings.c_str()).Bytes()));
+        ASSERT_TRUE(packer_->WriteSettings(Text("38wf"), Gbk(u8"真"), Gbk(moreSettings)));
         ASSERT_TRUE(MakeFolder(items_));
         ASSERT_TRUE(MakeFolder(current_));
     }

@@ -53,9 +53,7 @@ protected:
         ASSERT_TRUE(MakeFolder(current_));
     }
     bool WriteSettings(const std::u8string& moreSettings, const char8_t* nameShowsPassword = u8"真") const {
-        const std::u8string settings =
-            u8"[初始化]\r\n密码=38wf\r\n文件名带密码=" + std::u8string(nameShowsPassword) + u8"\r\n" + moreSettings;
-        return packer_->WriteSettingsFile(Gbk(settings.c_str()).Bytes());
+        return packer_->WriteSettings(Text("38wf"), Gbk(nameShowsPassword), Gbk(moreSettings.c_str()));
     }
     Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
 

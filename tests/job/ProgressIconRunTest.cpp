@@ -58,8 +58,7 @@ protected:
     }
 
     void Settings(const char8_t* more) const {
-        const std::u8string settings = u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n" + std::u8string(more);
-        ASSERT_TRUE(packer_->WriteSettingsFile(Gbk(settings.c_str()).Bytes()));
+        ASSERT_TRUE(packer_->WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(more)));
     }
     Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
 

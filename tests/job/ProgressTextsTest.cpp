@@ -11,7 +11,6 @@
 
 namespace {
 
-std::wstring Units(const WideText& wide) { return wide.units.substr(0, wide.units.find(L'\0')); }
 WideText W(const char8_t* utf8) { return WideText{Wide(utf8)}; }
 
 TEST(ProgressTip, NamesTheItemItsPlaceAndThePercentage) {
@@ -28,13 +27,13 @@ TEST(ProgressTip, NamesTheItemItsPlaceAndThePercentage) {
         {3, 12, std::nullopt, u8"3/12 报告"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8Of(Units(ProgressTip(c.index, c.count, W(u8"报告"), c.percent))), Utf8(c.tip));
+        EXPECT_EQ(Utf8Of(ProgressTip(c.index, c.count, W(u8"报告"), c.percent).Terminated()), Utf8(c.tip));
 }
 
 // A long name gives way, never the place or the percentage, and never half a character.
 TEST(ProgressTip, ALongNameIsCutToWhatTheShellKeeps) {
     std::wstring name(200, L'照');
-    const std::wstring tip = Units(ProgressTip(2, 5, WideText{name}, 42));
+    const std::wstring tip = ProgressTip(2, 5, WideText{name}, 42).Terminated();
     EXPECT_EQ(tip.size(), kTipUnits - 1);
     EXPECT_EQ(tip.substr(0, 4), L"2/5 ");
     EXPECT_EQ(tip.substr(tip.size() - 5), L"… 42%");
@@ -43,7 +42,7 @@ TEST(ProgressTip, ALongNameIsCutToWhatTheShellKeeps) {
     for (std::size_t before = 110; before < 125; ++before) {
         std::wstring pairs(before, L'a');
         for (int i = 0; i < 20; ++i) pairs += L"\xD83C\xDF89";
-        const std::wstring cut = Units(ProgressTip(1, 1, WideText{pairs}, 7));
+        const std::wstring cut = ProgressTip(1, 1, WideText{pairs}, 7).Terminated();
         ASSERT_LE(cut.size(), kTipUnits - 1);
         const std::size_t ellipsis = cut.find(L'…');
         ASSERT_NE(ellipsis, std::wstring::npos);
@@ -85,8 +84,8 @@ TEST(FinishedNotice, OneItemTellsItsArchiveOrWhyNone) {
     };
     for (const Case& c : cases) {
         const FinishedNotice notice = NoticeFor({{W(u8"报告"), c.outcome, c.tested}});
-        EXPECT_EQ(Utf8Of(Units(notice.title)), Utf8(c.title)) << c.name;
-        EXPECT_EQ(Utf8Of(Units(notice.text)), Utf8(c.text)) << c.name;
+        EXPECT_EQ(Utf8Of(notice.title.Terminated()), Utf8(c.title)) << c.name;
+        EXPECT_EQ(Utf8Of(notice.text.Terminated()), Utf8(c.text)) << c.name;
         EXPECT_EQ(notice.failed, !c.outcome.archive) << c.name;
         EXPECT_EQ(notice.select.has_value(), c.outcome.archive.has_value()) << c.name;
     }
@@ -98,25 +97,25 @@ TEST(FinishedNotice, SeveralItemsTellHowManyAndALineEach) {
         {W(u8"E:\\"), NotPacked(std::nullopt, NoArchiveBecause::NotAnItem), false},
         {W(u8"照片"), Packed(u8"D:\\工作\\照片.rar", 0), false},
     });
-    EXPECT_EQ(Utf8Of(Units(notice.title)), Utf8(u8"已完成 2 项，未压缩 1 项"));
-    EXPECT_EQ(Utf8Of(Units(notice.text)),
+    EXPECT_EQ(Utf8Of(notice.title.Terminated()), Utf8(u8"已完成 2 项，未压缩 1 项"));
+    EXPECT_EQ(Utf8Of(notice.text.Terminated()),
               Utf8(u8"报告.rar\nE:\\：空的名字，或整个驱动器、共享文件夹，不能压缩\n照片.rar"));
     EXPECT_TRUE(notice.failed);
     ASSERT_TRUE(notice.select.has_value());
-    EXPECT_EQ(Units(*notice.select), Wide(u8"D:\\工作\\照片.rar"));
+    EXPECT_EQ(notice.select->Terminated(), Wide(u8"D:\\工作\\照片.rar"));
 
     const FinishedItem packed{W(u8"报告"), Packed(u8"D:\\工作\\报告.rar", 0), false};
-    EXPECT_EQ(Utf8Of(Units(NoticeFor({packed, packed}).title)), Utf8(u8"已完成 2 项"));
+    EXPECT_EQ(Utf8Of(NoticeFor({packed, packed}).title.Terminated()), Utf8(u8"已完成 2 项"));
     const FinishedItem failed{W(u8"报告"), NotPacked(2u), false};
-    EXPECT_EQ(Utf8Of(Units(NoticeFor({failed, failed}).title)), Utf8(u8"未压缩 2 项"));
+    EXPECT_EQ(Utf8Of(NoticeFor({failed, failed}).title.Terminated()), Utf8(u8"未压缩 2 项"));
 }
 
 TEST(FinishedNotice, ManyItemsAreCutToWhatTheShellKeeps) {
     std::vector<FinishedItem> items(40, {W(u8"报告"), Packed(u8"D:\\工作\\第一季度销售报告.rar", 0), false});
     const FinishedNotice notice = NoticeFor(items);
-    EXPECT_EQ(Units(notice.text).size(), kNoticeTextUnits - 1);
-    EXPECT_EQ(Units(notice.text).back(), L'…');
-    EXPECT_LT(Units(notice.title).size(), kNoticeTitleUnits);
+    EXPECT_EQ(notice.text.Terminated().size(), kNoticeTextUnits - 1);
+    EXPECT_EQ(notice.text.Terminated().back(), L'…');
+    EXPECT_LT(notice.title.Terminated().size(), kNoticeTitleUnits);
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ PackerFolder::PackerFolder(const Text& folder, DataFolder data)
              (data == DataFolder::Missing || MakeFolder(data_));
 }
 
-bool PackerFolder::WriteSettings(const Text& password, const Text& nameShowsPassword) const {
-    const Text text = Gbk(u8"[初始化]\r\n密码=") + password + Gbk(u8"\r\n文件名带密码=") + nameShowsPassword;
+bool PackerFolder::WriteSettings(const Text& password, const Text& nameShowsPassword, const Text& moreLines) const {
+    Text text = Gbk(u8"[初始化]\r\n密码=") + password + Gbk(u8"\r\n文件名带密码=") + nameShowsPassword;
+    if (!moreLines.Empty()) text += Text("\r\n") + moreLines;
     return WriteWholeFile(data_ + Gbk(u8"\\压缩配置.ini"), text.Bytes());
 }
 

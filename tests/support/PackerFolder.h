@@ -23,9 +23,10 @@ public:
     // The data folder beside packer.exe, without a trailing backslash.
     const Text& Data() const { return data_; }
 
-    // "[初始化]\r\n密码=<password>\r\n文件名带密码=<flag>" in code page 936; both values are
-    // written as they stand, so they are what the INI reader sees.
-    bool WriteSettings(const Text& password, const Text& nameShowsPassword) const;
+    // "[初始化]\r\n密码=<password>\r\n文件名带密码=<flag>" in code page 936, then the further
+    // lines given (optional keys) on lines of their own; every value is written as it
+    // stands, so it is what the INI reader sees.
+    bool WriteSettings(const Text& password, const Text& nameShowsPassword, const Text& moreLines = Text()) const;
     // The settings file as the given bytes, in whatever encoding they are.
     bool WriteSettingsFile(const std::string& bytes) const;
     // The comment file, UTF-8 bytes as given.

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -126,24 +125,11 @@ TEST_F(RarBridge, PassesTheArchiversOutputOn) {
     EXPECT_NE(log->find("Done"), std::string::npos) << *log;
 }
 
-// Bytes that do not compress, so the archiver takes seconds over them.
-std::string NoiseBytes(std::size_t size) {
-    std::string bytes(size, '\0');
-    std::uint64_t state = 0x9E3779B97F4A7C15u;
-    for (char& byte : bytes) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        byte = static_cast<char>(state >> 56);
-    }
-    return bytes;
-}
-
 // The program shows the archiver's percentages as they come, through a pipe, and when the
 // user cancels it ends the bridge's whole tree with a job: the Linux archiver must stop as
 // well, and removes the archive it was making.
 TEST_F(RarBridge, PassesProgressOnAsItComesAndStopsWithItsCaller) {
-    ASSERT_TRUE(WriteWholeFile(temp_ / Text("noise.bin"), NoiseBytes(24 << 20)));
+    ASSERT_TRUE(WriteWholeFile(temp_ / Text("noise.bin"), Incompressible(24 << 20)));
     const Text archive = temp_ / Text("noise.rar");
     std::optional<StartedChild> bridge =
         StartChild(WideOfGbk(Quoted(rar_) + Text(" a -m5 -mt1 noise.rar noise.bin")), WideOfGbk(temp_.Path()), true);

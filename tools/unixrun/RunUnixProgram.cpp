@@ -62,7 +62,6 @@ std::string LastErrorText(const char* what) {
     return std::string(what) + " (error " + std::to_string(GetLastError()) + ")";
 }
 
-
 // Passes the program's output on while it is written: each call copies what was added to
 // the output file since the last, from where the last stopped, so no byte goes twice.
 class OutputCopy {
