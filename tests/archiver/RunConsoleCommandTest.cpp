@@ -37,9 +37,11 @@ bool EndChildStillRunning(DWORD pid) {
     if (!child) return false;
     DWORD exitCode = 0;
     GetExitCodeProcess(child.get(), &exitCode);
+    // An ended child's id may already name another process, which is none of the test's.
+    if (exitCode != STILL_ACTIVE) return false;
     TerminateProcess(child.get(), 1);
     WaitForSingleObject(child.get(), 10000);
-    return exitCode == STILL_ACTIVE;
+    return true;
 }
 
 double OwnProcessorSeconds() {  // user + kernel; FILETIME counts 100 ns
@@ -129,20 +131,21 @@ TEST(RunConsoleCommand, HandlerThatStopsReturnsWhileTheCommandStillRuns) {
 TEST(RunConsoleCommand, StopThatEndsTheCommandEndsTheProgramsItStarted) {
     ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
     settings.endOnStop = true;
-    DWORD pid = 0;
+    // Opened while the child runs: once it has ended, its id may already name another process.
+    UniqueHandle child;
     const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"pid", "sleep:20000", "fill:10"}),
                                                  [&](const Text& chunk) {
-                                                     pid = std::strtoul(chunk.CStr(), nullptr, 10);
+                                                     const DWORD pid = std::strtoul(chunk.CStr(), nullptr, 10);
+                                                     child.reset(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid));
                                                      return 1;
                                                  },
                                                  1);
     EXPECT_TRUE(run.stopped);
     EXPECT_EQ(run.exitCode, std::nullopt);
-    ASSERT_NE(pid, 0u);
-    const UniqueHandle child(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid));
-    if (child && WaitForSingleObject(child.get(), 0) != WAIT_OBJECT_0) {
+    ASSERT_TRUE(child) << "the child's id did not name a running process";
+    if (WaitForSingleObject(child.get(), 0) != WAIT_OBJECT_0) {
         TerminateProcess(child.get(), 1);
-        ADD_FAILURE() << "child " << pid << " still runs";
+        ADD_FAILURE() << "the child still runs";
     }
 }
 

@@ -48,6 +48,16 @@ std::vector<DWORD> ProcessesOf(const wchar_t* program) {
     return found;
 }
 
+// Whether the process runs the program of that name.
+bool Runs(HANDLE process, const std::wstring& program) {
+    wchar_t path[MAX_PATH * 4] = {};
+    DWORD size = MAX_PATH * 4;
+    if (!QueryFullProcessImageNameW(process, 0, path, &size)) return false;
+    const std::wstring image(path, size);
+    return image.size() >= program.size() &&
+           lstrcmpiW(image.substr(image.size() - program.size()).c_str(), program.c_str()) == 0;
+}
+
 class ProgressIconRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -153,8 +163,10 @@ TEST_F(ProgressIconRun, ClickOnTheNoticeOpensTheFolder) {
             if (std::find(before.begin(), before.end(), pid) == before.end()) opened.push_back(pid);
     EXPECT_FALSE(opened.empty()) << "no folder opened";
     for (const DWORD pid : opened) {
-        const UniqueHandle folderWindow(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid));
-        if (!folderWindow) continue;
+        // Opened by its id, so it is ended only while that id still names an explorer.exe.
+        const UniqueHandle folderWindow(
+            OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+        if (!folderWindow || !Runs(folderWindow.get(), L"explorer.exe")) continue;
         TerminateProcess(folderWindow.get(), 0);
         WaitForSingleObject(folderWindow.get(), 10000);
     }

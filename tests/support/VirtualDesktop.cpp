@@ -1,6 +1,5 @@
 #include "support/VirtualDesktop.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -8,28 +7,15 @@ namespace {
 constexpr wchar_t kDesktopSizes[] = L"Software\\Wine\\Explorer\\Desktops";
 constexpr wchar_t kDesktopSize[] = L"1024x768";
 
-struct WindowSearch {
-    const wchar_t* windowClass;
-    DWORD pid;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM searchAddress) {
-    auto* search = reinterpret_cast<WindowSearch*>(searchAddress);
-    wchar_t name[256] = {};
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    if (pid == search->pid && GetClassNameW(window, name, 256) > 0 && std::wstring(name) == search->windowClass)
-        search->found.push_back(window);
+BOOL CALLBACK CollectWindow(HWND window, LPARAM windowsAddress) {
+    reinterpret_cast<std::vector<HWND>*>(windowsAddress)->push_back(window);
     return TRUE;
 }
 
-BOOL CALLBACK CollectOwner(HWND window, LPARAM ownersAddress) {
-    auto* owners = reinterpret_cast<std::vector<DWORD>*>(ownersAddress);
+DWORD OwnerOf(HWND window) {
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
-    if (pid != 0 && std::find(owners->begin(), owners->end(), pid) == owners->end()) owners->push_back(pid);
-    return TRUE;
+    return pid;
 }
 
 }  // namespace
@@ -53,12 +39,13 @@ VirtualDesktop::~VirtualDesktop() {
     // Whatever a test opened there (a folder window the shell opened, say) would otherwise
     // outlive the test and keep its output open, so every process with a window on the
     // desktop ends with it.
-    std::vector<DWORD> owners;
-    if (desktop_) EnumDesktopWindows(desktop_.get(), CollectOwner, reinterpret_cast<LPARAM>(&owners));
-    for (const DWORD pid : owners) {
-        if (pid == GetCurrentProcessId()) continue;
+    // A process id is given again as soon as its process is gone, so a process is ended
+    // only while its window is still there: then the id is still its own.
+    for (const HWND window : TopLevelWindows()) {
+        const DWORD pid = OwnerOf(window);
+        if (pid == 0 || pid == GetCurrentProcessId()) continue;
         const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid));
-        if (!process) continue;
+        if (!process || !IsWindow(window) || OwnerOf(window) != pid) continue;
         TerminateProcess(process.get(), 0);
         WaitForSingleObject(process.get(), 10000);
     }
@@ -79,8 +66,18 @@ UniqueProcessInformation VirtualDesktop::Start(const std::wstring& commandLine, 
     return process;
 }
 
+std::vector<HWND> VirtualDesktop::TopLevelWindows() const {
+    std::vector<HWND> windows;
+    if (desktop_) EnumDesktopWindows(desktop_.get(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
 std::vector<HWND> VirtualDesktop::Windows(const wchar_t* windowClass, DWORD pid) const {
-    WindowSearch search{windowClass, pid, {}};
-    if (desktop_) EnumDesktopWindows(desktop_.get(), CollectWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    std::vector<HWND> found;
+    for (const HWND window : TopLevelWindows()) {
+        wchar_t name[256] = {};
+        if (OwnerOf(window) == pid && GetClassNameW(window, name, 256) > 0 && std::wstring(name) == windowClass)
+            found.push_back(window);
+    }
+    return found;
 }

@@ -31,6 +31,8 @@ public:
     std::vector<HWND> Windows(const wchar_t* windowClass, DWORD pid) const;
 
 private:
+    std::vector<HWND> TopLevelWindows() const;
+
     std::string error_;
     std::wstring name_;
     UniqueDesktop desktop_;
