@@ -21,8 +21,8 @@ constexpr DWORD kPollMs = 1;
 // that grows from the first to the longest: a reader showing progress sees the first soon
 // and needs no more later. Under Wine every pass wakes the reader, and a read that was
 // waiting for bytes costs it some ten wineserver requests (packer.exe: 0.2 to 0.4 ms of
-// processor time each; passes every 250 ms cost it 0.06 s in a 137 s pack). What has gathered
-// is looked at this often, in the file, at no cost to the reader.
+// processor time each; passes every 250 ms cost it 0.06 s in a 137 s pack). What has
+// gathered is looked at this often, in the file, at no cost to the reader.
 constexpr ULONGLONG kLookEveryMs = 250;
 constexpr ULONGLONG kFirstSpellMs = 250;
 constexpr ULONGLONG kLongestSpellMs = 4000;
