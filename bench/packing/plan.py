@@ -39,6 +39,7 @@ class Plan:
         self.archiver_line = fields["command_line"]
         self.folder = fields["folder"]
         self.argv = fields["argv"]
+        self.comment_copies = []  # (path, bytes) of the comment copy the line names
 
     def password(self):
         """The archive's password, for unrar: the value of the archiver's -hp switch."""
@@ -72,12 +73,18 @@ def take_plan(packer, item, run_folder, files_folder):
 def keep_comment_copy(plan, run_folder):
     """packer.exe hands the archiver a UTF-16 copy of the comment beside the temporary
     archive and removes it when the archiver is done; B and C run the same line later, so
-    the copy is put back where the line names it, as packer.exe writes it, and stays there
-    (beside the items, not in them) for every run."""
+    the copy is put back where the line names it, as packer.exe writes it (beside the
+    items, not in them). Each run of packer.exe removes such copies whose process is gone
+    as leftovers, so put_back_comment_copy writes it again before every run of B and C."""
     with open(os.path.join(run_folder, "data", "注释.txt"), "rb") as f:
         saved = f.read()
     text = saved.decode("utf-8-sig")
-    for argument in plan.argv[1:]:
-        if argument[:2].lower() == "-z":
-            with open(argument[2:], "wb") as f:
-                f.write(b"\xff\xfe" + text.encode("utf-16-le"))
+    plan.comment_copies = [(argument[2:], b"\xff\xfe" + text.encode("utf-16-le"))
+                           for argument in plan.argv[1:] if argument[:2].lower() == "-z"]
+    put_back_comment_copy(plan)
+
+
+def put_back_comment_copy(plan):
+    for path, content in plan.comment_copies:
+        with open(path, "wb") as f:
+            f.write(content)

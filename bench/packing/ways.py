@@ -17,7 +17,7 @@ temporary name each time, so only the published name can repeat.
 import os
 import subprocess
 
-from plan import WINE, windows_path
+from plan import WINE, put_back_comment_copy, windows_path
 from processes import RunFailed, run
 
 # The processes that make up a run of each way; the run waits until all have been reaped.
@@ -84,6 +84,8 @@ def test_archive(item, path, way):
 def measure_once(way, item, tools, test=False):
     """One run of one way; answers its times and the processes of interest. With test,
     unrar checks the archive afterwards (outside the timing)."""
+    if way in ("B", "C"):
+        put_back_comment_copy(item.plan)
     before = set(os.listdir(item.folder))
     server_before = tools.wineserver.ticks()
     if way == "C":

@@ -7,11 +7,6 @@
 
 namespace {
 
-// What the pipe holds before a writer has to wait for the reader. The reader may pause
-// between reads; a writer is held up only if it writes more than this within one pause,
-// and a writer that fast fills every read, which leaves no pause.
-constexpr DWORD kPipeBufferBytes = 64 * 1024;
-
 // A process id is handed out again once its process has ended, but a pipe lives on while
 // any handle to it does: a program the interpreter left running keeps its write end, and
 // so the name of a process that ended long ago. The counter and the moment tell attempts
@@ -39,7 +34,7 @@ OutputPipe CreateOutputPipe() {
         pipe.readEnd.reset(CreateNamedPipeA(
             name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
             PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 0,
-            kPipeBufferBytes, 0, nullptr));
+            kOutputPipeBytes, 0, nullptr));
         const DWORD error = pipe.readEnd ? ERROR_SUCCESS : GetLastError();
         if (!pipe.readEnd && error != ERROR_ACCESS_DENIED && error != ERROR_PIPE_BUSY) break;
     }

@@ -25,9 +25,8 @@ bool PipeHoldsBytes(HANDLE readEnd) {
 }
 
 // The handler's chunks are at most this long (the contract of RunConsoleCommand). Under
-// Wine every read is a wineserver request whatever it takes, so a read takes up to what the
-// pipe holds (64 KiB) in whole chunks: 64 of them, 65,472 bytes, and a full block holds no
-// short chunk.
+// Wine every read is a wineserver request whatever it takes, so a read takes a block of 64
+// of them, 65,472 bytes; whole chunks, so a full block holds no short chunk.
 constexpr std::size_t kChunkBytes = 1023;
 constexpr std::size_t kBlockBytes = 64 * kChunkBytes;
 using OutputRead = OverlappedRead<kBlockBytes>;
@@ -126,23 +125,26 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
 
     // A read that does not fill its block leaves the pipe empty: the next one follows a pause
     // and takes what came meanwhile. A full read may leave more behind: the next follows at
-    // once. The fuller the block, the shorter the pause (kRunnerReadPauseMs after a read of
-    // nothing): a command that writes fast is read as often as it needs, and never fills the
-    // pipe and waits while the runner pauses. The pause has a fixed end, so a stream of
-    // messages cannot put the read off.
+    // once. The more the reads since the last pause took, the shorter the next (up to
+    // kRunnerReadPauseMs): a command that writes fast is read as often as it needs, and does
+    // not fill the pipe and wait while the runner pauses. The pause has a fixed end, so a
+    // stream of messages cannot put the read off.
     ReadState state = read.Start();
     bool pausing = false;
     ULONGLONG pauseEnd = 0;
+    ULONGLONG takenSincePause = 0;
     for (;;) {
         if (state == ReadState::Done && !pausing) {
             if (!take()) return stop();
-            const ULONGLONG pauseMs = ULONGLONG{settings.readPauseMs} * (kBlockBytes - read.Count()) / kBlockBytes;
-            if (pauseMs != 0) {
-                pausing = true;
+            takenSincePause += read.Count();
+            if (read.Count() < kBlockBytes && settings.readPauseMs != 0) {
+                const ULONGLONG taken = std::min<ULONGLONG>(takenSincePause, kOutputPipeBytes);
+                const ULONGLONG pauseMs = settings.readPauseMs * (kOutputPipeBytes - taken) / kOutputPipeBytes;
+                takenSincePause = 0;
+                pausing = pauseMs != 0;
                 pauseEnd = GetTickCount64() + pauseMs;
-            } else {
-                state = read.Start();
             }
+            if (!pausing) state = read.Start();
             continue;
         }
         const ULONGLONG now = GetTickCount64();

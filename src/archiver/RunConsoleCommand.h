@@ -24,9 +24,10 @@ Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::in
 
 // After a read that did not fill its block, and so emptied the pipe, the runner waits up to
 // this long (or for the interpreter's end or a message) before it reads again, so that a
-// command writing a line at a time is read many lines at a time; the fuller the block, the
-// shorter the wait, so that a command writing fast does not fill the pipe meanwhile. A read
-// after a quiet spell is already waiting, so the first output after it is taken at once.
+// command writing a line at a time is read many lines at a time; the more it took since the
+// last wait, the shorter the next, so that a command writing fast does not fill the pipe
+// meanwhile. A read after a quiet spell is already waiting, so the first output after it is
+// taken at once.
 inline constexpr std::uint32_t kRunnerReadPauseMs = 200;
 
 // The choices RunConsoleCommand makes itself, made by the caller instead.

@@ -32,7 +32,7 @@ PackOutcome PackArgument(const WideText& argument, const PackSettings& settings,
 WideText ShownName(const WideText& argument) {
     const WideText path = DroppedPath(argument);
     const WideText last = LastComponent(path);
-    return last.Terminated().empty() ? path : last;
+    return last.View().empty() ? path : last;
 }
 
 // The tooltip, with the runs waiting for their turn counted afresh each time: they come and

@@ -52,7 +52,7 @@ Bytes WideToUtf8(const WideText& wide) { return Utf8Of(wide, 0).value_or(Bytes{}
 std::optional<Text> WideToTextExactly(const WideText& wide) {
     const Text text = WideToText(wide, kCodePageGbk);
     const WideText back = TextToWide(text);
-    if (wide.Terminated() != back.Terminated()) return std::nullopt;
+    if (wide.View() != back.View()) return std::nullopt;
     return text;
 }
 

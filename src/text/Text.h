@@ -54,11 +54,26 @@ struct WideText {
 
     std::size_t ByteCount() const { return units.size() * sizeof(wchar_t); }
     bool Empty() const { return units.empty(); }
-    // The units a wide call reads: those before the first zero, if any.
-    std::wstring Terminated() const { return units.substr(0, units.find(L'\0')); }
+    // The units a wide call reads: those before the first zero, if any. The one place that
+    // knows a value may carry its terminator: compare, measure and join through it.
+    std::wstring_view View() const {
+        const std::wstring_view all(units);
+        return all.substr(0, all.find(L'\0'));
+    }
+    // The same units as a string of their own.
+    std::wstring Terminated() const { return std::wstring(View()); }
+    // For a wide call that takes a string: never null, and read up to the first zero.
+    const wchar_t* CStr() const { return units.c_str(); }
     // Null for the absent value: a wide call then receives a null pointer, as it must.
     const wchar_t* Data() const { return units.empty() ? nullptr : units.c_str(); }
     friend bool operator==(const WideText&, const WideText&) = default;
 };
+
+// a's units, then b's, with no terminator between them or after them.
+inline WideText operator+(const WideText& a, const WideText& b) {
+    std::wstring joined(a.View());
+    joined += b.View();
+    return WideText{joined};
+}
 
 static_assert(sizeof(wchar_t) == 2, "WideText holds UTF-16 code units");

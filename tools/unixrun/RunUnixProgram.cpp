@@ -1,6 +1,7 @@
 #include "unixrun/RunUnixProgram.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -16,11 +17,17 @@ namespace {
 // for every millisecond instead, it cost the bridge 3.4 s of processor time in a 74 s run.
 // Should the notification be missing, the folder is looked at this often.
 constexpr DWORD kPollMs = 1;
-// New output is passed on this often, in blocks as large as came meanwhile: a reader
-// showing progress needs no more, and under Wine every block passed on is a wineserver
-// request here and a wake-up, a read and a message pass for the reader.
-constexpr ULONGLONG kPassEveryMs = 250;
-constexpr std::size_t kPassBlockBytes = 1024 * 1024;
+// New output is passed on once a block of it has gathered, or once it has waited a spell
+// that grows from the first to the longest: a reader showing progress sees the first soon
+// and needs no more later. Under Wine every pass wakes the reader, and a read that was
+// waiting for bytes costs it some ten wineserver requests (packer.exe: 0.2 to 0.4 ms of
+// processor time each; passes every 250 ms cost it 0.06 s in a 137 s pack). What has
+// gathered is looked at this often, in the file, at no cost to the reader.
+constexpr ULONGLONG kLookEveryMs = 250;
+constexpr ULONGLONG kFirstSpellMs = 250;
+constexpr ULONGLONG kLongestSpellMs = 4000;
+constexpr std::uint64_t kPassBlockBytes = 64 * 1024;
+constexpr std::size_t kCopyBlockBytes = 1024 * 1024;
 
 constexpr const wchar_t* kScript = L"run.sh";
 constexpr const wchar_t* kOutput = L"output";
@@ -86,12 +93,7 @@ public:
     // file appears only when the script has started the program, so a missing one is no error.
     bool CopyNew() {
         if (failed_) return false;
-        if (!file_) {
-            file_ = UniqueFileHandle(CreateFileW(path_.c_str(), GENERIC_READ,
-                                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                                 OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-            if (!file_) return true;
-        }
+        if (!Open()) return true;
         DWORD got = 0;
         while (true) {
             if (!ReadFile(file_.get(), block_.data(), static_cast<DWORD>(block_.size()), &got, nullptr))
@@ -99,13 +101,29 @@ public:
             if (got == 0) return true;
             DWORD written = 0;
             if (!WriteFile(sink_, block_.data(), got, &written, nullptr) || written != got) return Fail();
+            copied_ += got;
         }
     }
 
     // After the program's end the whole output is in the file, and the file must be there.
     bool CopyRest() { return CopyNew() && file_; }
 
+    // How many bytes the file holds that were not passed on yet.
+    std::uint64_t Waiting() {
+        if (failed_ || !Open()) return 0;
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(file_.get(), &size) || static_cast<std::uint64_t>(size.QuadPart) < copied_) return 0;
+        return static_cast<std::uint64_t>(size.QuadPart) - copied_;
+    }
+
 private:
+    bool Open() {
+        if (!file_)
+            file_ = UniqueFileHandle(CreateFileW(path_.c_str(), GENERIC_READ,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                 OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        return file_.valid();
+    }
     bool Fail() {
         failed_ = true;
         return false;
@@ -114,7 +132,8 @@ private:
     std::wstring path_;
     HANDLE sink_;
     UniqueFileHandle file_;
-    std::string block_ = std::string(kPassBlockBytes, '\0');
+    std::string block_ = std::string(kCopyBlockBytes, '\0');
+    std::uint64_t copied_ = 0;
     bool failed_ = false;
 };
 
@@ -236,23 +255,25 @@ UnixProgramResult RunUnixProgram(const UnixProgramRun& run) {
     const std::wstring exitCodeFile = runFolder.File(kExitCode);
     const ULONGLONG startedAt = GetTickCount64();
     ULONGLONG passedAt = startedAt;
+    ULONGLONG spellMs = kFirstSpellMs;
     while (GetFileAttributesW(exitCodeFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
         const ULONGLONG now = GetTickCount64();
         if (run.timeoutMs != kWaitForever && now - startedAt >= run.timeoutMs)
             return Failure("the Unix program did not end within " + std::to_string(run.timeoutMs) + " ms");
-        if (run.outputTo && now - passedAt >= kPassEveryMs) {
+        const std::uint64_t waiting = run.outputTo ? outputCopy.Waiting() : 0;
+        if (waiting >= kPassBlockBytes || (waiting != 0 && now - passedAt >= spellMs)) {
             // A failure shows at the end; the program's exit code still counts.
             outputCopy.CopyNew();
             passedAt = now;
+            spellMs = std::min(2 * spellMs, kLongestSpellMs);
         }
         if (!folderChanged) {
             Sleep(kPollMs);
             continue;
         }
-        // Until the next pass; without output to pass on, the folder is still looked at now
-        // and then, so the end never depends on the notification alone.
-        ULONGLONG waitMs = kPassEveryMs;
-        if (run.outputTo) waitMs -= std::min(GetTickCount64() - passedAt, kPassEveryMs);
+        // The folder is looked at with the output, so the end never depends on the
+        // notification alone.
+        ULONGLONG waitMs = kLookEveryMs;
         if (run.timeoutMs != kWaitForever) waitMs = std::min<ULONGLONG>(waitMs, run.timeoutMs - (now - startedAt));
         if (WaitForSingleObject(folderChanged.get(), static_cast<DWORD>(waitMs)) == WAIT_OBJECT_0 &&
             !FindNextChangeNotification(folderChanged.get()))

@@ -91,5 +91,5 @@ WideText FileNameWithoutExtension(const WideText& path) {
     const std::wstring units = path.Terminated();
     const std::wstring name(PathFindFileNameW(units.c_str()));
     if (!name.empty() && name.back() == L'\\') return {};
-    return WideText{name.substr(0, name.size() - PathExtension(WideText{name}).Terminated().size())};
+    return WideText{name.substr(0, name.size() - PathExtension(WideText{name}).View().size())};
 }

@@ -29,7 +29,7 @@ WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, co
     const Text tail = settings.NameShowsPassword == Text(kSettingYes)
                           ? kPasswordOpen + settings.Password + kPasswordClose + kExtension
                           : kExtension;
-    return WideText{itemFolder.Terminated() + itemName.Terminated() + TextToWide(tail).Terminated()};
+    return itemFolder + itemName + TextToWide(tail);
 }
 
 WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {

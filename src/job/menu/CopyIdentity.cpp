@@ -62,7 +62,7 @@ std::optional<WideText> ReadOwnIdentity(const Text& dataDir) { return ReadCopyId
 }  // namespace
 
 std::optional<WideText> ReadCopyIdentity(const WideText& dataFolder) {
-    const WideText path{dataFolder.Terminated() + TextToWide(Text(kMenuIdentityFileName)).Terminated()};
+    const WideText path = dataFolder + TextToWide(Text(kMenuIdentityFileName));
     const UniqueFileHandle file(CreateFileW(WidePathForCall(path).Data(), GENERIC_READ,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

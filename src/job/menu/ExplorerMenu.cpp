@@ -75,8 +75,7 @@ bool IsFile(const std::wstring& path) {
 
 // The data folder beside a packer.exe, as the program finds its own.
 WideText DataFolderOf(const std::wstring& program) {
-    return WideText{ParentFolder(WideText{program}).Terminated() + TextToWide(Text(kDataFolderName)).Terminated() +
-                    L"\\"};
+    return ParentFolder(WideText{program}) + TextToWide(Text(kDataFolderName)) + WideText{L"\\"};
 }
 
 std::vector<Entry> EntriesOfEveryCopy() {
@@ -104,7 +103,7 @@ Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::option
     // This copy's identity, another program: moved away from there, or copied from there.
     const std::optional<WideText> there = IsFile(entry.program) ? ReadCopyIdentity(DataFolderOf(entry.program))
                                                                 : std::nullopt;
-    return there && there->Terminated() == identity->Terminated() ? Owner::CopyOfThisCopy : Owner::ThisCopy;
+    return there && there->View() == identity->View() ? Owner::CopyOfThisCopy : Owner::ThisCopy;
 }
 
 // The entry's keys in each place, command first: a verb without its command would show an

@@ -68,7 +68,7 @@ Plan PlanFor(const DroppedItem& item, const WideText& archiveFolder, const PackS
 // The path of a name on the archiver's line, as the program's own calls reach it.
 WideText OnDisk(const Plan& plan, const Text& name, bool runInFolder) {
     const WideText wide = TextToWide(name);
-    return runInFolder ? WideText{plan.archiveFolder.Terminated() + wide.Terminated()} : wide;
+    return runInFolder ? plan.archiveFolder + wide : wide;
 }
 
 // Characters no file name can hold (and "\" and "/", which would add a path component).
@@ -147,7 +147,7 @@ public:
         std::wstring saved(size, L'\0');
         if (size == 0 || GetCurrentDirectoryW(size, saved.data()) == 0) return;
         saved.resize(size - 1);
-        if (SetCurrentDirectoryW(folder.Terminated().c_str())) saved_ = saved;
+        if (SetCurrentDirectoryW(folder.CStr())) saved_ = saved;
     }
     CurrentFolder(const CurrentFolder&) = delete;
     CurrentFolder& operator=(const CurrentFolder&) = delete;
@@ -198,7 +198,7 @@ PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, cons
 
     bool runInFolder = false;
     const Plan plan = PlanFor(item, archiveFolder.path, settings, runInFolder);
-    if (runInFolder && plan.archiveFolder.Terminated().size() > kLongestCurrentFolder)
+    if (runInFolder && plan.archiveFolder.View().size() > kLongestCurrentFolder)
         return NoArchive(NoArchiveBecause::PathTooLong);
 
     RemoveLeftoversOfEndedRuns(plan.archiveFolder);

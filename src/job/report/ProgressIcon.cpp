@@ -108,7 +108,7 @@ bool ProgressIcon::Add() {
 }
 
 void ProgressIcon::SetTip(const WideText& tip) {
-    if (tip.Terminated() == tip_.Terminated()) return;
+    if (tip.View() == tip_.View()) return;
     tip_ = tip;
     NOTIFYICONDATAW data = IconData();
     data.uFlags = NIF_TIP | NIF_SHOWTIP;
@@ -171,10 +171,10 @@ void ProgressIcon::ShowMenu() {
 void ProgressIcon::OpenFolder() {
     if (!select_) return;
     const ComScope com;
-    const UniqueItemList item(ILCreateFromPathW(select_->Terminated().c_str()));
+    const UniqueItemList item(ILCreateFromPathW(select_->CStr()));
     if (item && SUCCEEDED(SHOpenFolderAndSelectItems(item.get(), 0, nullptr, 0))) return;
     // Without the shell's folder view, the folder alone.
-    ShellExecuteW(nullptr, L"open", ParentFolder(*select_).Terminated().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", ParentFolder(*select_).CStr(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 LRESULT CALLBACK ProgressIcon::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
