@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "win/UniqueLocal.h"
+#include "win/UniqueBlock.h"
 
 int SplitArguments(const wchar_t* commandLine, std::vector<WideText>& list) {
     list.clear();

@@ -14,9 +14,9 @@
 #include "support/ImportHook.h"
 #include "support/TempDir.h"
 #include "unixrun/UniqueHeapBlock.h"
+#include "win/UniqueBlock.h"
 #include "win/UniqueBstr.h"
 #include "win/UniqueHandle.h"
-#include "win/UniqueLocal.h"
 #include "win/UniqueTemporaryFile.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "text/CodePage.h"
 #include "text/PathText.h"
 #include "win/GrowingBuffer.h"
-#include "win/UniqueCoTaskMem.h"
+#include "win/UniqueBlock.h"
 
 namespace {
 

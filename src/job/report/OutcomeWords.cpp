@@ -37,36 +37,42 @@ std::u8string_view ExitCodeMeaning(std::uint32_t code, bool tested) {
     }
 }
 
+// What each stated reason means to the user; a reason missing here reads as the archiver not
+// having run, which is what Unstated means without an exit code.
+struct NoArchiveWords {
+    NoArchiveBecause why;
+    std::u8string_view words;
+};
+constexpr NoArchiveWords kNoArchiveWords[] = {
+    {NoArchiveBecause::NotAnItem, u8"空的名字，或整个驱动器、共享文件夹，不能压缩"},
+    {NoArchiveBecause::ItemMissing, u8"找不到这个文件或文件夹"},
+    {NoArchiveBecause::NameInvalid, u8"名字含有无效的字符"},
+    {NoArchiveBecause::PasswordNotHeld, u8"密码含有代码页 936（GBK）无法表示的字符"},
+    {NoArchiveBecause::PasswordNotInName,
+     u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
+     u8"（请改密码，或设置 文件名带密码=假）"},
+    {NoArchiveBecause::SeveralItems, u8"一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）"},
+    {NoArchiveBecause::ArchiverMissing, u8"找不到压缩程序 data\\Rar.exe"},
+    {NoArchiveBecause::CommentNotRead, u8"无法读取注释文件 data\\注释.txt"},
+    {NoArchiveBecause::FolderNotWritable, u8"压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）"},
+    {NoArchiveBecause::OutputFolderNotHeld, u8"输出文件夹的路径含有代码页 936（GBK）无法表示的字符"},
+    {NoArchiveBecause::OutputFolderMissing, u8"输出文件夹不存在"},
+    {NoArchiveBecause::OutputFolderNotWritable, u8"输出文件夹无法写入"},
+    {NoArchiveBecause::OutputFolderInsideItem, u8"输出文件夹在要压缩的文件夹里面"},
+    {NoArchiveBecause::DiskFull, u8"磁盘空间不足"},
+    {NoArchiveBecause::CommentNotWritten, u8"无法写入注释的临时副本"},
+    {NoArchiveBecause::ListNotWritten, u8"无法写入列出名字的临时文件"},
+    {NoArchiveBecause::PathTooLong, u8"文件夹的路径太长，命令解释器无法在其中运行"},
+    {NoArchiveBecause::FolderNotEntered, u8"无法进入所在的文件夹"},
+    {NoArchiveBecause::ArchiverNotStarted, u8"压缩程序无法启动"},
+    {NoArchiveBecause::NothingWritten, u8"压缩程序没有写出压缩包"},
+    {NoArchiveBecause::NotPublished, u8"压缩包无法以它的名字保存"},
+    {NoArchiveBecause::Cancelled, u8"已取消"},
+};
+
 std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
-    switch (why) {
-        case NoArchiveBecause::NotAnItem: return u8"空的名字，或整个驱动器、共享文件夹，不能压缩";
-        case NoArchiveBecause::ItemMissing: return u8"找不到这个文件或文件夹";
-        case NoArchiveBecause::NameInvalid: return u8"名字含有无效的字符";
-        case NoArchiveBecause::PasswordNotHeld: return u8"密码含有代码页 936（GBK）无法表示的字符";
-        case NoArchiveBecause::PasswordNotInName:
-            return u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
-                   u8"（请改密码，或设置 文件名带密码=假）";
-        case NoArchiveBecause::SeveralItems:
-            return u8"一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）";
-        case NoArchiveBecause::ArchiverMissing: return u8"找不到压缩程序 data\\Rar.exe";
-        case NoArchiveBecause::CommentNotRead: return u8"无法读取注释文件 data\\注释.txt";
-        case NoArchiveBecause::FolderNotWritable:
-            return u8"压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）";
-        case NoArchiveBecause::OutputFolderNotHeld: return u8"输出文件夹的路径含有代码页 936（GBK）无法表示的字符";
-        case NoArchiveBecause::OutputFolderMissing: return u8"输出文件夹不存在";
-        case NoArchiveBecause::OutputFolderNotWritable: return u8"输出文件夹无法写入";
-        case NoArchiveBecause::OutputFolderInsideItem: return u8"输出文件夹在要压缩的文件夹里面";
-        case NoArchiveBecause::DiskFull: return u8"磁盘空间不足";
-        case NoArchiveBecause::CommentNotWritten: return u8"无法写入注释的临时副本";
-        case NoArchiveBecause::ListNotWritten: return u8"无法写入列出名字的临时文件";
-        case NoArchiveBecause::PathTooLong: return u8"文件夹的路径太长，命令解释器无法在其中运行";
-        case NoArchiveBecause::FolderNotEntered: return u8"无法进入所在的文件夹";
-        case NoArchiveBecause::ArchiverNotStarted: return u8"压缩程序无法启动";
-        case NoArchiveBecause::NothingWritten: return u8"压缩程序没有写出压缩包";
-        case NoArchiveBecause::NotPublished: return u8"压缩包无法以它的名字保存";
-        case NoArchiveBecause::Cancelled: return u8"已取消";
-        case NoArchiveBecause::Unstated: break;
-    }
+    for (const NoArchiveWords& row : kNoArchiveWords)
+        if (row.why == why) return row.words;
     return u8"压缩程序未能运行";
 }
 

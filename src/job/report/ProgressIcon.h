@@ -7,7 +7,7 @@
 
 #include "job/report/ProgressTexts.h"
 #include "text/Text.h"
-#include "win/UniqueResource.h"
+#include "win/UniqueWindow.h"
 
 // The window class of the icon's hidden window, the commands its menu's 取消 and 全部取消 send
 // it, and the message the shell sends it for the icon's events (the event in the low word of
@@ -22,8 +22,6 @@ inline constexpr UINT kIconMessage = WM_APP + 1;
 // a few seconds so that it can be read. It never opens a window of its own and nothing
 // waits for the user. Its hidden window lives on the calling thread, whose messages the
 // console runner dispatches while the archiver works.
-inline void DestroyOwnWindow(HWND window) { DestroyWindow(window); }
-using UniqueWindow = UniqueResource<NullInvalidTraits<HWND, DestroyOwnWindow>>;
 
 class ProgressIcon {
 public:
