@@ -12,20 +12,19 @@
 #include "job/report/ProgressIcon.h"
 #include "job/report/ProgressTexts.h"
 #include "job/report/RunLog.h"
-#include "job/settings/PackOptions.h"
+#include "job/settings/Settings.h"
 #include "job/turns/ArchiverTurn.h"
 #include "text/Arguments.h"
 #include "text/PathText.h"
 
 namespace {
 
-PackOutcome PackArgument(const WideText& argument, const PackSettings& settings, const PackOptions& options,
-                         const PackWatch& watch) {
+PackOutcome PackArgument(const WideText& argument, const Settings& settings, const PackWatch& watch) {
     // An archive under another password than the one the user set would be worse than none.
-    if (!settings.PasswordFits) return NoArchive(NoArchiveBecause::PasswordNotHeld);
+    if (!settings.passwordFits) return NoArchive(NoArchiveBecause::PasswordNotHeld);
     const std::optional<DroppedItem> item = PackableItem(argument);
     if (!item) return NoArchive(NoArchiveBecause::NotAnItem);
-    return PackItem(*item, settings, options, watch);
+    return PackItem(*item, settings, watch);
 }
 
 // The name the icon shows for an argument: its last component, or the whole path of a root.
@@ -46,11 +45,11 @@ void ShowProgress(ProgressIcon& icon, const std::optional<ArchiverTurn>& turn, s
 
 }  // namespace
 
-RunExitCode PackDroppedItem(const PackSettings& settings, const PackOptions& options) {
+RunExitCode PackDroppedItem(const Settings& settings) {
     std::vector<WideText> arguments;
     GetArguments(arguments);
     // Of several items dropped at once none is packed, unless the settings ask for each.
-    const bool packEach = arguments.size() == 1 || options.separateItems;
+    const bool packEach = arguments.size() == 1 || settings.separateItems;
     const std::size_t count = arguments.size();
     // A run that packs takes its turn first: one archiver at a time in the session. One
     // cancelled while it waits packs nothing, as if cancelled at its first item.
@@ -59,7 +58,7 @@ RunExitCode PackDroppedItem(const PackSettings& settings, const PackOptions& opt
     bool cancelled = packs && !turn;
     // One icon for the whole run, from its turn on; none when nothing was dropped.
     const std::unique_ptr<ProgressIcon> icon =
-        options.progress && count != 0 && !cancelled
+        settings.progress && count != 0 && !cancelled
             ? ProgressIcon::Show(ProgressTip(1, count, ShownName(arguments[0]), std::nullopt))
             : nullptr;
     // 全部取消 reaches the runs waiting at the moment it is seen, and only once: a run that
@@ -85,13 +84,13 @@ RunExitCode PackDroppedItem(const PackSettings& settings, const PackOptions& opt
         }
         // A cancel ends the run: the items after it are not packed either.
         const PackOutcome outcome = cancelled  ? NoArchive(NoArchiveBecause::Cancelled)
-                                    : packEach ? PackArgument(argument, settings, options, watch)
+                                    : packEach ? PackArgument(argument, settings, watch)
                                                : NoArchive(NoArchiveBecause::SeveralItems);
         cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;
-        if (options.log)
+        if (settings.log)
             AppendToLog(DataDir + Text(kLogFileName),
-                        LogLine({LogTime(), DroppedPath(argument), outcome, options.testAfterPacking, options.ignored}));
-        finished.push_back({name, outcome, options.testAfterPacking});
+                        LogLine({LogTime(), DroppedPath(argument), outcome, settings.testAfterPacking, settings.ignored}));
+        finished.push_back({name, outcome, settings.testAfterPacking});
     }
     cancelWaitingOnce();
     // The next run starts packing while this one's notice shows.

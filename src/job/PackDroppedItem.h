@@ -1,7 +1,6 @@
 #pragma once
 #include "job/RunExitCode.h"
-#include "job/settings/PackOptions.h"
-#include "job/settings/PackSettings.h"
+#include "job/settings/Settings.h"
 
 // Packs the item named on the command line into an archive beside it, or with 多项分别压缩=真
 // each of several items beside itself, one after another: an item that cannot be packed is
@@ -9,4 +8,4 @@
 // item gets its line in the log once it is done. The packing waits for the session's turn
 // (turns/ArchiverTurn.h); a run cancelled while it waits packs nothing. Returns once the last
 // archiver has ended, with what the run came to.
-RunExitCode PackDroppedItem(const PackSettings& settings, const PackOptions& options);
+RunExitCode PackDroppedItem(const Settings& settings);

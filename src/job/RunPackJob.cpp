@@ -8,8 +8,7 @@
 #include "job/data/DataFileNames.h"
 #include "job/data/RunDir.h"
 #include "job/menu/ExplorerMenu.h"
-#include "job/settings/PackOptions.h"
-#include "job/settings/ReadPackSettings.h"
+#include "job/settings/Settings.h"
 
 Text DataDir;
 
@@ -18,11 +17,10 @@ Text DataDir;
 int RunPackJob() {
     DataDir = ChooseDataDir(RunDir());
     const Text settingsPath = DataDir + Text(kSettingsFileName);
-    const PackSettings settings = ReadPackSettings(settingsPath);
-    const PackOptions options = ParsePackOptions(settings.Options);
+    const Settings settings = ReadSettings(settingsPath);
     // Every start, a double-click's too, is how the user turns the entries on and off.
-    MatchExplorerMenu(options.explorerMenu, ProgramPath(), DataDir);
-    return static_cast<int>(PackDroppedItem(settings, options));
+    MatchExplorerMenu(settings.explorerMenu, ProgramPath(), DataDir);
+    return static_cast<int>(PackDroppedItem(settings));
 }
 
 void ReleaseDataDir() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "job/data/DataFileNames.h"
 #include "text/CodePage.h"
 
 namespace {
@@ -18,17 +17,15 @@ WideText BeforeExtension(const WideText& archivePath, const std::wstring& insert
 }
 }  // namespace
 
-Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const PackSettings& settings) {
-    const Text name = settings.NameShowsPassword == Text(kSettingYes)
-                          ? itemName + kPasswordOpen + settings.Password + kPasswordClose
-                          : itemName;
+Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const Settings& settings) {
+    const Text name = settings.nameShowsPassword ? itemName + kPasswordOpen + settings.password + kPasswordClose
+                                                 : itemName;
     return itemFolder + name + kExtension;
 }
 
-WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const PackSettings& settings) {
-    const Text tail = settings.NameShowsPassword == Text(kSettingYes)
-                          ? kPasswordOpen + settings.Password + kPasswordClose + kExtension
-                          : kExtension;
+WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const Settings& settings) {
+    const Text tail = settings.nameShowsPassword ? kPasswordOpen + settings.password + kPasswordClose + kExtension
+                                                 : kExtension;
     return itemFolder + itemName + TextToWide(tail);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-#include "job/settings/PackSettings.h"
+#include "job/settings/Settings.h"
 #include "text/Text.h"
 
 // Where the archive of an item goes: itemFolder + itemName + "（密码：" + password + "）.rar"
-// when the settings' 文件名带密码 is exactly 真, else itemFolder + itemName + ".rar". The
-// password goes in as read, also when it is empty.
-Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const PackSettings& settings);
+// when the settings' name shows the password (文件名带密码=真), else itemFolder + itemName +
+// ".rar". The password goes in as read, also when it is empty.
+Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const Settings& settings);
 // The same for a folder or name that code page 936 cannot hold.
-WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const PackSettings& settings);
+WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const Settings& settings);
 
 // The n-th name to try for that archive when the earlier ones are taken, the way Windows
 // names a second copy: n = 1 is the path itself, n = 2 puts "(2)" before ".rar", and so on.

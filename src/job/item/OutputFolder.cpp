@@ -61,11 +61,11 @@ ArchiveFolder OutputFolder(const Text& value, const Text& programFolder) {
 
 }  // namespace
 
-ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const PackOptions& options, const Text& programFolder) {
-    if (options.outputFolderNotHeld) return {{}, NoArchiveBecause::OutputFolderNotHeld};
-    if (options.outputFolder.Empty())
+ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const Text& programFolder) {
+    if (!settings.outputFolderFits) return {{}, NoArchiveBecause::OutputFolderNotHeld};
+    if (settings.outputFolder.Empty())
         return {item.text ? TextToWide(ParentFolder(*item.text)) : ParentFolder(item.path)};
-    ArchiveFolder folder = OutputFolder(options.outputFolder, programFolder);
+    ArchiveFolder folder = OutputFolder(settings.outputFolder, programFolder);
     if (folder.why == NoArchiveBecause::Unstated &&
         StartsWithIgnoringCase(folder.path.Terminated(), item.path.Terminated() + L"\\"))
         return {{}, NoArchiveBecause::OutputFolderInsideItem};

@@ -1,7 +1,7 @@
 #pragma once
 #include "job/item/DroppedItem.h"
 #include "job/item/PackOutcome.h"
-#include "job/settings/PackOptions.h"
+#include "job/settings/Settings.h"
 #include "text/Text.h"
 
 // The folder an item's archive and its temporary files (the temporary archive, the comment
@@ -21,4 +21,4 @@ struct ArchiveFolder {
 // There is never another place instead: a value code page 936 cannot hold, one that names
 // no existing folder, or a folder inside the folder being packed (whose archive would take
 // in its own temporary files) gives no folder, with that reason.
-ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const PackOptions& options, const Text& programFolder);
+ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const Text& programFolder);

@@ -46,7 +46,7 @@ struct Plan {
 // hold is named in UTF-16 and reaches the archiver through a UTF-8 list file. The temporary
 // files have ASCII names; when the archive's folder cannot be written in code page 936, the
 // archiver runs in that folder and the names are relative to it.
-Plan PlanFor(const DroppedItem& item, const WideText& archiveFolder, const PackSettings& settings, bool& runInFolder) {
+Plan PlanFor(const DroppedItem& item, const WideText& archiveFolder, const Settings& settings, bool& runInFolder) {
     const std::optional<Text> folderText = WideToTextExactly(archiveFolder);
     runInFolder = !folderText;
     const Text prefix = (folderText ? *folderText : Text()) + Text("~packer-") + AttemptTag();
@@ -181,19 +181,18 @@ ConsoleRun RunArchiver(const Text& command, const PackWatch& watch) {
 
 }  // namespace
 
-PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, const PackOptions& options,
-                     const PackWatch& watch) {
+PackOutcome PackItem(const DroppedItem& item, const Settings& settings, const PackWatch& watch) {
     if (!item.text && !WideToUtf8Exactly(item.path)) return NoArchive(NoArchiveBecause::NameInvalid);
     if (NoSuchItem(item.path)) return NoArchive(NoArchiveBecause::ItemMissing);
     // A password shown in the name would otherwise make it another path, or no name at all.
-    if (settings.NameShowsPassword == Text(kSettingYes) && !FitsFileName(settings.Password))
+    if (settings.nameShowsPassword && !FitsFileName(settings.password))
         return NoArchive(NoArchiveBecause::PasswordNotInName);
     const Text archiver = DataDir + Text(kArchiverFileName);
     if (!FileExists(TextToWide(archiver))) return NoArchive(NoArchiveBecause::ArchiverMissing);
     const std::optional<Bytes> comment = ReadFileBytes(DataDir + Text(kCommentFileName));
     if (!comment) return NoArchive(NoArchiveBecause::CommentNotRead);
 
-    const ArchiveFolder archiveFolder = ArchiveFolderFor(item, options, RunDir());
+    const ArchiveFolder archiveFolder = ArchiveFolderFor(item, settings, RunDir());
     if (archiveFolder.why != NoArchiveBecause::Unstated) return NoArchive(archiveFolder.why);
 
     bool runInFolder = false;
@@ -209,7 +208,7 @@ PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, cons
     // refuses it refuses the archive too.
     const WideText commentPath = OnDisk(plan, plan.commentCopy, runInFolder);
     if (const DWORD error = WriteNewTemporaryFile(commentPath, CommentForArchiver(*comment)))
-        return NoArchive(CommentCopyRefused(error, !options.outputFolder.Empty()));
+        return NoArchive(CommentCopyRefused(error, !settings.outputFolder.Empty()));
     const UniqueTemporaryFile commentCopy = OwnTemporaryFile(commentPath);
     UniqueTemporaryFile listFile;
     if (!plan.listFile.Empty()) {
@@ -235,14 +234,14 @@ PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, cons
     request.archivePath = plan.temporaryArchive;
     request.solid = 1;
     request.method = 3;
-    request.password = settings.Password;
+    request.password = settings.password;
     request.dictionaryMb = 64;
     request.recurse = 1;
     request.openShared = 1;
-    request.volumeSize = options.volumeSize;
-    request.recoveryPercent = options.recoveryPercent;
-    request.excludeMasks = options.excludeMasks;
-    request.testAfterPacking = options.testAfterPacking ? 1 : 0;
+    request.volumeSize = settings.volumeSize;
+    request.recoveryPercent = settings.recoveryPercent;
+    request.excludeMasks = settings.excludeMasks;
+    request.testAfterPacking = settings.testAfterPacking ? 1 : 0;
     const ConsoleRun run = RunArchiver(ComposeArchiverCommand(request), watch);
     PackOutcome outcome;
     outcome.exitCode = run.exitCode;

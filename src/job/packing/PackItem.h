@@ -4,8 +4,7 @@
 
 #include "job/item/DroppedItem.h"
 #include "job/item/PackOutcome.h"
-#include "job/settings/PackOptions.h"
-#include "job/settings/PackSettings.h"
+#include "job/settings/Settings.h"
 
 // What a run that shows its progress asks of the packing: the archiver's percentages as it
 // tells them, and whether the user has cancelled (asked after every message dispatched).
@@ -18,7 +17,6 @@ struct PackWatch {
 // Packs one item into an archive beside it, or in the folder 输出文件夹 names (OutputFolder.h):
 // the archiver writes a temporary archive there, which is published under the archive's name
 // (or the next free one) only when the archiver ends with 0 or 1, and removed otherwise; so
-// are its volumes, when options ask for them.
+// are its volumes, when the settings ask for them.
 // Returns once the archiver has ended.
-PackOutcome PackItem(const DroppedItem& item, const PackSettings& settings, const PackOptions& options = {},
-                     const PackWatch& watch = {});
+PackOutcome PackItem(const DroppedItem& item, const Settings& settings, const PackWatch& watch = {});

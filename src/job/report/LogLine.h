@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "job/item/PackOutcome.h"
-#include "job/settings/PackOptions.h"
+#include "job/settings/Settings.h"
 #include "text/Text.h"
 
 // One item of one run, as the log records it.

@@ -11,7 +11,7 @@
 #include "job/data/ArchiverPayload.h"
 #include "job/data/DataDir.h"
 #include "job/data/ProvisionDataDir.h"
-#include "job/settings/ReadPackSettings.h"
+#include "job/settings/Settings.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/TempDir.h"
@@ -129,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataFolder, FirstRunReadsTheDefaultsItJustWrote) {
     ProvisionDataDir(DataDir);
 
-    const PackSettings settings = ReadPackSettings(InData(SettingsName()));
-    EXPECT_EQ(settings.Password.Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
-    EXPECT_EQ(settings.NameShowsPassword, Gbk(u8"真"));
+    const Settings settings = ReadSettings(InData(SettingsName()));
+    EXPECT_EQ(settings.password.Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
+    EXPECT_TRUE(settings.nameShowsPassword);
 }
 
 TEST_F(DataFolder, NoPayloadWritesNoArchiverAndAPayloadLaterDoes) {

@@ -7,7 +7,7 @@
 
 #include "job/ExpectedDataFiles.h"
 #include "job/settings/IniValue.h"
-#include "job/settings/ReadPackSettings.h"
+#include "job/settings/Settings.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/TempDir.h"
@@ -18,14 +18,14 @@ struct SettingsCase {
     const char* name;
     std::string file;  // code page 936 bytes; empty: no file at all
     std::string password;
-    std::string nameShowsPassword;
+    bool nameShowsPassword;
 };
 
 void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 
-class ReadPackSettingsTable : public ::testing::TestWithParam<SettingsCase> {};
+class ReadSettingsTable : public ::testing::TestWithParam<SettingsCase> {};
 
-TEST_P(ReadPackSettingsTable, ReadsTheValuesAsTheyStand) {
+TEST_P(ReadSettingsTable, ReadsTheValuesAsTheyStand) {
     const SettingsCase& c = GetParam();
     TempDir temp;
     const Text path = temp / SettingsName();
@@ -33,13 +33,13 @@ TEST_P(ReadPackSettingsTable, ReadsTheValuesAsTheyStand) {
         ASSERT_TRUE(WriteWholeFile(path, c.file));
     }
 
-    const PackSettings settings = ReadPackSettings(path);
+    const Settings settings = ReadSettings(path);
 
-    EXPECT_EQ(settings.Password.Bytes(), c.password);
-    EXPECT_EQ(settings.NameShowsPassword.Bytes(), c.nameShowsPassword);
+    EXPECT_EQ(settings.password.Bytes(), c.password);
+    EXPECT_EQ(settings.nameShowsPassword, c.nameShowsPassword);
 }
 
-std::string Settings(const std::string& password, const char8_t* flag) {
+std::string SettingsFile(const std::string& password, const char8_t* flag) {
     return (Gbk(u8"[初始化]\r\n密码=") + Text(password) + Gbk(u8"\r\n文件名带密码=") + Gbk(flag)).Bytes();
 }
 
@@ -52,20 +52,20 @@ std::string LongValue(std::size_t n) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadPackSettingsTable,
+    Cases, ReadSettingsTable,
     ::testing::Values(
         SettingsCase{"DefaultFile", BytesOfHex(DefaultSettingsHex()), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX),
-                     Gbk(u8"真").Bytes()},
-        SettingsCase{"Edited", Settings(Gbk(u8"新密码#1").Bytes(), u8"假") + "\r\n", Gbk(u8"新密码#1").Bytes(),
-                     Gbk(u8"假").Bytes()},
+                     true},
+        SettingsCase{"Edited", SettingsFile(Gbk(u8"新密码#1").Bytes(), u8"假") + "\r\n", Gbk(u8"新密码#1").Bytes(),
+                     false},
         SettingsCase{"OtherSectionsAndKeysIgnored",
-                     Gbk(u8"[其他]\r\n密码=no\r\n[初始化]\r\n注=x\r\n密码=yes\r\n").Bytes(), "yes", ""},
-        SettingsCase{"SectionMissing", Gbk(u8"[其他]\r\n密码=abc\r\n文件名带密码=真").Bytes(), "", ""},
-        SettingsCase{"NoFile", "", "", ""},
-        SettingsCase{"Value1022Bytes", Settings(LongValue(1022), u8"真"), LongValue(1022), Gbk(u8"真").Bytes()},
-        SettingsCase{"Value1023Bytes", Settings(LongValue(1023), u8"真"), LongValue(1023), Gbk(u8"真").Bytes()},
-        SettingsCase{"Value1024Bytes", Settings(LongValue(1024), u8"真"), LongValue(1024), Gbk(u8"真").Bytes()},
-        SettingsCase{"Value5000Bytes", Settings(LongValue(5000), u8"真"), LongValue(5000), Gbk(u8"真").Bytes()}),
+                     Gbk(u8"[其他]\r\n密码=no\r\n[初始化]\r\n注=x\r\n密码=yes\r\n").Bytes(), "yes", false},
+        SettingsCase{"SectionMissing", Gbk(u8"[其他]\r\n密码=abc\r\n文件名带密码=真").Bytes(), "", false},
+        SettingsCase{"NoFile", "", "", false},
+        SettingsCase{"Value1022Bytes", SettingsFile(LongValue(1022), u8"真"), LongValue(1022), true},
+        SettingsCase{"Value1023Bytes", SettingsFile(LongValue(1023), u8"真"), LongValue(1023), true},
+        SettingsCase{"Value1024Bytes", SettingsFile(LongValue(1024), u8"真"), LongValue(1024), true},
+        SettingsCase{"Value5000Bytes", SettingsFile(LongValue(5000), u8"真"), LongValue(5000), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The INI reader used for Unicode files, against the platform's reader on the same file
@@ -164,17 +164,17 @@ std::string Saved(const std::u8string& file, Encoding encoding) {
     return {};
 }
 
-PackSettings ReadSaved(const TempDir& temp, const std::u8string& file, Encoding encoding) {
+Settings ReadSaved(const TempDir& temp, const std::u8string& file, Encoding encoding) {
     const Text path = temp / SettingsName();
     EXPECT_TRUE(WriteWholeFile(path, Saved(file, encoding)));
-    return ReadPackSettings(path);
+    return ReadSettings(path);
 }
 
 struct SameSettingsCase {
     const char* name;
     std::u8string file;
     std::u8string password;
-    std::u8string nameShowsPassword;
+    bool nameShowsPassword;
 };
 
 void PrintTo(const SameSettingsCase& c, std::ostream* out) { *out << c.name; }
@@ -187,11 +187,11 @@ TEST_P(SettingsInEveryEncoding, ReadTheSame) {
     const auto& [c, encoding] = GetParam();
     TempDir temp;
 
-    const PackSettings settings = ReadSaved(temp, c.file, encoding);
+    const Settings settings = ReadSaved(temp, c.file, encoding);
 
-    EXPECT_EQ(Hex(settings.Password.Bytes()), Hex(Gbk(c.password.c_str()).Bytes()));
-    EXPECT_EQ(Hex(settings.NameShowsPassword.Bytes()), Hex(Gbk(c.nameShowsPassword.c_str()).Bytes()));
-    EXPECT_TRUE(settings.PasswordFits);
+    EXPECT_EQ(Hex(settings.password.Bytes()), Hex(Gbk(c.password.c_str()).Bytes()));
+    EXPECT_EQ(settings.nameShowsPassword, c.nameShowsPassword);
+    EXPECT_TRUE(settings.passwordFits);
 }
 
 std::u8string Repeated(const std::u8string& part, int count) {
@@ -204,46 +204,51 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsInEveryEncoding,
     ::testing::Combine(
         ::testing::Values(
-            SameSettingsCase{"Edited", u8"[初始化]\r\n密码=新密码#1\r\n文件名带密码=真\r\n", u8"新密码#1", u8"真"},
+            SameSettingsCase{"Edited", u8"[初始化]\r\n密码=新密码#1\r\n文件名带密码=真\r\n", u8"新密码#1", true},
             SameSettingsCase{"ChinesePasswordLfLines", u8"[初始化]\n密码=压缩包的密码\n文件名带密码=假\n",
-                             u8"压缩包的密码", u8"假"},
+                             u8"压缩包的密码", false},
             SameSettingsCase{"BlanksQuotesAndOtherSections",
                              u8"[其他]\r\n密码=no\r\n [初始化] \r\n  密码 = \" 两边 有空格 \" \r\n文件名带密码 =\t真",
-                             u8" 两边 有空格 ", u8"真"},
-            SameSettingsCase{"KeysMissing", u8"[初始化]\r\n注=x\r\n", u8"", u8""},
-            SameSettingsCase{"SectionMissing", u8"[其他]\r\n密码=abc\r\n文件名带密码=真", u8"", u8""},
+                             u8" 两边 有空格 ", true},
+            SameSettingsCase{"KeysMissing", u8"[初始化]\r\n注=x\r\n", u8"", false},
+            SameSettingsCase{"SectionMissing", u8"[其他]\r\n密码=abc\r\n文件名带密码=真", u8"", false},
             SameSettingsCase{"Password7500Bytes",
                              u8"[初始化]\r\n密码=" + Repeated(u8"密a码", 1500) + u8"\r\n文件名带密码=真",
-                             Repeated(u8"密a码", 1500), u8"真"}),
+                             Repeated(u8"密a码", 1500), true}),
         ::testing::Values(Encoding::Gbk, Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Utf16LeWithMark,
                           Encoding::Utf16BeWithMark)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + EncodingName(std::get<1>(info.param));
     });
 
-// The optional keys are read like the password, whatever the encoding: blanks around a value
-// and one pair of enclosing quotes dropped, ";" inside a value kept, absent keys empty.
+// Every key is read like the password, whatever the encoding: blanks around a value and one
+// pair of enclosing quotes dropped, ";" inside a value kept, absent keys empty.
 class OptionalKeysInEveryEncoding : public ::testing::TestWithParam<Encoding> {};
 
 TEST_P(OptionalKeysInEveryEncoding, ReadTheSame) {
     TempDir temp;
     const std::u8string file =
         u8"[初始化]\r\n密码=38wf\r\n多项分别压缩 = 真\r\n分卷大小=1950m\r\n恢复记录=\"3%\"\r\n"
-        u8"排除=Thumbs.db;临时 文件.tmp；*.bak \r\n日志=真\r\n[其他]\r\n压缩后测试=真\r\n";
+        u8"排除=Thumbs.db;临时 文件.tmp；*.bak \r\n日志=真\r\n进度提示=真\r\n输出文件夹= \"..\\压缩 包\" \r\n"
+        u8"右键菜单=真\r\n[其他]\r\n压缩后测试=真\r\n";
 
-    const PackSettings settings = ReadSaved(temp, file, GetParam());
+    const Settings settings = ReadSaved(temp, file, GetParam());
 
-    const PackOptionTexts& options = settings.Options;
-    EXPECT_EQ(Hex(options.SeparateItems.Value.Bytes()), Hex(Gbk(u8"真").Bytes()));
-    EXPECT_EQ(options.VolumeSize.Value.Bytes(), "1950m");
-    EXPECT_EQ(options.RecoveryRecord.Value.Bytes(), "3%");
-    EXPECT_EQ(Hex(options.Exclude.Value.Bytes()), Hex(Gbk(u8"Thumbs.db;临时 文件.tmp；*.bak").Bytes()));
-    EXPECT_EQ(options.TestAfterPacking.Value.Bytes(), "") << "a key of another section";
-    EXPECT_EQ(Hex(options.Log.Value.Bytes()), Hex(Gbk(u8"真").Bytes()));
-    for (const OptionText* text : {&options.SeparateItems, &options.VolumeSize, &options.RecoveryRecord,
-                                   &options.Exclude, &options.TestAfterPacking, &options.Log})
-        EXPECT_TRUE(text->Fits);
-    EXPECT_EQ(settings.Password.Bytes(), "38wf");
+    EXPECT_TRUE(settings.separateItems);
+    EXPECT_EQ(settings.volumeSize.Bytes(), "1950m");
+    EXPECT_EQ(settings.recoveryPercent, 3) << "read as 3%";
+    ASSERT_EQ(settings.excludeMasks.size(), 3u) << "; and ； inside the value kept";
+    EXPECT_EQ(Hex(settings.excludeMasks[0].Bytes()), Hex("Thumbs.db"));
+    EXPECT_EQ(Hex(settings.excludeMasks[1].Bytes()), Hex(Gbk(u8"临时 文件.tmp").Bytes()));
+    EXPECT_EQ(Hex(settings.excludeMasks[2].Bytes()), Hex("*.bak"));
+    EXPECT_FALSE(settings.testAfterPacking) << "a key of another section";
+    EXPECT_TRUE(settings.log);
+    EXPECT_TRUE(settings.progress);
+    EXPECT_EQ(Hex(settings.outputFolder.Bytes()), Hex(Gbk(u8"..\\压缩 包").Bytes()));
+    EXPECT_TRUE(settings.outputFolderFits);
+    EXPECT_TRUE(settings.explorerMenu);
+    EXPECT_EQ(settings.ignored.size(), 0u) << "every value fits and is valid";
+    EXPECT_EQ(settings.password.Bytes(), "38wf");
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeysInEveryEncoding,
@@ -257,14 +262,16 @@ class OptionalKeyCodePage936CannotHold : public ::testing::TestWithParam<Encodin
 TEST_P(OptionalKeyCodePage936CannotHold, DoesNotFitAndLeavesTheOthersAlone) {
     TempDir temp;
 
-    const PackSettings settings =
+    const Settings settings =
         ReadSaved(temp, u8"[初始化]\r\n密码=38wf\r\n排除=한.txt;Thumbs.db\r\n日志=真\r\n", GetParam());
 
-    EXPECT_FALSE(settings.Options.Exclude.Fits);
-    EXPECT_EQ(settings.Options.Exclude.Value, Text());
-    EXPECT_TRUE(settings.Options.Log.Fits);
-    EXPECT_EQ(settings.Options.Log.Value, Gbk(u8"真"));
-    EXPECT_TRUE(settings.PasswordFits);
+    ASSERT_EQ(settings.ignored.size(), 1u);
+    EXPECT_EQ(settings.ignored[0].key, Gbk(u8"排除"));
+    EXPECT_EQ(settings.ignored[0].reason, IgnoredBecause::NotCodePage936);
+    EXPECT_EQ(settings.ignored[0].value, Text());
+    EXPECT_TRUE(settings.excludeMasks.empty());
+    EXPECT_TRUE(settings.log);
+    EXPECT_TRUE(settings.passwordFits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeyCodePage936CannotHold,
@@ -287,11 +294,11 @@ TEST_P(PasswordCodePage936CannotHold, DoesNotFit) {
     const auto& [c, encoding] = GetParam();
     TempDir temp;
 
-    const PackSettings settings =
+    const Settings settings =
         ReadSaved(temp, u8"[初始化]\r\n密码=" + std::u8string(c.password) + u8"\r\n文件名带密码=真\r\n", encoding);
 
-    EXPECT_FALSE(settings.PasswordFits) << Hex(settings.Password.Bytes());
-    EXPECT_EQ(settings.NameShowsPassword, Gbk(u8"真"));
+    EXPECT_FALSE(settings.passwordFits) << Hex(settings.password.Bytes());
+    EXPECT_TRUE(settings.nameShowsPassword);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,24 +314,25 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + "_" + EncodingName(std::get<1>(info.param));
     });
 
-TEST(ReadPackSettings, MalformedUtf8InThePasswordDoesNotFit) {
+TEST(ReadSettings, MalformedUtf8InThePasswordDoesNotFit) {
     TempDir temp;
     const Text path = temp / SettingsName();
     // FF is no UTF-8 byte; it reads as U+FFFD, which code page 936 lacks.
     const std::u8string file = u8"[初始化]\r\n密码=a";
     ASSERT_TRUE(WriteWholeFile(path, "\xEF\xBB\xBF" + std::string(file.begin(), file.end()) + "\xFF" + "b"));
 
-    EXPECT_FALSE(ReadPackSettings(path).PasswordFits);
+    EXPECT_FALSE(ReadSettings(path).passwordFits);
 }
 
-TEST(ReadPackSettings, NameFlagCodePage936CannotHoldIsNotYes) {
+TEST(ReadSettings, NameFlagCodePage936CannotHoldIsNotYes) {
     TempDir temp;
 
-    const PackSettings settings = ReadSaved(temp, u8"[初始化]\r\n密码=abc\r\n文件名带密码=真한", Encoding::Utf16LeWithMark);
+    const Settings settings = ReadSaved(temp, u8"[初始化]\r\n密码=abc\r\n文件名带密码=真한", Encoding::Utf16LeWithMark);
 
-    EXPECT_EQ(settings.NameShowsPassword, Text());
-    EXPECT_EQ(settings.Password.Bytes(), "abc");
-    EXPECT_TRUE(settings.PasswordFits);
+    EXPECT_FALSE(settings.nameShowsPassword);
+    EXPECT_TRUE(settings.ignored.empty()) << "the name rule is never listed";
+    EXPECT_EQ(settings.password.Bytes(), "abc");
+    EXPECT_TRUE(settings.passwordFits);
 }
 
 }  // namespace

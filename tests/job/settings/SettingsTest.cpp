@@ -1,0 +1,233 @@
+// The keys' texts, checked: what each asks for, and which values are ignored and why.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "job/settings/Settings.h"
+#include "support/Gbk.h"
+
+namespace {
+
+SettingText Value(const char8_t* utf8) { return SettingText{Gbk(utf8), true}; }
+const SettingText kNotHeld{Text(), false};
+
+// The texts a case reads, each under its key's name as the settings file spells it; a key
+// not named reads as absent.
+using Texts = std::vector<std::pair<const char8_t*, SettingText>>;
+
+std::string Shown(const std::vector<Text>& texts) {
+    std::string shown;
+    for (const Text& text : texts) shown += "[" + text.Bytes() + "]";
+    return shown;
+}
+
+// "<key>=<value>:<reason>" for each ignored value, in order.
+std::string Shown(const std::vector<IgnoredSetting>& ignored) {
+    static const char* const kReasons[] = {"NotYesOrNo", "NotASize", "NotAPercent", "NotCodePage936"};
+    std::string shown;
+    for (const IgnoredSetting& setting : ignored)
+        shown += "[" + setting.key.Bytes() + "=" + setting.value.Bytes() + ":" +
+                 kReasons[static_cast<int>(setting.reason)] + "]";
+    return shown;
+}
+
+std::string Ignored(const char8_t* key, const char8_t* value, const char* reason) {
+    return "[" + Gbk(key).Bytes() + "=" + Gbk(value).Bytes() + ":" + reason + "]";
+}
+
+// What a case asks for: a column per key of kSettingKeys, each at its default unless the
+// case says otherwise.
+struct Asks {
+    const char8_t* password = u8"";
+    bool passwordFits = true;
+    bool nameShowsPassword = false;
+    bool separateItems = false;
+    const char* volumeSize = "";
+    int recoveryPercent = 0;
+    std::array<const char8_t*, 4> excludeMasks{};  // as many as a case needs, in order
+    bool testAfterPacking = false;
+    bool log = false;
+    bool progress = false;
+    const char8_t* outputFolder = u8"";
+    bool outputFolderFits = true;
+    bool explorerMenu = false;
+};
+static_assert(std::size(kSettingKeys) == 11, "a new key gets its column in Asks, its assertion and its cases");
+
+struct SettingsCase {
+    const char* name;
+    Texts texts;
+    Asks asks;
+    std::string ignored;  // as Shown gives it
+};
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsTable : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
+    const SettingsCase& c = GetParam();
+    std::vector<Text> asked;
+
+    const Settings settings = CheckSettings([&](const char* key) {
+        asked.push_back(Text(key));
+        for (const auto& [name, text] : c.texts)
+            if (Gbk(name) == Text(key)) return text;
+        return SettingText{};
+    });
+
+    for (const auto& [name, text] : c.texts)
+        EXPECT_NE(std::find(asked.begin(), asked.end(), Gbk(name)), asked.end()) << "no key reads the text given";
+    const Asks& a = c.asks;
+    EXPECT_EQ(settings.password, Gbk(a.password));
+    EXPECT_EQ(settings.passwordFits, a.passwordFits);
+    EXPECT_EQ(settings.nameShowsPassword, a.nameShowsPassword);
+    EXPECT_EQ(settings.separateItems, a.separateItems);
+    EXPECT_EQ(settings.volumeSize.Bytes(), a.volumeSize);
+    EXPECT_EQ(settings.recoveryPercent, a.recoveryPercent);
+    std::vector<Text> masks;
+    for (const char8_t* mask : a.excludeMasks)
+        if (mask) masks.push_back(Gbk(mask));
+    EXPECT_EQ(Shown(settings.excludeMasks), Shown(masks));
+    EXPECT_EQ(settings.testAfterPacking, a.testAfterPacking);
+    EXPECT_EQ(settings.log, a.log);
+    EXPECT_EQ(settings.progress, a.progress);
+    EXPECT_EQ(Shown(settings.ignored), c.ignored);
+    EXPECT_EQ(settings.outputFolder, Gbk(a.outputFolder));
+    EXPECT_EQ(settings.outputFolderFits, a.outputFolderFits);
+    EXPECT_EQ(settings.explorerMenu, a.explorerMenu);
+}
+
+Texts Only(const char8_t* key, SettingText text) { return {{key, text}}; }
+
+Texts AllSet() {
+    return {{u8"密码", Value(u8"38wf")},
+            {u8"文件名带密码", Value(u8"真")},
+            {u8"多项分别压缩", Value(u8"真")},
+            {u8"分卷大小", Value(u8"4g")},
+            {u8"恢复记录", Value(u8"3")},
+            {u8"排除", Value(u8"Thumbs.db;desktop.ini;*.tmp")},
+            {u8"压缩后测试", Value(u8"真")},
+            {u8"日志", Value(u8"真")},
+            {u8"进度提示", Value(u8"真")},
+            {u8"输出文件夹", Value(u8"D:\\压缩包")},
+            {u8"右键菜单", Value(u8"真")}};
+}
+
+Texts AllInvalid() {
+    return {{u8"密码", kNotHeld},
+            {u8"文件名带密码", Value(u8"是")},
+            {u8"多项分别压缩", Value(u8"是")},
+            {u8"分卷大小", Value(u8"abc")},
+            {u8"恢复记录", Value(u8"50")},
+            {u8"排除", kNotHeld},
+            {u8"压缩后测试", Value(u8"1")},
+            {u8"日志", Value(u8"yes")},
+            {u8"进度提示", Value(u8"on")},
+            {u8"输出文件夹", kNotHeld},
+            {u8"右键菜单", Value(u8"开")}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsTable,
+    ::testing::Values(
+        SettingsCase{"NothingSet", {}, {}, ""},
+        SettingsCase{"AllSet", AllSet(),
+                     {.password = u8"38wf",
+                      .nameShowsPassword = true,
+                      .separateItems = true,
+                      .volumeSize = "4g",
+                      .recoveryPercent = 3,
+                      .excludeMasks = {u8"Thumbs.db", u8"desktop.ini", u8"*.tmp"},
+                      .testAfterPacking = true,
+                      .log = true,
+                      .progress = true,
+                      .outputFolder = u8"D:\\压缩包",
+                      .explorerMenu = true},
+                     ""},
+        // Each checked key that is not valid is listed, in the order of the keys; the password,
+        // the name rule and the output folder never are.
+        SettingsCase{"AllInvalid", AllInvalid(), {.passwordFits = false, .outputFolderFits = false},
+                     Ignored(u8"多项分别压缩", u8"是", "NotYesOrNo") + Ignored(u8"分卷大小", u8"abc", "NotASize") +
+                         Ignored(u8"恢复记录", u8"50", "NotAPercent") + Ignored(u8"排除", u8"", "NotCodePage936") +
+                         Ignored(u8"压缩后测试", u8"1", "NotYesOrNo") + Ignored(u8"日志", u8"yes", "NotYesOrNo") +
+                         Ignored(u8"进度提示", u8"on", "NotYesOrNo") + Ignored(u8"右键菜单", u8"开", "NotYesOrNo")},
+        // The password is taken as it stands; one code page 936 cannot hold does not fit.
+        SettingsCase{"PasswordAsRead", Only(u8"密码", Value(u8"新密码#1")), {.password = u8"新密码#1"}, ""},
+        SettingsCase{"PasswordNotHeld", Only(u8"密码", kNotHeld), {.passwordFits = false}, ""},
+        // The name shows the password only with 真; any other value is a quiet no.
+        SettingsCase{"NameShowsPassword", Only(u8"文件名带密码", Value(u8"真")), {.nameShowsPassword = true}, ""},
+        SettingsCase{"NameWithoutPassword", Only(u8"文件名带密码", Value(u8"假")), {}, ""},
+        SettingsCase{"NameRuleOtherValueIsNo", Only(u8"文件名带密码", Value(u8"是")), {}, ""},
+        SettingsCase{"NameRuleNotHeldIsNo", Only(u8"文件名带密码", kNotHeld), {}, ""},
+        // 假 is a plain no, not worth a word in the log.
+        SettingsCase{"NoIsNo", Only(u8"多项分别压缩", Value(u8"假")), {}, ""},
+        SettingsCase{"YesTwiceIsNotYes", Only(u8"日志", Value(u8"真真")), {}, Ignored(u8"日志", u8"真真", "NotYesOrNo")},
+        SettingsCase{"YesNotHeld", Only(u8"压缩后测试", kNotHeld), {}, Ignored(u8"压缩后测试", u8"", "NotCodePage936")},
+        // Sizes: k, m, g in either case, as the archiver's binary units; an optional b.
+        SettingsCase{"SizeMegabytes", Only(u8"分卷大小", Value(u8"1950m")), {.volumeSize = "1950m"}, ""},
+        SettingsCase{"SizeKilobytes", Only(u8"分卷大小", Value(u8"100k")), {.volumeSize = "100k"}, ""},
+        SettingsCase{"SizeUpperCase", Only(u8"分卷大小", Value(u8"4G")), {.volumeSize = "4g"}, ""},
+        SettingsCase{"SizeWithB", Only(u8"分卷大小", Value(u8"700MB")), {.volumeSize = "700m"}, ""},
+        SettingsCase{"SizeLeadingZeros", Only(u8"分卷大小", Value(u8"007k")), {.volumeSize = "7k"}, ""},
+        SettingsCase{"SizeNineDigits", Only(u8"分卷大小", Value(u8"999999999k")), {.volumeSize = "999999999k"}, ""},
+        SettingsCase{"SizeTenDigits", Only(u8"分卷大小", Value(u8"1000000000k")), {},
+                     Ignored(u8"分卷大小", u8"1000000000k", "NotASize")},
+        SettingsCase{"SizeWithoutUnit", Only(u8"分卷大小", Value(u8"100")), {}, Ignored(u8"分卷大小", u8"100", "NotASize")},
+        SettingsCase{"SizeZero", Only(u8"分卷大小", Value(u8"0g")), {}, Ignored(u8"分卷大小", u8"0g", "NotASize")},
+        SettingsCase{"SizeFraction", Only(u8"分卷大小", Value(u8"1.5g")), {}, Ignored(u8"分卷大小", u8"1.5g", "NotASize")},
+        SettingsCase{"SizeTerabytes", Only(u8"分卷大小", Value(u8"1t")), {}, Ignored(u8"分卷大小", u8"1t", "NotASize")},
+        SettingsCase{"SizeUnitOnly", Only(u8"分卷大小", Value(u8"g")), {}, Ignored(u8"分卷大小", u8"g", "NotASize")},
+        SettingsCase{"SizeWithSwitch", Only(u8"分卷大小", Value(u8"4g -df")), {},
+                     Ignored(u8"分卷大小", u8"4g -df", "NotASize")},
+        SettingsCase{"SizeSwitch", Only(u8"分卷大小", Value(u8"-df")), {}, Ignored(u8"分卷大小", u8"-df", "NotASize")},
+        SettingsCase{"SizeChineseUnit", Only(u8"分卷大小", Value(u8"4吉")), {},
+                     Ignored(u8"分卷大小", u8"4吉", "NotASize")},
+        SettingsCase{"SizeNotHeld", Only(u8"分卷大小", kNotHeld), {}, Ignored(u8"分卷大小", u8"", "NotCodePage936")},
+        // Recovery record: 1 to 10, optionally with a percent sign.
+        SettingsCase{"PercentOne", Only(u8"恢复记录", Value(u8"1")), {.recoveryPercent = 1}, ""},
+        SettingsCase{"PercentTen", Only(u8"恢复记录", Value(u8"10")), {.recoveryPercent = 10}, ""},
+        SettingsCase{"PercentSign", Only(u8"恢复记录", Value(u8"5%")), {.recoveryPercent = 5}, ""},
+        SettingsCase{"FullWidthPercentSign", Only(u8"恢复记录", Value(u8"5％")), {.recoveryPercent = 5}, ""},
+        SettingsCase{"PercentLeadingZero", Only(u8"恢复记录", Value(u8"010")), {.recoveryPercent = 10}, ""},
+        SettingsCase{"PercentZero", Only(u8"恢复记录", Value(u8"0")), {}, Ignored(u8"恢复记录", u8"0", "NotAPercent")},
+        SettingsCase{"PercentEleven", Only(u8"恢复记录", Value(u8"11")), {},
+                     Ignored(u8"恢复记录", u8"11", "NotAPercent")},
+        SettingsCase{"PercentFifty", Only(u8"恢复记录", Value(u8"50")), {},
+                     Ignored(u8"恢复记录", u8"50", "NotAPercent")},
+        SettingsCase{"PercentWithVariable", Only(u8"恢复记录", Value(u8"3%PATH%")), {},
+                     Ignored(u8"恢复记录", u8"3%PATH%", "NotAPercent")},
+        SettingsCase{"PercentNegative", Only(u8"恢复记录", Value(u8"-3")), {},
+                     Ignored(u8"恢复记录", u8"-3", "NotAPercent")},
+        // Exclusions: split at either semicolon, blanks around each dropped, empty parts gone.
+        SettingsCase{"MasksWithBlanksAndEmptyParts",
+                     Only(u8"排除", Value(u8" Thumbs.db ;;\t*.tmp\u3000；　desktop.ini；")),
+                     {.excludeMasks = {u8"Thumbs.db", u8"*.tmp", u8"desktop.ini"}}, ""},
+        SettingsCase{"MaskInnerBlanksKept", Only(u8"排除", Value(u8"my notes.txt")),
+                     {.excludeMasks = {u8"my notes.txt"}}, ""},
+        // 東 乛 淺 end in 7C, 5E, 5C; no trail byte is a semicolon, but the walk is by characters.
+        SettingsCase{"MasksOfChineseNames", Only(u8"排除", Value(u8"東乛淺.txt；临时\\")),
+                     {.excludeMasks = {u8"東乛淺.txt", u8"临时\\"}}, ""},
+        SettingsCase{"HostileMasksStayMasks", Only(u8"排除", Value(u8"-df;a\"&echo x>pwned.txt&\";%PATH%;@")),
+                     {.excludeMasks = {u8"-df", u8"a\"&echo x>pwned.txt&\"", u8"%PATH%", u8"@"}}, ""},
+        SettingsCase{"OnlySeparators", Only(u8"排除", Value(u8";；; ")), {}, ""},
+        // The icon asks for nothing of the packing; a value it cannot take is named under it.
+        SettingsCase{"ProgressYes", Only(u8"进度提示", Value(u8"真")), {.progress = true}, ""},
+        SettingsCase{"ProgressOtherValue", Only(u8"进度提示", Value(u8"1")), {},
+                     Ignored(u8"进度提示", u8"1", "NotYesOrNo")},
+        // 输出文件夹 is kept as written: its variables and relative forms are read when packing.
+        SettingsCase{"OutputFolderAsWritten", Only(u8"输出文件夹", Value(u8"%USERPROFILE%\\压缩包")),
+                     {.outputFolder = u8"%USERPROFILE%\\压缩包"}, ""},
+        // Not ignored as the others are: an archive beside the item would be in the wrong place.
+        SettingsCase{"OutputFolderNotHeld", Only(u8"输出文件夹", kNotHeld), {.outputFolderFits = false}, ""},
+        // The menu key asks for nothing of the packing; a value it cannot take is named under it.
+        SettingsCase{"MenuYes", Only(u8"右键菜单", Value(u8"真")), {.explorerMenu = true}, ""},
+        SettingsCase{"MenuOtherValue", Only(u8"右键菜单", Value(u8"开")), {},
+                     Ignored(u8"右键菜单", u8"开", "NotYesOrNo")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
