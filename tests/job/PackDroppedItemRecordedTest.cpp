@@ -104,7 +104,7 @@ TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
     const ItemCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare(c.programFolder, c.iniPassword, c.nameShowsPassword));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    ASSERT_EQ(IniValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes())
+    ASSERT_EQ(PrivateProfileValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes())
         << "the settings file of the case does not hold the password the case means";
     const Text item = items_ + Text("\\") + Gbk(c.item);
     ASSERT_TRUE(c.isFolder ? MakeFolder(item) : WriteWholeFile(item, "item"));

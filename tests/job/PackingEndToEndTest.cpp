@@ -108,7 +108,7 @@ TEST_P(PackedWithSettings, ArchiveBesideTheItemOpensAsSet) {
     if (c.comment) {
         ASSERT_TRUE(packer_->WriteComment(Utf8(c.comment)));
     }
-    ASSERT_EQ(IniValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes());
+    ASSERT_EQ(PrivateProfileValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes());
     const Text item = Item(u8"数据.txt");
     ASSERT_TRUE(WriteWholeFile(item, "data"));
 
