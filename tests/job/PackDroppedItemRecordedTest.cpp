@@ -45,26 +45,10 @@ std::vector<std::wstring> Intended(const std::wstring& password, const std::wstr
 // The archiver writes a temporary archive beside the item, which appears under its real
 // name only once complete, and reads the comment from a copy of the same attempt: the
 // recorded arguments are those temporary names, which must lie in the item's folder, be
-// plain ASCII and have nothing of the real name. Answers the arguments with them replaced
-// by "<temporary>" and "<comment copy>", or with "<not temporary: ...>".
+// plain ASCII and have nothing of the real name. WithTemporaryNames (support/Recorded.h)
+// shows such names as these texts, and leaves any other name as it is.
 constexpr wchar_t kTemporary[] = L"<temporary>";
 constexpr wchar_t kCommentCopy[] = L"<comment copy>";
-
-std::optional<std::vector<std::wstring>> WithTemporaryArchive(std::optional<std::vector<std::wstring>> arguments,
-                                                              const std::wstring& folder) {
-    if (!arguments || arguments->size() < 9) return arguments;
-    // a -r -ep1 [-hp] -s -m3 -mt -md64m -dh <archive>
-    std::wstring& archive = (*arguments)[(*arguments)[3].rfind(L"-hp", 0) == 0 ? 9 : 8];
-    const std::wstring name = archive.substr(std::min(archive.size(), folder.size()));
-    const bool inFolder = archive.rfind(folder, 0) == 0 && name.find(L'\\') == std::wstring::npos;
-    const bool ascii = std::all_of(name.begin(), name.end(), [](wchar_t c) { return c > 0x20 && c < 0x7F; });
-    const bool temporary = name.rfind(L"~packer-", 0) == 0 && name.size() > 12 && name.substr(name.size() - 4) == L".rar";
-    const std::wstring comment = L"-z" + archive.substr(0, archive.size() - 4) + L".cmt";
-    for (std::wstring& argument : *arguments)
-        if (argument == comment) argument = std::wstring(L"-z") + kCommentCopy;
-    archive = inFolder && ascii && temporary ? std::wstring(kTemporary) : L"<not temporary: " + archive + L">";
-    return arguments;
-}
 
 // A program folder, an items folder and an empty current folder in a folder of the test's own.
 class RecordedRun {
@@ -111,7 +95,7 @@ TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
 
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
-    const auto recorded = WithTemporaryArchive(Recorded(), WideOfGbk(items_) + L"\\");
+    const auto recorded = WithTemporaryNames(Recorded(), WideOfGbk(items_) + L"\\");
     const auto intended = Intended(Wide(c.password), kTemporary, WideOfGbk(item), kCommentCopy);
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // What the recorder wrote as the archive now stands under the archive's own name, and

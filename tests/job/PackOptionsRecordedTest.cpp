@@ -36,24 +36,12 @@ protected:
     }
     Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
 
-    // The recorded arguments with the temporary archive and the comment copy, whose names
-    // change from run to run, as "<temporary>" and "-z<comment copy>".
+    // What the archiver received, its temporary names as fixed texts (support/Recorded.h).
     std::optional<std::vector<std::wstring>> Recorded() const {
-        std::optional<std::vector<std::wstring>> arguments = ReadRecordedArgs(packer_->Data());
-        const std::wstring temporary = WideOfGbk(items_) + L"\\~packer-";
-        if (arguments)
-            for (std::wstring& argument : *arguments) {
-                if (argument.rfind(temporary, 0) == 0) argument = L"<temporary>";
-                if (argument.rfind(L"-z" + temporary, 0) == 0) argument = L"-z<comment copy>";
-            }
-        return arguments;
+        return WithTemporaryNames(ReadRecordedArgs(packer_->Data()), WideOfGbk(items_) + L"\\");
     }
-    // The raw command line with the attempt tags of the temporary names taken out.
     std::wstring RecordedLine() const {
-        std::wstring line = ReadRecordedCommandLine(packer_->Data()).value_or(L"");
-        for (std::size_t tag = line.find(L"~packer-"); tag != std::wstring::npos; tag = line.find(L"~packer-", tag + 1))
-            line.erase(tag + 8, line.find(L'.', tag) - tag - 8);
-        return line;
+        return WithTemporaryNames(ReadRecordedCommandLine(packer_->Data()).value_or(L""), WideOfGbk(items_) + L"\\");
     }
 
     TempDir temp_;
