@@ -12,9 +12,8 @@
 
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/PackerFolder.h"
+#include "support/PackerFixture.h"
 #include "support/Recorded.h"
-#include "support/TempDir.h"
 #include "support/WineDrive.h"
 
 namespace {
@@ -51,23 +50,16 @@ constexpr wchar_t kTemporary[] = L"<temporary>";
 constexpr wchar_t kCommentCopy[] = L"<comment copy>";
 
 // A program folder, an items folder and an empty current folder in a folder of the test's own.
-class RecordedRun {
+class RecordedRun : public PackerFixture {
 protected:
     void Prepare(const char8_t* programFolder, const char8_t* password, const char8_t* nameShowsPassword) {
-        packer_.emplace(temp_ / Gbk(programFolder));
-        ASSERT_TRUE(packer_->Ready());
-        ASSERT_TRUE(packer_->WriteSettings(Gbk(password), Gbk(nameShowsPassword)));
+        ASSERT_NO_FATAL_FAILURE(MakePacker(Gbk(programFolder)));
+        ASSERT_TRUE(WriteSettings(password, nameShowsPassword));
         ASSERT_TRUE(packer_->PlaceRecorder());
-        ASSERT_TRUE(MakeFolder(items_));
         ASSERT_TRUE(MakeFolder(current_));
     }
 
     std::optional<std::vector<std::wstring>> Recorded() const { return ReadRecordedArgs(packer_->Data()); }
-
-    TempDir temp_;
-    std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
-    const Text current_ = temp_ / Text("current");
 };
 
 struct ItemCase {
@@ -82,7 +74,7 @@ struct ItemCase {
 };
 void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
 
-class OneItem : public RecordedRun, public ::testing::TestWithParam<ItemCase> {};
+class OneItem : public RecordedRun, public ::testing::WithParamInterface<ItemCase> {};
 
 TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
     const ItemCase& c = GetParam();
@@ -158,9 +150,9 @@ struct CountCase {
 };
 void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
 
-class RecordedRunTest : public RecordedRun, public ::testing::Test {};
+class RecordedRunTest : public RecordedRun {};
 
-class NotOneItem : public RecordedRun, public ::testing::TestWithParam<CountCase> {};
+class NotOneItem : public RecordedRun, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(NotOneItem, ArchiverIsNotStarted) {
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
@@ -197,7 +189,7 @@ struct UnheldCase {
 };
 void PrintTo(const UnheldCase& c, std::ostream* out) { *out << c.name; }
 
-class NameGbkCannotHold : public RecordedRun, public ::testing::TestWithParam<UnheldCase> {};
+class NameGbkCannotHold : public RecordedRun, public ::testing::WithParamInterface<UnheldCase> {};
 
 TEST_P(NameGbkCannotHold, ReachesTheArchiverThroughAUtf8ListFile) {
     const UnheldCase& c = GetParam();
@@ -280,7 +272,7 @@ struct OutcomeCase {
 };
 void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.name; }
 
-class ArchiverOutcome : public RecordedRun, public ::testing::TestWithParam<OutcomeCase> {};
+class ArchiverOutcome : public RecordedRun, public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(ArchiverOutcome, ArchiveAppearsOnlyAfterSuccessOrWarning) {
     const OutcomeCase& c = GetParam();

@@ -13,28 +13,21 @@
 
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/PackerFolder.h"
+#include "support/PackerFixture.h"
 #include "support/Recorded.h"
-#include "support/TempDir.h"
 #include "support/WineDrive.h"
 
 namespace {
 
-class OptionsRun : public ::testing::Test {
+class OptionsRun : public PackerFixture {
 protected:
     // The settings file: the password 38wf shown in the name, then the lines given.
     void Prepare(const std::u8string& moreSettings, const char8_t* nameShowsPassword = u8"真") {
-        packer_.emplace(temp_ / Text("packer"));
-        ASSERT_TRUE(packer_->Ready());
-        ASSERT_TRUE(WriteSettings(moreSettings, nameShowsPassword));
+        ASSERT_NO_FATAL_FAILURE(MakePacker());
+        ASSERT_TRUE(WriteSettings(u8"38wf", nameShowsPassword, moreSettings));
         ASSERT_TRUE(packer_->PlaceRecorder());
-        ASSERT_TRUE(MakeFolder(items_));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    bool WriteSettings(const std::u8string& moreSettings, const char8_t* nameShowsPassword = u8"真") const {
-        return packer_->WriteSettings(Text("38wf"), Gbk(nameShowsPassword), Gbk(moreSettings.c_str()));
-    }
-    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
 
     // What the archiver received, its temporary names as fixed texts (support/Recorded.h).
     std::optional<std::vector<std::wstring>> Recorded() const {
@@ -43,11 +36,6 @@ protected:
     std::wstring RecordedLine() const {
         return WithTemporaryNames(ReadRecordedCommandLine(packer_->Data()).value_or(L""), WideOfGbk(items_) + L"\\");
     }
-
-    TempDir temp_;
-    std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
-    const Text current_ = temp_ / Text("current");
 };
 
 // Each case's settings against the same settings without the optional keys: the archiver
@@ -73,7 +61,7 @@ TEST_P(OptionArguments, AddExactlyTheirOwnSwitches) {
     ASSERT_NE(intended, std::nullopt);
     ASSERT_TRUE(DeleteFileA(Item(u8"报告（密码：38wf）.rar").CStr()));
 
-    ASSERT_TRUE(WriteSettings(c.settings));
+    ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", c.settings));
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
     const auto archive = std::find(intended->begin(), intended->end(), L"<temporary>");
