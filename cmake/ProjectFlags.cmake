@@ -1,6 +1,5 @@
 # The compiler and linker settings of every program of the project, the benchmark programs
-# included, so a program built on its own is built as packer.exe is. Included by the root
-# CMakeLists.txt and by any project under bench/ that is configured on its own.
+# included, so that each is built as packer.exe is. Included by the root CMakeLists.txt.
 include_guard(GLOBAL)
 
 set(CMAKE_CXX_STANDARD 20)

@@ -42,12 +42,14 @@ double WallSeconds() {
     return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// The test child, built beside this program.
+// The test child of the same build: this program is <build>\bench\runner-cpu\runner-cpu.exe,
+// the child <build>\tools\testchild\testchild.exe.
 std::string ChildPath() {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\')) + "\\testchild\\testchild.exe";
+    std::string build(path);
+    for (int level = 0; level < 3; ++level) build.resize(build.rfind('\\'));
+    return build + "\\tools\\testchild\\testchild.exe";
 }
 
 }  // namespace

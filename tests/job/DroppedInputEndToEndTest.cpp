@@ -13,9 +13,8 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
-#include "support/PackerFolder.h"
+#include "support/PackerFixture.h"
 #include "support/ReadOnlyFolder.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -24,23 +23,17 @@ constexpr long kPacked = 0;
 constexpr long kItemNotPacked = 2;
 constexpr long kNothingToPack = 3;
 
-class DroppedInput : public ::testing::Test {
+class DroppedInput : public PackerFixture {
 protected:
     void SetUp() override {
-        packer_.emplace(temp_ / Text("packer"));
-        ASSERT_TRUE(packer_->Ready());
-        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_NO_FATAL_FAILURE(PackerFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakePacker());
     }
     // Settings with the log on, so that every run says what it came to.
-    void WriteSettings(const char8_t* password, const char8_t* nameShowsPassword, const char8_t* more = u8"") {
-        ASSERT_TRUE(packer_->WriteSettings(Gbk(password), Gbk(nameShowsPassword), Gbk(u8"日志=真\r\n") + Gbk(more)));
+    void WriteLoggedSettings(const char8_t* password, const char8_t* nameShowsPassword, const char8_t* more = u8"") {
+        ASSERT_TRUE(WriteSettings(password, nameShowsPassword, u8"日志=真\r\n" + std::u8string(more)));
     }
-    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
     std::string LastOutcome() const { return ::LastOutcome(packer_->Log()); }
-
-    TempDir temp_;
-    std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
 };
 
 // A relative argument is taken against the current folder as a whole path: "-df" is a file
@@ -61,7 +54,7 @@ class RelativeArgument : public DroppedInput, public ::testing::WithParamInterfa
 
 TEST_P(RelativeArgument, NamesOneItemByItsFullPath) {
     const RelativeCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"真"));
     ASSERT_TRUE(MakeFolder(Item(u8"工作")));
     ASSERT_TRUE(MakeFolder(Item(u8"工作\\sub")));
     ASSERT_TRUE(WriteWholeFile(Item(u8"工作\\important.doc"), "important"));
@@ -105,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A relative path through a folder that code page 936 cannot hold reaches the archiver
 // through its list file, and the list names the item once, not relative to itself again.
 TEST_F(DroppedInput, RelativePathThroughAFolderCodePage936CannotHold) {
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"真"));
     const std::wstring korean = WideOfGbk(items_) + Wide(u8"\\한국");
     ASSERT_TRUE(CreateDirectoryW(korean.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryW((korean + Wide(u8"\\报告")).c_str(), nullptr));
@@ -119,7 +112,7 @@ TEST_F(DroppedInput, RelativePathThroughAFolderCodePage936CannotHold) {
 // With or without trailing separators (PowerShell's completion adds one), the archive holds
 // the folder's own level, so extracting it gives back the folder, not its files spilled.
 TEST_F(DroppedInput, TrailingSeparatorsKeepTheFolderLevel) {
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"假"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"假"));
     ASSERT_TRUE(MakeFolder(Item(u8"项目")));
     ASSERT_TRUE(MakeFolder(Item(u8"项目\\sub")));
     ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\a.txt"), "a"));
@@ -144,7 +137,7 @@ TEST_F(DroppedInput, TrailingSeparatorsKeepTheFolderLevel) {
 class PasswordInName : public DroppedInput, public ::testing::WithParamInterface<const char8_t*> {};
 
 TEST_P(PasswordInName, CharacterNoFileNameHoldsMakesNoArchive) {
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(GetParam(), u8"真"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(GetParam(), u8"真"));
     ASSERT_TRUE(MakeFolder(Item(u8"深")));
     ASSERT_TRUE(MakeFolder(Item(u8"深\\层")));
     const Text item = Item(u8"深\\层\\数据.txt");
@@ -166,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Passwords, PasswordInName,
 
 // Without the password in the name, such a password packs as any other.
 TEST_F(DroppedInput, SuchAPasswordPacksWhenTheNameDoesNotShowIt) {
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"\\..\\a*b|c", u8"假"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"\\..\\a*b|c", u8"假"));
     const Text item = Item(u8"数据.txt");
     ASSERT_TRUE(WriteWholeFile(item, "data"));
 
@@ -199,7 +192,7 @@ TEST_F(DroppedInput, Utf8SettingsWithALooseSectionLine) {
 class SavedComment : public DroppedInput, public ::testing::WithParamInterface<SavedAs> {};
 
 TEST_P(SavedComment, IsStoredAsItsText) {
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"假"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"假"));
     const char8_t* comment = u8"第一行\r\n第二行 & more";
     ASSERT_TRUE(packer_->WriteComment(GetParam().encode(comment)));
     const Text item = Item(u8"数据.txt");
@@ -221,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, SavedComment,
 // says so, and where archives can go instead, for a name code page 936 holds and for one it
 // cannot.
 TEST_F(DroppedInput, ReadOnlyFolderIsNamedAsTheReason) {
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"真"));
     const Text folder = Item(u8"光盘");
     ASSERT_TRUE(MakeFolder(folder));
     ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\报告.txt"), "report"));
@@ -241,7 +234,7 @@ TEST_F(DroppedInput, ReadOnlyFolderIsNamedAsTheReason) {
 // folder that code page 936 cannot name would need it. No archiver starts, and the reason
 // says so instead of an archiver's "cannot open".
 TEST_F(DroppedInput, FolderTooLongForTheInterpreter) {
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"真"));
     std::wstring folder = WideOfGbk(items_) + Wide(u8"\\한국");
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     while (folder.size() < 280) {
@@ -260,7 +253,7 @@ TEST_F(DroppedInput, FolderTooLongForTheInterpreter) {
 // (".part1.rar") and then one of sixteen (".part01.rar") of the same item must not share
 // one base name.
 TEST_F(DroppedInput, VolumeSetsOfOneItemTakeBaseNamesOfTheirOwn) {
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"假", u8"分卷大小=64k\r\n"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"假", u8"分卷大小=64k\r\n"));
     const Text item = Item(u8"数据.bin");
     ASSERT_TRUE(WriteWholeFile(item, Incompressible(150 * 1024)));
     ASSERT_EQ(packer_->Run({item}, items_), kPacked) << LastOutcome();
@@ -282,7 +275,7 @@ TEST_F(DroppedInput, VolumeSetsOfOneItemTakeBaseNamesOfTheirOwn) {
 
 // The exit code tells a script what came of the run.
 TEST_F(DroppedInput, ExitCodeTellsTheOutcome) {
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"假", u8"多项分别压缩=真\r\n"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"假", u8"多项分别压缩=真\r\n"));
     ASSERT_TRUE(WriteWholeFile(Item(u8"一.txt"), "1"));
     ASSERT_TRUE(WriteWholeFile(Item(u8"二.txt"), "2"));
 

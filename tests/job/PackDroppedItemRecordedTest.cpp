@@ -12,9 +12,8 @@
 
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/PackerFolder.h"
+#include "support/PackerFixture.h"
 #include "support/Recorded.h"
-#include "support/TempDir.h"
 #include "support/WineDrive.h"
 
 namespace {
@@ -45,45 +44,22 @@ std::vector<std::wstring> Intended(const std::wstring& password, const std::wstr
 // The archiver writes a temporary archive beside the item, which appears under its real
 // name only once complete, and reads the comment from a copy of the same attempt: the
 // recorded arguments are those temporary names, which must lie in the item's folder, be
-// plain ASCII and have nothing of the real name. Answers the arguments with them replaced
-// by "<temporary>" and "<comment copy>", or with "<not temporary: ...>".
+// plain ASCII and have nothing of the real name. WithTemporaryNames (support/Recorded.h)
+// shows such names as these texts, and leaves any other name as it is.
 constexpr wchar_t kTemporary[] = L"<temporary>";
 constexpr wchar_t kCommentCopy[] = L"<comment copy>";
 
-std::optional<std::vector<std::wstring>> WithTemporaryArchive(std::optional<std::vector<std::wstring>> arguments,
-                                                              const std::wstring& folder) {
-    if (!arguments || arguments->size() < 9) return arguments;
-    // a -r -ep1 [-hp] -s -m3 -mt -md64m -dh <archive>
-    std::wstring& archive = (*arguments)[(*arguments)[3].rfind(L"-hp", 0) == 0 ? 9 : 8];
-    const std::wstring name = archive.substr(std::min(archive.size(), folder.size()));
-    const bool inFolder = archive.rfind(folder, 0) == 0 && name.find(L'\\') == std::wstring::npos;
-    const bool ascii = std::all_of(name.begin(), name.end(), [](wchar_t c) { return c > 0x20 && c < 0x7F; });
-    const bool temporary = name.rfind(L"~packer-", 0) == 0 && name.size() > 12 && name.substr(name.size() - 4) == L".rar";
-    const std::wstring comment = L"-z" + archive.substr(0, archive.size() - 4) + L".cmt";
-    for (std::wstring& argument : *arguments)
-        if (argument == comment) argument = std::wstring(L"-z") + kCommentCopy;
-    archive = inFolder && ascii && temporary ? std::wstring(kTemporary) : L"<not temporary: " + archive + L">";
-    return arguments;
-}
-
 // A program folder, an items folder and an empty current folder in a folder of the test's own.
-class RecordedRun {
+class RecordedRun : public PackerFixture {
 protected:
     void Prepare(const char8_t* programFolder, const char8_t* password, const char8_t* nameShowsPassword) {
-        packer_.emplace(temp_ / Gbk(programFolder));
-        ASSERT_TRUE(packer_->Ready());
-        ASSERT_TRUE(packer_->WriteSettings(Gbk(password), Gbk(nameShowsPassword)));
+        ASSERT_NO_FATAL_FAILURE(MakePacker(Gbk(programFolder)));
+        ASSERT_TRUE(WriteSettings(password, nameShowsPassword));
         ASSERT_TRUE(packer_->PlaceRecorder());
-        ASSERT_TRUE(MakeFolder(items_));
         ASSERT_TRUE(MakeFolder(current_));
     }
 
     std::optional<std::vector<std::wstring>> Recorded() const { return ReadRecordedArgs(packer_->Data()); }
-
-    TempDir temp_;
-    std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
-    const Text current_ = temp_ / Text("current");
 };
 
 struct ItemCase {
@@ -98,20 +74,20 @@ struct ItemCase {
 };
 void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
 
-class OneItem : public RecordedRun, public ::testing::TestWithParam<ItemCase> {};
+class OneItem : public RecordedRun, public ::testing::WithParamInterface<ItemCase> {};
 
 TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
     const ItemCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare(c.programFolder, c.iniPassword, c.nameShowsPassword));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    ASSERT_EQ(IniValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes())
+    ASSERT_EQ(PrivateProfileValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes())
         << "the settings file of the case does not hold the password the case means";
     const Text item = items_ + Text("\\") + Gbk(c.item);
     ASSERT_TRUE(c.isFolder ? MakeFolder(item) : WriteWholeFile(item, "item"));
 
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
-    const auto recorded = WithTemporaryArchive(Recorded(), WideOfGbk(items_) + L"\\");
+    const auto recorded = WithTemporaryNames(Recorded(), WideOfGbk(items_) + L"\\");
     const auto intended = Intended(Wide(c.password), kTemporary, WideOfGbk(item), kCommentCopy);
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // What the recorder wrote as the archive now stands under the archive's own name, and
@@ -174,9 +150,9 @@ struct CountCase {
 };
 void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
 
-class RecordedRunTest : public RecordedRun, public ::testing::Test {};
+class RecordedRunTest : public RecordedRun {};
 
-class NotOneItem : public RecordedRun, public ::testing::TestWithParam<CountCase> {};
+class NotOneItem : public RecordedRun, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(NotOneItem, ArchiverIsNotStarted) {
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
@@ -213,7 +189,7 @@ struct UnheldCase {
 };
 void PrintTo(const UnheldCase& c, std::ostream* out) { *out << c.name; }
 
-class NameGbkCannotHold : public RecordedRun, public ::testing::TestWithParam<UnheldCase> {};
+class NameGbkCannotHold : public RecordedRun, public ::testing::WithParamInterface<UnheldCase> {};
 
 TEST_P(NameGbkCannotHold, ReachesTheArchiverThroughAUtf8ListFile) {
     const UnheldCase& c = GetParam();
@@ -296,7 +272,7 @@ struct OutcomeCase {
 };
 void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.name; }
 
-class ArchiverOutcome : public RecordedRun, public ::testing::TestWithParam<OutcomeCase> {};
+class ArchiverOutcome : public RecordedRun, public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(ArchiverOutcome, ArchiveAppearsOnlyAfterSuccessOrWarning) {
     const OutcomeCase& c = GetParam();

@@ -12,8 +12,7 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
-#include "support/PackerFolder.h"
-#include "support/TempDir.h"
+#include "support/PackerFixture.h"
 #include "support/Unrar.h"
 #include "support/WineDrive.h"
 
@@ -22,23 +21,15 @@ namespace {
 // The log's lines without their time.
 const std::string kPassword = "38wf";
 
-class PackedWithOptions : public ::testing::Test {
+class PackedWithOptions : public PackerFixture {
 protected:
     // The settings: password 38wf shown in the name, then the lines given.
     void Prepare(const char8_t* moreSettings) {
-        packer_.emplace(temp_ / Text("packer"));
-        ASSERT_TRUE(packer_->Ready());
-        ASSERT_TRUE(packer_->WriteSettings(Text("38wf"), Gbk(u8"真"), Gbk(moreSettings)));
-        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_NO_FATAL_FAILURE(MakePacker());
+        ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", moreSettings));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
     std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
-
-    TempDir temp_;
-    std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
-    const Text current_ = temp_ / Text("current");
 };
 
 // Three items dropped at once, one of them a whole drive: two archives, each beside its

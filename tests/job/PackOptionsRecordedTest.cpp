@@ -13,53 +13,29 @@
 
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/PackerFolder.h"
+#include "support/PackerFixture.h"
 #include "support/Recorded.h"
-#include "support/TempDir.h"
 #include "support/WineDrive.h"
 
 namespace {
 
-class OptionsRun : public ::testing::Test {
+class OptionsRun : public PackerFixture {
 protected:
     // The settings file: the password 38wf shown in the name, then the lines given.
     void Prepare(const std::u8string& moreSettings, const char8_t* nameShowsPassword = u8"真") {
-        packer_.emplace(temp_ / Text("packer"));
-        ASSERT_TRUE(packer_->Ready());
-        ASSERT_TRUE(WriteSettings(moreSettings, nameShowsPassword));
+        ASSERT_NO_FATAL_FAILURE(MakePacker());
+        ASSERT_TRUE(WriteSettings(u8"38wf", nameShowsPassword, moreSettings));
         ASSERT_TRUE(packer_->PlaceRecorder());
-        ASSERT_TRUE(MakeFolder(items_));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    bool WriteSettings(const std::u8string& moreSettings, const char8_t* nameShowsPassword = u8"真") const {
-        return packer_->WriteSettings(Text("38wf"), Gbk(nameShowsPassword), Gbk(moreSettings.c_str()));
-    }
-    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
 
-    // The recorded arguments with the temporary archive and the comment copy, whose names
-    // change from run to run, as "<temporary>" and "-z<comment copy>".
+    // What the archiver received, its temporary names as fixed texts (support/Recorded.h).
     std::optional<std::vector<std::wstring>> Recorded() const {
-        std::optional<std::vector<std::wstring>> arguments = ReadRecordedArgs(packer_->Data());
-        const std::wstring temporary = WideOfGbk(items_) + L"\\~packer-";
-        if (arguments)
-            for (std::wstring& argument : *arguments) {
-                if (argument.rfind(temporary, 0) == 0) argument = L"<temporary>";
-                if (argument.rfind(L"-z" + temporary, 0) == 0) argument = L"-z<comment copy>";
-            }
-        return arguments;
+        return WithTemporaryNames(ReadRecordedArgs(packer_->Data()), WideOfGbk(items_) + L"\\");
     }
-    // The raw command line with the attempt tags of the temporary names taken out.
     std::wstring RecordedLine() const {
-        std::wstring line = ReadRecordedCommandLine(packer_->Data()).value_or(L"");
-        for (std::size_t tag = line.find(L"~packer-"); tag != std::wstring::npos; tag = line.find(L"~packer-", tag + 1))
-            line.erase(tag + 8, line.find(L'.', tag) - tag - 8);
-        return line;
+        return WithTemporaryNames(ReadRecordedCommandLine(packer_->Data()).value_or(L""), WideOfGbk(items_) + L"\\");
     }
-
-    TempDir temp_;
-    std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
-    const Text current_ = temp_ / Text("current");
 };
 
 // Each case's settings against the same settings without the optional keys: the archiver
@@ -85,7 +61,7 @@ TEST_P(OptionArguments, AddExactlyTheirOwnSwitches) {
     ASSERT_NE(intended, std::nullopt);
     ASSERT_TRUE(DeleteFileA(Item(u8"报告（密码：38wf）.rar").CStr()));
 
-    ASSERT_TRUE(WriteSettings(c.settings));
+    ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", c.settings));
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
     const auto archive = std::find(intended->begin(), intended->end(), L"<temporary>");

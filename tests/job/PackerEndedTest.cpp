@@ -13,9 +13,8 @@
 
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/PackerFolder.h"
+#include "support/PackerFixture.h"
 #include "support/Process.h"
-#include "support/TempDir.h"
 #include "support/UnixProcesses.h"
 #include "unixrun/WinePath.h"
 #include "win/UniqueHandle.h"
@@ -53,22 +52,20 @@ std::string Shown(const std::vector<unsigned long>& archivers) {
     return shown;
 }
 
-TEST(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
-    TempDir temp;
-    PackerFolder packer(temp / Text("packer"));
-    ASSERT_TRUE(packer.Ready());
-    ASSERT_TRUE(packer.WriteSettings(Text("38wf"), Gbk(u8"真")));
-    const Text items = temp / Text("items");
-    ASSERT_TRUE(MakeFolder(items));
-    const Text item = items + Gbk(u8"\\视频");
+class PackerEnded : public PackerFixture {};
+
+TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
+    ASSERT_NO_FATAL_FAILURE(MakePacker());
+    ASSERT_TRUE(WriteSettings(u8"38wf", u8"真"));
+    const Text item = Item(u8"视频");
     ASSERT_TRUE(MakeFolder(item));
     ASSERT_TRUE(WriteWholeFile(item + Gbk(u8"\\片段.mp4"), Incompressible(64 * 1024 * 1024)));
-    const std::optional<std::string> unixItems = UnixPathOf(WideOfGbk(items));
+    const std::optional<std::string> unixItems = UnixPathOf(WideOfGbk(items_));
     ASSERT_TRUE(unixItems);
     const auto archivers = [&] { return UnixProcessesWorkingIn("rar", *unixItems); };
 
-    std::wstring line = L"\"" + WideOfGbk(packer.Program()) + L"\" \"" + WideOfGbk(item) + L"\"";
-    const std::wstring folder = WideOfGbk(items);
+    std::wstring line = L"\"" + WideOfGbk(packer_->Program()) + L"\" \"" + WideOfGbk(item) + L"\"";
+    const std::wstring folder = WideOfGbk(items_);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -80,8 +77,8 @@ TEST(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     // Ended once the archiver is writing its temporary archive.
     // (The comment copy is written before the archiver starts: only the temporary archive
     // tells that it runs.)
-    ASSERT_TRUE(WaitUntil([&] { return !ListedTemporary(ListFolder(items), ".rar").empty(); }, kStartLimitMs))
-        << "the archiver never started writing; folder: " << ListFolder(items);
+    ASSERT_TRUE(WaitUntil([&] { return !ListedTemporary(ListFolder(items_), ".rar").empty(); }, kStartLimitMs))
+        << "the archiver never started writing; folder: " << ListFolder(items_);
     ASSERT_EQ(WaitForSingleObject(run.process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
         << "packer.exe ended before it could be ended: the item is packed too fast";
     const std::vector<StartedProcess> started = ProcessesStartedBy(run.process.get(), run.processId);
@@ -101,16 +98,16 @@ TEST(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
         << "still running:" << Shown(archivers());
     // The temporary archive goes with the archiver (the Linux one removes it; the Windows one
     // would leave it partial); the comment copy cannot go with a program that was ended.
-    const std::string commentCopy = ListedTemporary(ListFolder(items), ".cmt");
-    EXPECT_NE(commentCopy, "") << ListFolder(items);
-    EXPECT_TRUE(WaitUntil([&] { return ListFolder(items) == Listing({Text(commentCopy), Gbk(u8"视频")}); }, kEndLimitMs))
-        << "left in the folder: " << ListFolder(items);
+    const std::string commentCopy = ListedTemporary(ListFolder(items_), ".cmt");
+    EXPECT_NE(commentCopy, "") << ListFolder(items_);
+    EXPECT_TRUE(WaitUntil([&] { return ListFolder(items_) == Listing({Text(commentCopy), Gbk(u8"视频")}); }, kEndLimitMs))
+        << "left in the folder: " << ListFolder(items_);
     // The next run in that folder removes what the ended run left, and nothing else.
-    ASSERT_TRUE(WriteWholeFile(items + Text("\\~packer-1-2.txt"), "the user's"));
-    ASSERT_TRUE(WriteWholeFile(items + Gbk(u8"\\小.txt"), "small"));
-    EXPECT_EQ(packer.Run({items + Gbk(u8"\\小.txt")}, items), 0);
-    EXPECT_EQ(ListFolder(items), Listing({Text("~packer-1-2.txt"), Gbk(u8"小.txt"), Gbk(u8"小（密码：38wf）.rar"),
-                                          Gbk(u8"视频")}));
+    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\~packer-1-2.txt"), "the user's"));
+    ASSERT_TRUE(WriteWholeFile(items_ + Gbk(u8"\\小.txt"), "small"));
+    EXPECT_EQ(packer_->Run({items_ + Gbk(u8"\\小.txt")}, items_), 0);
+    EXPECT_EQ(ListFolder(items_), Listing({Text("~packer-1-2.txt"), Gbk(u8"小.txt"), Gbk(u8"小（密码：38wf）.rar"),
+                                           Gbk(u8"视频")}));
 
     // What outlived packer.exe is ended, so nothing of the test stays behind; the bridge's
     // end takes the Linux archiver with it.

@@ -13,8 +13,7 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
-#include "support/PackerFolder.h"
-#include "support/TempDir.h"
+#include "support/PackerFixture.h"
 #include "support/Unrar.h"
 
 namespace {
@@ -28,21 +27,13 @@ void ExpectEncrypted(const Text& archive, const Opened& opened, const std::strin
     EXPECT_NE(RunUnrar({Text("l"), PasswordSwitch(wrongPassword), archive}).exitCode, 0);
 }
 
-class PackedArchive : public ::testing::Test {
+class PackedArchive : public PackerFixture {
 protected:
     void Prepare(const char8_t* programFolder = u8"packer") {
-        packer_.emplace(temp_ / Gbk(programFolder));
-        ASSERT_TRUE(packer_->Ready());
-        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_NO_FATAL_FAILURE(MakePacker(Gbk(programFolder)));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
     std::string CommentFile() const { return ReadWholeFile(packer_->Data() + Gbk(u8"\\注释.txt")).value_or(""); }
-
-    TempDir temp_;
-    std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
-    const Text current_ = temp_ / Text("current");
 };
 
 // First start: the program writes its default settings, comment and Rar.exe, then packs.
@@ -108,7 +99,7 @@ TEST_P(PackedWithSettings, ArchiveBesideTheItemOpensAsSet) {
     if (c.comment) {
         ASSERT_TRUE(packer_->WriteComment(Utf8(c.comment)));
     }
-    ASSERT_EQ(IniValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes());
+    ASSERT_EQ(PrivateProfileValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes());
     const Text item = Item(u8"数据.txt");
     ASSERT_TRUE(WriteWholeFile(item, "data"));
 

@@ -15,11 +15,10 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
-#include "support/PackerFolder.h"
+#include "support/PackerFixture.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SmallFileSystem.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -29,15 +28,16 @@ constexpr long kItemNotPacked = 2;
 
 const std::string kDefaultPassword = BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX);
 
-class ReadOnlyPlaces : public ::testing::Test {
+class ReadOnlyPlaces : public PackerFixture {
 protected:
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PackerFixture::SetUp());
         ASSERT_TRUE(MakeFolder(appData_));
-        ASSERT_TRUE(MakeFolder(items_));
         ASSERT_TRUE(WriteWholeFile(Item(u8"报告.txt"), "report"));
     }
 
-    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
+    // packer.exe's folder in the test's folder, to make read-only.
+    static Text ProgramName() { return Gbk(u8"程序"); }
     Text InTemp(const char8_t* name) const { return temp_ / Gbk(name); }
     // A settings value with "<temp>" standing for the test's folder.
     std::wstring WithTemp(const char8_t* value) const {
@@ -48,13 +48,11 @@ protected:
         return text;
     }
     // The default settings, the log on, and further lines.
-    static bool WriteSettings(const PackerFolder& packer, const Text& more = Text()) {
-        return packer.WriteSettings(Text("38wf"), Gbk(u8"真"), Gbk(u8"日志=真") + (more.Empty() ? Text() : Text("\r\n") + more));
+    bool WriteLoggedSettings(const Text& more = Text()) const {
+        return packer_->WriteSettings(Text("38wf"), Gbk(u8"真"), Gbk(u8"日志=真") + (more.Empty() ? Text() : Text("\r\n") + more));
     }
 
-    TempDir temp_;
-    const Text program_ = temp_ / Gbk(u8"程序");
-    const Text items_ = temp_ / Text("items");
+    const Text program_ = temp_ / ProgramName();
     const Text appData_ = temp_ / Text("appdata");
     const ScopedEnvironment appDataVariable_{L"APPDATA", WideOfGbk(temp_ / Text("appdata"))};
 };
@@ -63,8 +61,8 @@ protected:
 // default files, and the next run uses what the user changed there; the program's folder
 // stays as it is.
 TEST_F(ReadOnlyPlaces, ProgramFolderThatCannotBeWrittenKeepsItsDataInTheUsersFolder) {
-    const PackerFolder packer(program_, DataFolder::Missing);
-    ASSERT_TRUE(packer.Ready());
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName(), DataFolder::Missing));
+    const PackerFolder& packer = *packer_;
     const ReadOnlyFolder readOnly(program_);
     ASSERT_TRUE(readOnly.Mounted());
 
@@ -92,8 +90,8 @@ TEST_F(ReadOnlyPlaces, ProgramFolderThatCannotBeWrittenKeepsItsDataInTheUsersFol
 // A complete data folder beside packer.exe is used as it is, also when it cannot be written:
 // its files are only read, and nothing is made in the user's folder.
 TEST_F(ReadOnlyPlaces, CompleteDataFolderThatCannotBeWrittenIsUsedAsItIs) {
-    const PackerFolder packer(program_);
-    ASSERT_TRUE(packer.Ready());
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    const PackerFolder& packer = *packer_;
     ASSERT_EQ(packer.Run({}, items_), kPacked) << "the start that writes Rar.exe";
     ASSERT_TRUE(packer.WriteSettings(Text("own1"), Gbk(u8"真")));
     const std::string data = ListFolder(packer.Data());
@@ -116,8 +114,8 @@ TEST_F(ReadOnlyPlaces, UsersFolderCodePage936CannotHoldIsReachedByItsShortName) 
     ASSERT_TRUE(CreateDirectoryW(korean.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryW((korean + L"\\AppData").c_str(), nullptr));
     const ScopedEnvironment appData(L"APPDATA", korean + L"\\AppData");
-    const PackerFolder packer(program_, DataFolder::Missing);
-    ASSERT_TRUE(packer.Ready());
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName(), DataFolder::Missing));
+    const PackerFolder& packer = *packer_;
     const ReadOnlyFolder readOnly(program_);
     ASSERT_TRUE(readOnly.Mounted());
 
@@ -143,11 +141,11 @@ class OutputFolderValue : public ReadOnlyPlaces, public ::testing::WithParamInte
 TEST_P(OutputFolderValue, ReceivesTheArchives) {
     const OutputCase& c = GetParam();
     const ScopedEnvironment profile(L"USERPROFILE", WideOfGbk(InTemp(u8"用户")));
-    const PackerFolder packer(program_);
-    ASSERT_TRUE(packer.Ready());
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    const PackerFolder& packer = *packer_;
     ASSERT_TRUE(MakeFolder(InTemp(u8"用户")));
     ASSERT_TRUE(MakeFolder(InTemp(c.folder)));
-    ASSERT_TRUE(WriteSettings(packer, Gbk(u8"输出文件夹=") + GbkOf(WithTemp(c.value))));
+    ASSERT_TRUE(WriteLoggedSettings(Gbk(u8"输出文件夹=") + GbkOf(WithTemp(c.value))));
 
     EXPECT_EQ(packer.Run({Item(u8"报告.txt")}, items_), kPacked) << LastOutcome(packer.Log());
     EXPECT_EQ(packer.Run({Item(u8"报告.txt")}, items_), kPacked) << LastOutcome(packer.Log());
@@ -175,9 +173,9 @@ TEST_F(ReadOnlyPlaces, OutputFolderCodePage936CannotHold) {
     const std::wstring korean = WideOfGbk(temp_.Path()) + Wide(u8"\\한국");
     ASSERT_TRUE(CreateDirectoryW(korean.c_str(), nullptr));
     const ScopedEnvironment variable(L"PACKER_TEST_OUTPUT", korean);
-    const PackerFolder packer(program_);
-    ASSERT_TRUE(packer.Ready());
-    ASSERT_TRUE(WriteSettings(packer, Gbk(u8"输出文件夹=%PACKER_TEST_OUTPUT%")));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    const PackerFolder& packer = *packer_;
+    ASSERT_TRUE(WriteLoggedSettings(Gbk(u8"输出文件夹=%PACKER_TEST_OUTPUT%")));
 
     EXPECT_EQ(packer.Run({Item(u8"报告.txt")}, items_), kPacked) << LastOutcome(packer.Log());
 
@@ -194,9 +192,9 @@ TEST_F(ReadOnlyPlaces, ItemsOnReadOnlyMediaArePackedIntoTheOutputFolder) {
     ASSERT_TRUE(WriteWholeFile(disc + Gbk(u8"\\照片.jpg"), "photo"));
     ASSERT_TRUE(WriteWholeFileWide(WideOfGbk(disc) + Wide(u8"\\한국.txt"), "korean"));
     ASSERT_TRUE(MakeFolder(InTemp(u8"输出")));
-    const PackerFolder packer(program_);
-    ASSERT_TRUE(packer.Ready());
-    ASSERT_TRUE(WriteSettings(packer));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    const PackerFolder& packer = *packer_;
+    ASSERT_TRUE(WriteLoggedSettings());
     const ReadOnlyFolder readOnly(disc);
     ASSERT_TRUE(readOnly.Mounted());
 
@@ -204,7 +202,7 @@ TEST_F(ReadOnlyPlaces, ItemsOnReadOnlyMediaArePackedIntoTheOutputFolder) {
     EXPECT_EQ(LastOutcome(packer.Log()),
               Utf8(u8"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）"));
 
-    ASSERT_TRUE(WriteSettings(packer, Gbk(u8"输出文件夹=") + InTemp(u8"输出")));
+    ASSERT_TRUE(WriteLoggedSettings(Gbk(u8"输出文件夹=") + InTemp(u8"输出")));
     EXPECT_EQ(packer.Run({disc + Gbk(u8"\\照片.jpg")}, items_), kPacked) << LastOutcome(packer.Log());
     EXPECT_EQ(packer.RunWide({WideOfGbk(disc) + Wide(u8"\\한국.txt")}, WideOfGbk(items_)), kPacked)
         << LastOutcome(packer.Log());
@@ -235,14 +233,14 @@ TEST_P(UnusableOutputFolder, MakesNoArchiveAndSaysWhy) {
     ASSERT_TRUE(MakeFolder(project + Gbk(u8"\\归档")));
     ASSERT_TRUE(WriteWholeFile(project + Text("\\a.txt"), "a"));
     ASSERT_TRUE(MakeFolder(InTemp(u8"输出")));
-    const PackerFolder packer(program_);
-    ASSERT_TRUE(packer.Ready());
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    const PackerFolder& packer = *packer_;
     const std::wstring value = WithTemp(c.value);
     if (c.unicodeSettings) {
         ASSERT_TRUE(packer.WriteSettingsFile("\xEF\xBB\xBF" + Utf8(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n输出文件夹=") +
                                              Utf8Of(value)));
     } else {
-        ASSERT_TRUE(WriteSettings(packer, Gbk(u8"输出文件夹=") + GbkOf(value)));
+        ASSERT_TRUE(WriteLoggedSettings(Gbk(u8"输出文件夹=") + GbkOf(value)));
     }
     std::optional<ReadOnlyFolder> readOnly;
     if (c.readOnly) {
@@ -296,9 +294,9 @@ TEST_P(FullDisk, IsTheReasonWhenTheArchiverFilledIt) {
     ASSERT_TRUE(MakeFolder(stick));
     const SmallFileSystem small(stick, 256 * 1024);
     ASSERT_TRUE(small.Mounted());
-    const PackerFolder packer(program_);
-    ASSERT_TRUE(packer.Ready());
-    ASSERT_TRUE(WriteSettings(packer, Gbk(u8"输出文件夹=") + stick));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    const PackerFolder& packer = *packer_;
+    ASSERT_TRUE(WriteLoggedSettings(Gbk(u8"输出文件夹=") + stick));
     ASSERT_TRUE(packer.PlaceRecorder());
     ASSERT_TRUE(c.fill ? packer.SetRecorderFill(c.exitCode, c.volumeBytes) : packer.SetRecorderExit(c.exitCode, true));
 
@@ -317,9 +315,9 @@ TEST_F(ReadOnlyPlaces, DiskFullBeforeTheArchiverStarts) {
     const SmallFileSystem small(stick, 64 * 1024);
     ASSERT_TRUE(small.Mounted());
     ASSERT_FALSE(WriteWholeFile(stick + Text("\\filler"), std::string(128 * 1024, 'x'))) << "the disk is not full";
-    const PackerFolder packer(program_);
-    ASSERT_TRUE(packer.Ready());
-    ASSERT_TRUE(WriteSettings(packer, Gbk(u8"输出文件夹=") + stick));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    const PackerFolder& packer = *packer_;
+    ASSERT_TRUE(WriteLoggedSettings(Gbk(u8"输出文件夹=") + stick));
 
     EXPECT_EQ(packer.Run({Item(u8"报告.txt")}, items_), kItemNotPacked);
 

@@ -86,7 +86,7 @@ std::string LastOutcome(const std::optional<std::string>& log) {
     return line.substr(outcome + 1, line.find('\t', outcome + 1) - outcome - 1);
 }
 
-std::string IniValue(const Text& settingsFile, const char8_t* key) {
+std::string PrivateProfileValue(const Text& settingsFile, const char8_t* key) {
     char value[1024] = {};
     GetPrivateProfileStringA(Gbk(u8"初始化").CStr(), Gbk(key).CStr(), "", value, sizeof value, settingsFile.CStr());
     return value;

@@ -75,9 +75,10 @@ std::string LastOutcome(const std::optional<std::string>& log);
 std::vector<long> RunTogether(const Text& commandLine, const Text& currentDir, unsigned count,
                               unsigned timeoutMs = 120000);
 
-// The values of the settings file as the platform's INI reader gives them, for checking
-// that a case's file says what the case means.
-std::string IniValue(const Text& settingsFile, const char8_t* key);
+// A value of the settings file's section [初始化] as the platform's INI reader
+// (GetPrivateProfileString) gives it, for checking that a case's file says what the case
+// means; the program's own reader, job/settings/IniValue.h, is what the cases test.
+std::string PrivateProfileValue(const Text& settingsFile, const char8_t* key);
 // Names in a folder (not . and ..), sorted, as UTF-16: unlike ListFolder it shows names
 // that code page 936 cannot hold.
 std::vector<std::wstring> ListFolderWide(const std::wstring& folder);

@@ -30,7 +30,7 @@ std::optional<std::wstring> UnixListFileOf(const std::wstring& windowsPath) {
     wchar_t copy[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
     if (length == 0 || length > MAX_PATH || !GetTempFileNameW(folder, L"lst", 0, copy)) return std::nullopt;
-    if (!WriteNewFile(copy, unixList)) {
+    if (!WriteWholeFile(copy, unixList)) {
         DeleteFileW(copy);
         return std::nullopt;
     }

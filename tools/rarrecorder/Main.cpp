@@ -78,7 +78,7 @@ int main() {
     // file waits its turn rather than fail the run.
     const auto record = [&](const std::wstring& name, const std::string& bytes) {
         for (int attempt = 0; attempt < 500; ++attempt) {
-            if (WriteNewFile(folder + name, bytes)) return true;
+            if (WriteWholeFile(folder + name, bytes)) return true;
             if (GetLastError() != ERROR_SHARING_VIOLATION) return false;
             Sleep(10);
         }
@@ -105,10 +105,10 @@ int main() {
         const std::wstring stem = archive.substr(0, archive.size() - 4);
         for (int n = 1; n <= count; ++n) {
             const std::wstring number = (count >= 10 && n < 10 ? L"0" : L"") + std::to_wstring(n);
-            WriteNewFile(stem + L".part" + number + L".rar", "Rar!\x1a\x07\x01\x00 volume " + std::to_string(n));
+            WriteWholeFile(stem + L".part" + number + L".rar", "Rar!\x1a\x07\x01\x00 volume " + std::to_string(n));
         }
     } else if (script->find("write") != std::string::npos && !archive.empty()) {
-        WriteNewFile(archive, "Rar!\x1a\x07\x01\x00 cut short");
+        WriteWholeFile(archive, "Rar!\x1a\x07\x01\x00 cut short");
     }
     return std::atoi(script->c_str());
 }

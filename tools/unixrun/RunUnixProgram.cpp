@@ -232,7 +232,7 @@ UnixProgramResult RunUnixProgram(const UnixProgramRun& run) {
     // Looking it up lists /proc, and it never changes.
     static const std::optional<unsigned long> ownPid = OwnUnixProcessId();
     const std::string script = ComposeScript(run.command, *unixFolder, *unixRunFolder, ownPid);
-    if (!WriteNewFile(runFolder.File(kScript), script))
+    if (!WriteWholeFile(runFolder.File(kScript), script))
         return Failure(LastErrorText("cannot write the shell script"));
     // Made before the script starts, so the exit code's file cannot appear unseen. Names
     // only: the program's writes to its output file do not wake the wait.

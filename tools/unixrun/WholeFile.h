@@ -5,6 +5,6 @@
 #include <string>
 
 // Creates or empties the file and writes the bytes in one go; true when all were written.
-bool WriteNewFile(const std::wstring& path, const std::string& bytes);
+bool WriteWholeFile(const std::wstring& path, const std::string& bytes);
 // The file's bytes, absent when it cannot be opened.
 std::optional<std::string> ReadWholeFile(const std::wstring& path);

@@ -19,9 +19,8 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
-#include "support/PackerFolder.h"
+#include "support/PackerFixture.h"
 #include "support/Process.h"
-#include "support/TempDir.h"
 #include "support/UnixProcesses.h"
 #include "support/VirtualDesktop.h"
 #include "unixrun/WinePath.h"
@@ -74,19 +73,15 @@ std::optional<int> PercentIn(std::wstring tip, const std::wstring& name) {
     return std::stoi(digits);
 }
 
-class ProgressIconRun : public ::testing::Test {
+class ProgressIconRun : public PackerFixture {
 protected:
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PackerFixture::SetUp());
         ASSERT_TRUE(desktop_.Ready()) << desktop_.Error();
-        packer_.emplace(temp_ / Text("packer"));
-        ASSERT_TRUE(packer_->Ready());
-        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_NO_FATAL_FAILURE(MakePacker());
     }
 
-    void Settings(const char8_t* more) const {
-        ASSERT_TRUE(packer_->WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(more)));
-    }
-    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
+    void Settings(const char8_t* more) const { ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", more)); }
 
     UniqueProcessInformation Start(const std::vector<Text>& items) const {
         std::wstring line = L"\"" + WideOfGbk(packer_->Program()) + L"\"";
@@ -123,9 +118,6 @@ protected:
     }
 
     VirtualDesktop desktop_;
-    TempDir temp_;
-    std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
 };
 
 TEST_F(ProgressIconRun, PacksAsWithoutTheKeyAndEndsSoonAfterTheArchive) {

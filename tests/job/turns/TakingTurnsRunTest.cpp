@@ -18,8 +18,7 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
-#include "support/PackerFolder.h"
-#include "support/TempDir.h"
+#include "support/PackerFixture.h"
 #include "support/UnixProcesses.h"
 #include "support/VirtualDesktop.h"
 #include "unixrun/WinePath.h"
@@ -46,12 +45,11 @@ bool AllEnded(const std::vector<UniqueProcessInformation>& runs) {
     return std::all_of(runs.begin(), runs.end(), [](const auto& run) { return EndOf(run).ended; });
 }
 
-class TakingTurns : public ::testing::Test {
+class TakingTurns : public PackerFixture {
 protected:
     void SetUp() override {
-        packer_.emplace(temp_ / Text("packer"));
-        ASSERT_TRUE(packer_->Ready());
-        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_NO_FATAL_FAILURE(PackerFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakePacker());
         const std::optional<std::string> unixItems = UnixPathOf(WideOfGbk(items_));
         ASSERT_TRUE(unixItems);
         unixItems_ = *unixItems;
@@ -65,19 +63,13 @@ protected:
             }
     }
 
-    void Settings(const char8_t* more) const {
-        ASSERT_TRUE(packer_->WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(more)));
-    }
-    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
+    void Settings(const char8_t* more) const { ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", more)); }
     std::wstring CommandLine(const char8_t* item) const {
         return L"\"" + WideOfGbk(packer_->Program()) + L"\" \"" + WideOfGbk(Item(item)) + L"\"";
     }
     // The Linux archivers working on the items now.
     std::size_t Archivers() const { return UnixProcessesWorkingIn("rar", unixItems_).size(); }
 
-    TempDir temp_;
-    std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
     std::string unixItems_;
     std::vector<UniqueProcessInformation> runs_;
 };

@@ -1,0 +1,18 @@
+#include "support/PackerFixture.h"
+
+#include "support/Files.h"
+#include "support/Gbk.h"
+
+void PackerFixture::SetUp() { ASSERT_TRUE(MakeFolder(items_)); }
+
+void PackerFixture::MakePacker(const Text& programFolder, DataFolder data) {
+    packer_.emplace(temp_ / programFolder, data);
+    ASSERT_TRUE(packer_->Ready());
+}
+
+bool PackerFixture::WriteSettings(const char8_t* password, const char8_t* nameShowsPassword,
+                                  const std::u8string& moreLines) const {
+    return packer_->WriteSettings(Gbk(password), Gbk(nameShowsPassword), Gbk(moreLines.c_str()));
+}
+
+Text PackerFixture::Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }

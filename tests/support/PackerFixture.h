@@ -1,0 +1,35 @@
+#pragma once
+// The fixture of the tests that run packer.exe on items of their own: a folder of the test's
+// own, the items to pack in a folder there, a copy of packer.exe beside them with its data
+// folder and settings, and a current folder to run it in. Each test's fixture derives from
+// it, or a test uses it as it is.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/PackerFolder.h"
+#include "support/TempDir.h"
+#include "text/Text.h"
+
+class PackerFixture : public ::testing::Test {
+protected:
+    // Makes the items folder. A fixture's own SetUp calls it first.
+    void SetUp() override;
+
+    // Copies packer.exe into the test's folder under programFolder, with its data folder
+    // unless told it stays missing. Under ASSERT_NO_FATAL_FAILURE.
+    void MakePacker(const Text& programFolder = Text("packer"), DataFolder data = DataFolder::Prepared);
+    // packer_'s settings file (PackerFolder::WriteSettings), its texts as UTF-8 literals.
+    bool WriteSettings(const char8_t* password, const char8_t* nameShowsPassword,
+                       const std::u8string& moreLines = u8"") const;
+    // A path in the items folder.
+    Text Item(const char8_t* name) const;
+
+    TempDir temp_;
+    std::optional<PackerFolder> packer_;
+    const Text items_ = temp_ / Text("items");
+    // Made by the tests that run packer.exe in a folder of its own, where the interpreter
+    // would leave whatever a value made it run besides the archiver.
+    const Text current_ = temp_ / Text("current");
+};
