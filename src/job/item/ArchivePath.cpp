@@ -18,13 +18,6 @@ WideText BeforeExtension(const WideText& archivePath, const std::wstring& insert
 }
 }  // namespace
 
-Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const PackSettings& settings) {
-    const Text name = settings.NameShowsPassword == Text(kSettingYes)
-                          ? itemName + kPasswordOpen + settings.Password + kPasswordClose
-                          : itemName;
-    return itemFolder + name + kExtension;
-}
-
 WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const PackSettings& settings) {
     const Text tail = settings.NameShowsPassword == Text(kSettingYes)
                           ? kPasswordOpen + settings.Password + kPasswordClose + kExtension
@@ -37,14 +30,6 @@ WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {
     return BeforeExtension(archivePath, L"(" + std::to_wstring(n) + L")");
 }
 
-Text NumberedArchivePath(const Text& archivePath, unsigned n) {
-    return WideToText(NumberedArchivePath(TextToWide(archivePath), n), kCodePageGbk);
-}
-
 WideText VolumePath(const WideText& archivePath, const Text& volumeNumber) {
     return BeforeExtension(archivePath, L".part" + std::wstring(volumeNumber.Bytes().begin(), volumeNumber.Bytes().end()));
-}
-
-Text VolumePath(const Text& archivePath, const Text& volumeNumber) {
-    return WideToText(VolumePath(TextToWide(archivePath), volumeNumber), kCodePageGbk);
 }
