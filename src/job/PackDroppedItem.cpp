@@ -20,12 +20,12 @@
 namespace {
 
 PackOutcome PackArgument(const WideText& argument, const PackSettings& settings, const PackOptions& options,
-                         const PackWatch& watch) {
+                         const ArchiverWatch& watch) {
     // An archive under another password than the one the user set would be worse than none.
     if (!settings.PasswordFits) return NoArchive(NoArchiveBecause::PasswordNotHeld);
     const std::optional<DroppedItem> item = PackableItem(argument);
     if (!item) return NoArchive(NoArchiveBecause::NotAnItem);
-    return PackItem(*item, settings, options, watch);
+    return PackItem(*item, DataDir, settings, options, watch);
 }
 
 // The name the icon shows for an argument: its last component, or the whole path of a root.
@@ -74,7 +74,7 @@ RunExitCode PackDroppedItem(const PackSettings& settings, const PackOptions& opt
     for (std::size_t i = 0; i < count; ++i) {
         const WideText& argument = arguments[i];
         const WideText name = ShownName(argument);
-        PackWatch watch;
+        ArchiverWatch watch;
         if (icon) {
             ShowProgress(*icon, turn, i + 1, count, name, std::nullopt);
             watch.percent = [&](int percent) { ShowProgress(*icon, turn, i + 1, count, name, percent); };
