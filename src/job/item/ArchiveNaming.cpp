@@ -14,8 +14,8 @@ namespace {
 constexpr WORD kTitleBufferSize = 256;
 
 // GetFileTitleW fails on a trailing backslash, on a title of 256 units or more, and under
-// Wine on names holding '[' or ']'. Wine also answers 0 for a title it cut off without a
-// terminator; the spaces the buffer starts with keep such a title from passing as one.
+// Wine on names holding '[' or ']'. The spaces the buffer starts with keep a title that came
+// back cut off, without its terminator, from passing as one.
 bool TryFileTitle(const WideText& path, WideText& title) {
     wchar_t buffer[kTitleBufferSize];
     std::fill(std::begin(buffer), std::end(buffer), L' ');
