@@ -3,8 +3,12 @@
 
 #include "text/Text.h"
 
+// The values a yes/no member of a request says yes and no with: only 1 is yes.
+inline constexpr int kRequestYes = 1;
+inline constexpr int kRequestNo = 0;
+
 // What the archiver is asked to do. A member left at its default is "left out", which
-// behaves exactly as 0 or the empty text. Yes/no members count only the value 1 as yes.
+// behaves exactly as 0 or the empty text. Yes/no members count only kRequestYes as yes.
 struct ArchiverCommandRequest {
     Text archiver;      // the archiver program (Rar.exe)
     Text commentFile;   // the file the archive comment is read from: UTF-16LE with a byte-order mark

@@ -55,14 +55,6 @@ Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::in
     return RunConsoleCommandWith(settings, command, handler, useHandler).output;
 }
 
-ConsoleRunnerSettings ToEndSettings() {
-    return ConsoleRunnerSettings{.platformFamily = GetPlatformFamily(), .gather = false, .endWithCaller = true};
-}
-
-ConsoleRun RunConsoleCommandToEnd(const Text& command, const ChunkHandler& handler) {
-    return RunConsoleCommandWith(ToEndSettings(), command, handler, 1);
-}
-
 ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
                                  const ChunkHandler& handler, std::int32_t useHandler) {
     if (command.Empty()) return {};

@@ -63,15 +63,9 @@ struct ConsoleRun {
     bool stopped = false;  // the handler or stopRequested stopped the reading
 };
 
-// The item packing's choices: nothing gathered (the handler is always called and sees all
-// the output), and the command ends with this process.
-ConsoleRunnerSettings ToEndSettings();
-// A run with those choices, for its exit code.
-ConsoleRun RunConsoleCommandToEnd(const Text& command, const ChunkHandler& handler);
-
 ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
                                  const ChunkHandler& handler, std::int32_t useHandler);
 
-// The chunk handler of the item packing: the archiver's output is not looked at, and the
-// answer 0 keeps the runner reading until the archiver has finished.
+// A chunk handler that looks at nothing: the answer 0 keeps the runner reading until the
+// command has finished.
 std::int32_t OutputChunkHandler(const Text& chunk);

@@ -19,12 +19,12 @@
 
 namespace {
 
-PackOutcome PackArgument(const WideText& argument, const Settings& settings, const PackWatch& watch) {
+PackOutcome PackArgument(const WideText& argument, const Settings& settings, const ArchiverWatch& watch) {
     // An archive under another password than the one the user set would be worse than none.
     if (!settings.passwordFits) return NoArchive(NoArchiveBecause::PasswordNotHeld);
     const std::optional<DroppedItem> item = PackableItem(argument);
     if (!item) return NoArchive(NoArchiveBecause::NotAnItem);
-    return PackItem(*item, settings, watch);
+    return PackItem(*item, DataDir, settings, watch);
 }
 
 // The name the icon shows for an argument: its last component, or the whole path of a root.
@@ -73,7 +73,7 @@ RunExitCode PackDroppedItem(const Settings& settings) {
     for (std::size_t i = 0; i < count; ++i) {
         const WideText& argument = arguments[i];
         const WideText name = ShownName(argument);
-        PackWatch watch;
+        ArchiverWatch watch;
         if (icon) {
             ShowProgress(*icon, turn, i + 1, count, name, std::nullopt);
             watch.percent = [&](int percent) { ShowProgress(*icon, turn, i + 1, count, name, percent); };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/CodePage.h"
@@ -35,58 +36,85 @@ bool IsDrive(const std::string& part) {
 // leave room for a 8.3 name behind it, so CreateDirectory stops at 248.
 constexpr std::size_t kLongestPlainPath = 247;
 
+// The units of a path, walked a character at a time: code page 936 bytes by characters, so
+// that a trail byte is never looked at on its own; UTF-16 by units.
+std::string_view Units(const Text& path) { return path.Bytes(); }
+std::wstring_view Units(const WideText& path) { return path.View(); }
+std::size_t NextChar(const Text& path, std::size_t pos) { return NextGbkChar(path, pos); }
+std::size_t NextChar(const WideText&, std::size_t pos) { return pos + 1; }
+
+// The path's first count units, as a path of its own.
+Text Head(const Text& path, std::size_t count) { return Text(path.CStr(), count); }
+WideText Head(const WideText& path, std::size_t count) { return WideText{std::wstring(path.View().substr(0, count))}; }
+// Its units from pos on.
+Text Tail(const Text& path, std::size_t pos) { return Text(path.CStr() + pos); }
+WideText Tail(const WideText& path, std::size_t pos) { return WideText{std::wstring(path.View().substr(pos))}; }
+
 }  // namespace
 
-std::size_t FindLastBackslash(const Text& path) {
+template <PathText Path>
+std::size_t FindLastBackslash(const Path& path) {
+    const auto units = Units(path);
     std::size_t found = kNoGbkChar;
-    for (std::size_t pos = 0; pos < path.Size(); pos = NextGbkChar(path, pos))
-        if (path.Bytes()[pos] == '\\') found = pos;
+    for (std::size_t pos = 0; pos < units.size(); pos = NextChar(path, pos))
+        if (units[pos] == '\\') found = pos;
     return found;
 }
 
-bool EndsWithBackslash(const Text& path) {
+template <PathText Path>
+bool EndsWithBackslash(const Path& path) {
     const std::size_t last = FindLastBackslash(path);
-    return last != kNoGbkChar && last + 1 == path.Size();
+    return last != kNoGbkChar && last + 1 == Units(path).size();
 }
 
-Text WithoutTrailingBackslash(const Text& path) {
-    return EndsWithBackslash(path) ? Text(path.CStr(), path.Size() - 1) : path;
+template <PathText Path>
+Path WithoutTrailingBackslash(const Path& path) {
+    return EndsWithBackslash(path) ? Head(path, Units(path).size() - 1) : Head(path, Units(path).size());
 }
 
-Text BeforeLastBackslash(const Text& path) {
+template <PathText Path>
+Path WithOneTrailingBackslashAtMost(const Path& path) {
+    Path trimmed = Head(path, Units(path).size());
+    while (EndsWithBackslash(trimmed)) {
+        const Path shorter = Head(trimmed, Units(trimmed).size() - 1);
+        if (!EndsWithBackslash(shorter)) break;
+        trimmed = shorter;
+    }
+    return trimmed;
+}
+
+template <PathText Path>
+Path BeforeLastBackslash(const Path& path) {
     const std::size_t last = FindLastBackslash(path);
-    return last == kNoGbkChar ? Text() : Text(path.CStr(), last);
+    return last == kNoGbkChar ? Path() : Head(path, last);
 }
 
-Text LastComponent(const Text& path) {
-    const Text trimmed = WithoutTrailingBackslash(path);
+template <PathText Path>
+Path LastComponent(const Path& path) {
+    const Path trimmed = WithoutTrailingBackslash(path);
     const std::size_t backslash = FindLastBackslash(trimmed);
-    return backslash == kNoGbkChar ? trimmed : Text(trimmed.CStr() + backslash + 1);
+    return backslash == kNoGbkChar ? trimmed : Tail(trimmed, backslash + 1);
 }
 
-Text ParentFolder(const Text& path) {
-    const Text folder = WithoutTrailingBackslash(path);
+template <PathText Path>
+Path ParentFolder(const Path& path) {
+    const Path folder = WithoutTrailingBackslash(path);
     const std::size_t backslash = FindLastBackslash(folder);
-    return backslash == kNoGbkChar ? Text() : Text(folder.CStr(), backslash + 1);
+    return backslash == kNoGbkChar ? Path() : Head(folder, backslash + 1);
 }
 
-WideText WithoutTrailingBackslash(const WideText& path) {
-    std::wstring units = path.Terminated();
-    if (!units.empty() && units.back() == L'\\') units.pop_back();
-    return WideText{units};
-}
-
-WideText LastComponent(const WideText& path) {
-    const std::wstring trimmed = WithoutTrailingBackslash(path).Terminated();
-    const std::size_t backslash = trimmed.rfind(L'\\');
-    return WideText{backslash == std::wstring::npos ? trimmed : trimmed.substr(backslash + 1)};
-}
-
-WideText ParentFolder(const WideText& path) {
-    const std::wstring folder = WithoutTrailingBackslash(path).Terminated();
-    const std::size_t backslash = folder.rfind(L'\\');
-    return WideText{backslash == std::wstring::npos ? std::wstring() : folder.substr(0, backslash + 1)};
-}
+// Every rule above, for both kinds of path.
+#define PACKER_PATH_RULES(Path)                                             \
+    template std::size_t FindLastBackslash(const Path&);                    \
+    template bool EndsWithBackslash(const Path&);                           \
+    template Path WithoutTrailingBackslash(const Path&);                    \
+    template Path WithOneTrailingBackslashAtMost(const Path&);              \
+    template Path BeforeLastBackslash(const Path&);                         \
+    template Path LastComponent(const Path&);                               \
+    template Path ParentFolder(const Path&);
+PACKER_PATH_RULES(Text)
+PACKER_PATH_RULES(WideText)
+#undef PACKER_PATH_RULES
 
 bool IsFullPath(const WideText& path) {
     const std::wstring units = path.Terminated();
@@ -100,16 +128,6 @@ Text WithBackslashes(const Text& path) {
     for (char& c : bytes)
         if (c == '/') c = '\\';
     return Text(std::move(bytes));
-}
-
-Text WithOneTrailingBackslashAtMost(const Text& path) {
-    Text trimmed = path;
-    while (EndsWithBackslash(trimmed)) {
-        const Text shorter(trimmed.CStr(), trimmed.Size() - 1);
-        if (!EndsWithBackslash(shorter)) break;
-        trimmed = shorter;
-    }
-    return trimmed;
 }
 
 bool IsRootPath(const Text& path) {

@@ -1,37 +1,38 @@
 #pragma once
-// The program's path rules on code page 936 text. Separators are found character by
-// character (see GbkChars.h): a trail byte 0x5C is no backslash. "/" (0x2F) is below every
-// trail byte, so a byte scan finds it exactly.
+// The program's path rules. The backslash rules take a path of either kind: code page 936
+// text, whose separators are found character by character (see GbkChars.h: a trail byte 0x5C
+// is no backslash), or UTF-16, where no unit of another character is ever a backslash (read
+// up to its first NUL unit; results carry no terminator). "/" (0x2F) is below every trail
+// byte, so a byte scan finds it exactly.
+#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <string>
 
 #include "text/Text.h"
 
+// A path in code page 936 or in UTF-16.
+template <typename Path>
+concept PathText = std::same_as<Path, Text> || std::same_as<Path, WideText>;
+
 // Where the last character that is a backslash begins, or kNoGbkChar.
-std::size_t FindLastBackslash(const Text& path);
+template <PathText Path> std::size_t FindLastBackslash(const Path& path);
 // True when the last character, not merely the last byte, is a backslash.
-bool EndsWithBackslash(const Text& path);
+template <PathText Path> bool EndsWithBackslash(const Path& path);
 // The path less one trailing backslash, if it has one.
-Text WithoutTrailingBackslash(const Text& path);
+template <PathText Path> Path WithoutTrailingBackslash(const Path& path);
 // The path less every trailing backslash but one: "D:\a\\" gives "D:\a\".
-Text WithOneTrailingBackslashAtMost(const Text& path);
+template <PathText Path> Path WithOneTrailingBackslashAtMost(const Path& path);
 // What comes before the last backslash ("C:\Tools" of "C:\Tools\pack.exe", "C:" of
-// "C:\pack.exe"); the empty text when there is none.
-Text BeforeLastBackslash(const Text& path);
+// "C:\pack.exe"); the empty path when there is none.
+template <PathText Path> Path BeforeLastBackslash(const Path& path);
 // What follows the last backslash once one trailing backslash is gone ("Report" of
 // "D:\Work\Report\"): with ParentFolder it gives the path back.
-Text LastComponent(const Text& path);
+template <PathText Path> Path LastComponent(const Path& path);
 // The path up to and including its last backslash, one trailing backslash ignored
-// ("D:\Work\" of "D:\Work\Report" and of "D:\Work\Report\"); the empty text when there is none.
-Text ParentFolder(const Text& path);
+// ("D:\Work\" of "D:\Work\Report" and of "D:\Work\Report\"); the empty path when there is none.
+template <PathText Path> Path ParentFolder(const Path& path);
 
-// The same three on UTF-16 paths (read up to the first NUL unit; results carry no
-// terminator), for names code page 936 cannot hold. In UTF-16 no unit of another character
-// is ever a backslash.
-WideText WithoutTrailingBackslash(const WideText& path);
-WideText LastComponent(const WideText& path);
-WideText ParentFolder(const WideText& path);
 // True for "X:\..." and "\\...": a path that names one place wherever the program was started.
 bool IsFullPath(const WideText& path);
 // The path against the current folder (for "D:name", against D:'s), "." and ".." resolved;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "archiver/RunArchiver.h"
 #include "archiver/RunConsoleCommand.h"
 #include "archiver/Interpreter.h"
 #include "win/PumpMessages.h"
@@ -16,6 +17,10 @@
 #include "win/UniqueHandle.h"
 
 namespace {
+
+// What the item packing asks of the runner (RunArchiver, unwatched): nothing gathered, and
+// the command ends with this process.
+const ConsoleRunnerSettings kToEnd{.platformFamily = GetPlatformFamily(), .gather = false, .endWithCaller = true};
 
 using Sizes = std::vector<std::size_t>;
 
@@ -329,7 +334,7 @@ TEST(RunConsoleCommand, LinesWrittenOneByOneAreReadInBlocks) {
 }
 
 // Whether the output is kept; the handler sees all of it either way. The item packing
-// (RunConsoleCommandToEnd) never looks at it, and a command that writes a line per file
+// (RunArchiver) never keeps it, and a command that writes a line per file
 // must not make its memory grow with the number of files.
 struct GatherCase {
     const char* name;
@@ -374,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         GatherCase{"ToEnd",
                    [](const Text& command, const ChunkHandler& handler) {
-                       return RunConsoleCommandToEnd(command, handler).output;
+                       return RunConsoleCommandWith(kToEnd, command, handler, 1).output;
                    },
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -399,8 +404,8 @@ class RunConsoleCommandExit : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(RunConsoleCommandExit, TellsTheCommandsExitCode) {
     const ExitCase& c = GetParam();
-    const ConsoleRun run = RunConsoleCommandToEnd(c.command, OutputChunkHandler);
-    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(RunConsoleCommandWith(kToEnd, c.command, OutputChunkHandler, 1).exitCode, c.exitCode);
+    EXPECT_EQ(RunArchiver(c.command).exitCode, c.exitCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -415,8 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A handler that stops the reading leaves the command running: its end is not known.
 TEST(RunConsoleCommandExit, UnknownWhenTheHandlerStops) {
-    const ConsoleRun run = RunConsoleCommandToEnd(TestChild({"fill:10", "sleep:300", "exit:0"}),
-                                                  [](const Text&) { return 1; });
+    const ConsoleRun run = RunConsoleCommandWith(kToEnd, TestChild({"fill:10", "sleep:300", "exit:0"}),
+                                                 [](const Text&) { return 1; }, 1);
     EXPECT_EQ(run.exitCode, std::nullopt);
 }
 

@@ -1,9 +1,10 @@
 #include "job/files/WriteNewFile.h"
 
 #include "job/files/AttemptTag.h"
+#include "job/files/OwnTemporaryFile.h"
 #include "text/CodePage.h"
+#include "text/PathText.h"
 #include "win/UniqueHandle.h"
-#include "win/UniqueTemporaryFile.h"
 
 namespace {
 
@@ -14,28 +15,34 @@ Text TemporaryNameFor(const Text& path) { return path + Text(".") + AttemptTag()
 // the file already there stays as it is; MOVEFILE_REPLACE_EXISTING puts the new file in
 // its place.
 bool WriteThenRename(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile, DWORD moveFlags) {
-    if (bytes.size() > MAXDWORD) return false;
     const Text temporaryPath = TemporaryNameFor(path);
-    // Declared before the handle, so that on every return the handle is closed first and
-    // the file deleted after.
-    UniqueTemporaryFile temporary;
-    UniqueFileHandle file(CreateFileA(temporaryPath.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_ARCHIVE, nullptr));
-    if (!file) return false;
-    temporary.reset(TextToWide(temporaryPath).Data());
-
-    DWORD written = 0;
-    const bool complete = writeFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                          written == bytes.size();
-    file.reset();  // neither the rename nor the delete works on a file still open unshared
-    if (!complete) return false;
-
+    if (WriteFileWhole(TextToWide(temporaryPath), bytes, FileLife::Kept, writeFile) != 0) return false;
+    UniqueTemporaryFile temporary = OwnTemporaryFile(TextToWide(temporaryPath));
     if (!MoveFileExA(temporaryPath.CStr(), path.CStr(), moveFlags)) return false;
     temporary.release();
     return true;
 }
 
 }  // namespace
+
+DWORD WriteFileWhole(const WideText& path, std::span<const std::uint8_t> bytes, FileLife life,
+                     WriteFileCall writeFile) {
+    if (bytes.size() > MAXDWORD) return ERROR_FILE_TOO_LARGE;
+    const DWORD attributes = life == FileLife::Temporary ? FILE_ATTRIBUTE_TEMPORARY : FILE_ATTRIBUTE_ARCHIVE;
+    DWORD error = 0;
+    {
+        const UniqueFileHandle file(
+            CreateFileW(WidePathForCall(path).Data(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr));
+        if (!file) return GetLastError();
+        DWORD written = 0;
+        if (!writeFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+            error = GetLastError();
+        else if (written != bytes.size())
+            error = ERROR_WRITE_FAULT;
+    }  // neither the delete nor a rename works on a file still open unshared
+    if (error) DeleteFileW(WidePathForCall(path).Data());
+    return error;
+}
 
 bool WriteNewFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile) {
     return WriteThenRename(path, bytes, writeFile, 0);

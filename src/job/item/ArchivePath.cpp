@@ -17,12 +17,6 @@ WideText BeforeExtension(const WideText& archivePath, const std::wstring& insert
 }
 }  // namespace
 
-Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const Settings& settings) {
-    const Text name = settings.nameShowsPassword ? itemName + kPasswordOpen + settings.password + kPasswordClose
-                                                 : itemName;
-    return itemFolder + name + kExtension;
-}
-
 WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const Settings& settings) {
     const Text tail = settings.nameShowsPassword ? kPasswordOpen + settings.password + kPasswordClose + kExtension
                                                  : kExtension;
@@ -34,14 +28,6 @@ WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {
     return BeforeExtension(archivePath, L"(" + std::to_wstring(n) + L")");
 }
 
-Text NumberedArchivePath(const Text& archivePath, unsigned n) {
-    return WideToText(NumberedArchivePath(TextToWide(archivePath), n), kCodePageGbk);
-}
-
 WideText VolumePath(const WideText& archivePath, const Text& volumeNumber) {
     return BeforeExtension(archivePath, L".part" + std::wstring(volumeNumber.Bytes().begin(), volumeNumber.Bytes().end()));
-}
-
-Text VolumePath(const Text& archivePath, const Text& volumeNumber) {
-    return WideToText(VolumePath(TextToWide(archivePath), volumeNumber), kCodePageGbk);
 }

@@ -4,18 +4,14 @@
 
 // Where the archive of an item goes: itemFolder + itemName + "（密码：" + password + "）.rar"
 // when the settings' name shows the password (文件名带密码=真), else itemFolder + itemName +
-// ".rar". The password goes in as read, also when it is empty.
-Text ArchivePathFor(const Text& itemFolder, const Text& itemName, const Settings& settings);
-// The same for a folder or name that code page 936 cannot hold.
+// ".rar". The password goes in as read (code page 936), also when it is empty.
 WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const Settings& settings);
 
 // The n-th name to try for that archive when the earlier ones are taken, the way Windows
 // names a second copy: n = 1 is the path itself, n = 2 puts "(2)" before ".rar", and so on.
 WideText NumberedArchivePath(const WideText& archivePath, unsigned n);
-Text NumberedArchivePath(const Text& archivePath, unsigned n);
 
 // The name of one volume of that archive: ".part" and the volume's number, exactly as the
 // archiver wrote it ("1", or "01" in a set of ten or more), go before ".rar":
 // "Report（密码：38wf）(2).part1.rar".
 WideText VolumePath(const WideText& archivePath, const Text& volumeNumber);
-Text VolumePath(const Text& archivePath, const Text& volumeNumber);

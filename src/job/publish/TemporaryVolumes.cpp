@@ -13,7 +13,6 @@
 
 namespace {
 
-const std::string kExtension = ".rar";
 const std::wstring kWidePart = L".part";
 const std::wstring kWideExtension = L".rar";
 
@@ -41,18 +40,19 @@ bool ComesBefore(const TemporaryVolume& a, const TemporaryVolume& b) {
 
 }  // namespace
 
-std::vector<TemporaryVolume> FindTemporaryVolumes(const Text& temporaryPath) {
+std::vector<TemporaryVolume> FindTemporaryVolumes(const WideText& temporaryPath) {
     std::vector<TemporaryVolume> volumes;
-    const std::string& path = temporaryPath.Bytes();
-    if (path.size() <= kExtension.size() || path.compare(path.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
+    const std::wstring path = temporaryPath.Terminated();
+    if (path.size() <= kWideExtension.size() ||
+        path.compare(path.size() - kWideExtension.size(), kWideExtension.size(), kWideExtension) != 0)
         return volumes;
-    const Text stemPath(path.substr(0, path.size() - kExtension.size()));
-    const std::wstring stem = TextToWide(LastComponent(stemPath)).units.c_str();
+    const WideText stemPath{path.substr(0, path.size() - kWideExtension.size())};
+    const std::wstring stem = LastComponent(stemPath).Terminated();
 
     // FindFirstFile also matches the pattern against short (8.3) names, so each name found
     // is checked once more against the exact form.
     WIN32_FIND_DATAW found;
-    const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(stemPath + Text(".part*.rar")).Data(), &found));
+    const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(stemPath + WideText{L".part*.rar"}).Data(), &found));
     if (!walk) return volumes;
     do {
         const std::wstring digits = VolumeNumber(found.cFileName, stem);
@@ -64,7 +64,7 @@ std::vector<TemporaryVolume> FindTemporaryVolumes(const Text& temporaryPath) {
     return volumes;
 }
 
-void TemporaryVolumesTraits::Release(const Text& temporaryPath) {
+void TemporaryVolumesTraits::Release(const WideText& temporaryPath) {
     for (const TemporaryVolume& volume : FindTemporaryVolumes(temporaryPath))
         DeleteFileW(WidePathForCall(volume.path).Data());
 }

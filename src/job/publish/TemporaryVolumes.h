@@ -10,20 +10,20 @@
 #include "win/UniqueResource.h"
 
 struct TemporaryVolume {
-    Text path;
+    WideText path;
     Text number;  // the digits after ".part", as written: "1", "01"
 };
 
 // The volumes of the temporary archive that exist now, in the order of their numbers. Only
 // names of exactly that form count: ".part", one or more digits, ".rar".
-std::vector<TemporaryVolume> FindTemporaryVolumes(const Text& temporaryPath);
+std::vector<TemporaryVolume> FindTemporaryVolumes(const WideText& temporaryPath);
 
 // Owner of the temporary archive's volumes, held by the temporary archive's path: every
 // volume still there is removed unless release() says they have been published.
 struct TemporaryVolumesTraits {
-    using Type = Text;
+    using Type = WideText;
     static Type Invalid() { return {}; }
-    static bool IsValid(const Type& temporaryPath) { return !temporaryPath.Empty(); }
+    static bool IsValid(const Type& temporaryPath) { return !temporaryPath.View().empty(); }
     static void Release(const Type& temporaryPath);
 };
 using UniqueTemporaryVolumes = UniqueResource<TemporaryVolumesTraits>;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "job/publish/PublishArchive.h"
+#include "job/publish/ArchiverExitCodes.h"
 
 namespace {
 

@@ -4,13 +4,21 @@
 
 #include <string>
 
+#include "job/files/IsDirectory.h"
 #include "job/item/ArchiveNaming.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/TempDir.h"
+#include "text/CodePage.h"
 #include "text/PathText.h"
 
 namespace {
+
+// The naming rules fed from a code page 936 path, given back in code page 936: the names
+// the program gives items that code page 936 holds, byte for byte.
+Text FromText(WideText (*rule)(const WideText&), const Text& path) {
+    return WideToText(rule(TextToWide(path)), kCodePageGbk);
+}
 
 // 淺 is GBK 9C 5C: its second byte is a backslash, the trap for byte-wise path rules.
 const std::string kQian = "\x9C\x5C";
@@ -56,9 +64,10 @@ TEST_P(NamingOnDisk, DerivesNameAndFolderOfTheItem) {
         ASSERT_TRUE(MakeFolder(path));
     }
 
-    EXPECT_EQ(IsDirectory(path), c.isDirectory);
+    EXPECT_EQ(IsDirectory(TextToWide(path)), c.isDirectory);
     // How the packing job takes the name.
-    const Text itemName = IsDirectory(path) ? FolderTitle(path) : FileNameWithoutExtension(path);
+    const Text itemName =
+        FromText(IsDirectory(TextToWide(path)) ? FolderTitle : FileNameWithoutExtension, path);
     EXPECT_EQ(Hex(itemName.Bytes()), Hex(InTemp(temp, c.itemName).Bytes()));
     EXPECT_EQ(ParentFolder(path), InTemp(temp, c.itemFolder));
 
@@ -80,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         OnDiskCase{"FolderKeepsExtension", Item::Folder, u8"%T\\notes.old", true, u8"notes.old", u8"%T\\"},
         // A dot-named folder answers 0x12 (hidden + directory) under Wine: named like a file.
         OnDiskCase{"FolderWithFurtherAttribute", Item::Folder, u8"%T\\.notes.old", false, u8".notes", u8"%T\\"},
-        // GetFileTitleA refuses the trailing backslash; the name comes from the path.
+        // GetFileTitle refuses the trailing backslash; the name comes from the path.
         OnDiskCase{"FolderWithTrailingBackslash", Item::Folder, u8"%T\\Report\\", true, u8"Report", u8"%T\\"},
         OnDiskCase{"TrailByteBackslashFile", Item::File, u8"%T\\淺.txt", false, u8"淺", u8"%T\\"},
         OnDiskCase{"TrailByteBackslashFolder", Item::Folder, u8"%T\\淺", true, u8"淺", u8"%T\\"},
@@ -104,8 +113,8 @@ class NamingText : public ::testing::TestWithParam<TextCase> {};
 TEST_P(NamingText, SplitsThePath) {
     const auto& c = GetParam();
     const Text path(c.path);
-    EXPECT_EQ(Hex(PathExtension(path).Bytes()), Hex(c.extension));
-    EXPECT_EQ(Hex(FileNameWithoutExtension(path).Bytes()), Hex(c.fileName));
+    EXPECT_EQ(Hex(FromText(PathExtension, path).Bytes()), Hex(c.extension));
+    EXPECT_EQ(Hex(FromText(FileNameWithoutExtension, path).Bytes()), Hex(c.fileName));
     EXPECT_EQ(Hex(ParentFolder(path).Bytes()), Hex(c.parentFolder));
 
     const WideText wide{WideOfGbk(path)};
@@ -131,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Empty", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Titles of folders, including those GetFileTitleA cannot give. A name of 256 bytes or more
+// Titles of folders, including those GetFileTitle cannot give. A name of 256 bytes or more
 // cannot exist on this Linux file system (255 bytes of UTF-8 at most), and the title is taken
 // from the text, so these name nothing on disk.
 struct TitleCase {
@@ -146,7 +155,7 @@ class FolderTitleTable : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(FolderTitleTable, NamesTheFolder) {
     const auto& c = GetParam();
-    EXPECT_EQ(Hex(FolderTitle(Text(c.path)).Bytes()), Hex(c.title));
+    EXPECT_EQ(Hex(FromText(FolderTitle, Text(c.path)).Bytes()), Hex(c.title));
     EXPECT_EQ(Utf8Of(FolderTitle(WideText{WideOfGbk(Text(c.path))}).units), Utf8Of(WideOfGbk(Text(c.title))));
 }
 

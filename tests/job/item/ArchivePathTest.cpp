@@ -6,6 +6,7 @@
 
 #include "job/item/ArchivePath.h"
 #include "support/Gbk.h"
+#include "text/CodePage.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ class ArchivePathTable : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(ArchivePathTable, PutsNumbersBeforeTheExtension) {
     const PathCase& c = GetParam();
-    Text path = NumberedArchivePath(Gbk(c.archive), c.copy);
+    WideText path = NumberedArchivePath(TextToWide(Gbk(c.archive)), c.copy);
     if (c.volume) path = VolumePath(path, Text(c.volume));
-    EXPECT_EQ(Hex(path.Bytes()), Hex(Gbk(c.expected).Bytes()));
+    EXPECT_EQ(Hex(WideToText(path, kCodePageGbk).Bytes()), Hex(Gbk(c.expected).Bytes()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

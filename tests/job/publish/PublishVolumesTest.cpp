@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "job/publish/PublishVolumes.h"
+#include "job/publish/PublishPackedArchive.h"
+#include "job/publish/PublishVolumeSet.h"
 #include "job/publish/TemporaryVolumes.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
@@ -35,7 +36,7 @@ protected:
     Text In(const char8_t* name) const { return temp_ / Gbk(name); }
 
     TempDir temp_;
-    const Text temporaryPath_ = temp_ / Text("~packer-1f-2a.rar");
+    const WideText temporaryPath_ = TextToWide(temp_ / Text("~packer-1f-2a.rar"));
     const Text archivePath_ = temp_ / Gbk(u8"报告（密码：38wf）.rar");
 };
 
@@ -47,7 +48,8 @@ TEST_F(VolumesOnDisk, OnlyNamesOfTheExactFormAreFoundInTheOrderOfTheirNumbers) {
 
     std::string found;
     for (const TemporaryVolume& volume : FindTemporaryVolumes(temporaryPath_))
-        found += "[" + volume.number.Bytes() + " " + volume.path.Bytes().substr(temp_.Path().Size() + 1) + "]";
+        found += "[" + volume.number.Bytes() + " " +
+                 WideToText(volume.path, kCodePageGbk).Bytes().substr(temp_.Path().Size() + 1) + "]";
 
     EXPECT_EQ(found, "[1 ~packer-1f-2a.part1.rar][2 ~packer-1f-2a.part2.rar][10 ~packer-1f-2a.part10.rar]");
 }

@@ -1,4 +1,5 @@
 #pragma once
+// Room publish: what the archiver wrote for one item, put under the archive's name.
 #include <optional>
 
 #include "job/publish/TemporaryVolumes.h"
@@ -23,11 +24,3 @@ struct PublishedArchive {
 // - otherwise the temporary archive itself (PublishArchive).
 PublishedArchive PublishPackedArchive(UniqueTemporaryFile& temporary, UniqueTemporaryVolumes& volumes,
                                       const WideText& archivePath);
-
-// Moves every volume to VolumePath(NumberedArchivePath(archivePath, n), its number) for the
-// first n at which every one of those names is free. The volumes move from the last to the
-// first, so the set opens (from its first volume) only once it is whole; when a name turns
-// out to be taken, the volumes already moved go back and the next n is tried. Answers the
-// first volume's name and hands the volumes over (release); absent when a move failed for
-// any other reason, with every volume back under its temporary name.
-std::optional<WideText> PublishVolumeSet(UniqueTemporaryVolumes& volumes, const WideText& archivePath);

@@ -1,15 +1,35 @@
-#include "job/publish/PublishVolumes.h"
+#include "job/publish/PublishVolumeSet.h"
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "job/item/ArchivePath.h"
 #include "job/publish/PublishArchive.h"
-#include "text/CodePage.h"
 #include "text/PathText.h"
+#include "win/UniqueFindHandle.h"
 
 namespace {
+
+bool SameNameIgnoringCase(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// "<stem>.part<digits>.rar" in any case.
+bool IsVolumeName(const std::wstring& name, const std::wstring& stem) {
+    const std::wstring part = L".part";
+    const std::wstring extension = L".rar";
+    const std::size_t head = stem.size() + part.size();
+    if (name.size() <= head + extension.size()) return false;
+    if (!SameNameIgnoringCase(name.substr(0, head), stem + part) ||
+        !SameNameIgnoringCase(name.substr(name.size() - extension.size()), extension))
+        return false;
+    const std::wstring digits = name.substr(head, name.size() - head - extension.size());
+    return std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
 
 bool Move(const WideText& from, const WideText& to) {
     // Without MOVEFILE_REPLACE_EXISTING the rename fails on a taken name, atomically.
@@ -23,13 +43,26 @@ bool NameTaken(DWORD error) { return error == ERROR_ALREADY_EXISTS || error == E
 void MoveBack(const std::vector<TemporaryVolume>& moved, const WideText& base) {
     for (const TemporaryVolume& volume : moved) {
         const WideText published = VolumePath(base, volume.number);
-        if (!Move(published, TextToWide(volume.path))) DeleteFileW(WidePathForCall(published).Data());
+        if (!Move(published, volume.path)) DeleteFileW(WidePathForCall(published).Data());
     }
 }
 
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 }  // namespace
+
+bool VolumesOfArchiveExist(const WideText& archivePath) {
+    const std::wstring path = archivePath.Terminated();
+    if (path.size() <= 4) return false;
+    const std::wstring stemPath = path.substr(0, path.size() - 4);
+    const std::wstring stem = LastComponent(WideText{stemPath}).Terminated();
+    // FindFirstFile also matches short (8.3) names, so every name found is checked again.
+    WIN32_FIND_DATAW found;
+    const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(WideText{stemPath + L".part*.rar"}).Data(), &found));
+    if (!walk) return false;
+    do {
+        if (IsVolumeName(found.cFileName, stem)) return true;
+    } while (FindNextFileW(walk.get(), &found));
+    return false;
+}
 
 std::optional<WideText> PublishVolumeSet(UniqueTemporaryVolumes& volumes, const WideText& archivePath) {
     const std::vector<TemporaryVolume> set = FindTemporaryVolumes(volumes.get());
@@ -42,7 +75,7 @@ std::optional<WideText> PublishVolumeSet(UniqueTemporaryVolumes& volumes, const 
         std::vector<TemporaryVolume> moved;
         bool taken = false;
         for (auto volume = set.rbegin(); volume != set.rend(); ++volume) {
-            if (Move(TextToWide(volume->path), VolumePath(base, volume->number))) {
+            if (Move(volume->path, VolumePath(base, volume->number))) {
                 moved.push_back(*volume);
                 continue;
             }
@@ -59,23 +92,3 @@ std::optional<WideText> PublishVolumeSet(UniqueTemporaryVolumes& volumes, const 
     return std::nullopt;
 }
 
-PublishedArchive PublishPackedArchive(UniqueTemporaryFile& temporary, UniqueTemporaryVolumes& volumes,
-                                      const WideText& archivePath) {
-    PublishedArchive published;
-    const std::vector<TemporaryVolume> set = FindTemporaryVolumes(volumes.get());
-    if (set.size() >= 2) {
-        published.found = true;
-        published.path = PublishVolumeSet(volumes, archivePath);
-        if (published.path) published.volumes = static_cast<unsigned>(set.size());
-        return published;
-    }
-    if (set.size() == 1) {
-        UniqueTemporaryFile lone = OwnTemporaryFile(TextToWide(set.front().path));
-        published.found = true;
-        published.path = PublishArchive(lone, archivePath);
-        return published;
-    }
-    published.found = temporary && Exists(temporary.get());
-    if (published.found) published.path = PublishArchive(temporary, archivePath);
-    return published;
-}

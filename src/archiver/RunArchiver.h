@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+
+#include "archiver/RunConsoleCommand.h"
+#include "text/Text.h"
+
+// What a run that shows its progress asks of the archiver's run: the percentages as the
+// archiver tells them (ArchiverProgress.h), and whether the user has cancelled (asked after
+// every message dispatched). A run that leaves both empty is not watched.
+struct ArchiverWatch {
+    std::function<void(int percent)> percent;
+    std::function<bool()> cancelled;
+};
+
+// The one entry the item packing runs the archiver by: its command line (ComposeArchiverCommand)
+// through the interpreter in a hidden console, to its end. Its output is read as it comes and
+// not kept, however much the archiver writes; the command ends with this process, however that
+// ends (ConsoleRunnerSettings::endWithCaller). Watched, the output is read for the percentage,
+// and a cancel ends the archiver and everything it started before the run returns, stopped and
+// without an exit code.
+ConsoleRun RunArchiver(const Text& command, const ArchiverWatch& watch = {});

@@ -1,0 +1,22 @@
+#include "job/packing/PublishRun.h"
+
+#include "job/publish/ArchiverExitCodes.h"
+#include "job/publish/DiskSpace.h"
+#include "job/publish/PublishPackedArchive.h"
+
+PackOutcome PublishRun(const ConsoleRun& run, const PackPlan& plan, TemporaryFiles& files) {
+    PackOutcome outcome;
+    outcome.exitCode = run.exitCode;
+    if (run.stopped) outcome.why = NoArchiveBecause::Cancelled;
+    else if (!run.exitCode) outcome.why = NoArchiveBecause::ArchiverNotStarted;
+    else if (FilledTheDisk(*run.exitCode, plan.archiveFolder, files.temporaryArchive, files.volumes))
+        outcome.why = NoArchiveBecause::DiskFull;
+    if (run.exitCode && ArchiverKeepsArchive(*run.exitCode)) {
+        const PublishedArchive published = PublishPackedArchive(files.temporaryArchive, files.volumes, plan.archivePath);
+        outcome.archive = published.path;
+        outcome.volumes = published.volumes;
+        if (!published.path)
+            outcome.why = published.found ? NoArchiveBecause::NotPublished : NoArchiveBecause::NothingWritten;
+    }
+    return outcome;
+}

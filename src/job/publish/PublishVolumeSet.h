@@ -1,0 +1,18 @@
+#pragma once
+#include <optional>
+
+#include "job/publish/TemporaryVolumes.h"
+#include "text/Text.h"
+
+// Whether a set of volumes of that archive is there, in any spelling of its parts
+// (".part1.rar", ".part01.rar", ".PART001.RAR"): a new set under that name would mix its
+// parts with another one's.
+bool VolumesOfArchiveExist(const WideText& archivePath);
+
+// Moves every volume to VolumePath(NumberedArchivePath(archivePath, n), its number) for the
+// first n at which every one of those names is free. The volumes move from the last to the
+// first, so the set opens (from its first volume) only once it is whole; when a name turns
+// out to be taken, the volumes already moved go back and the next n is tried. Answers the
+// first volume's name and hands the volumes over (release); absent when a move failed for
+// any other reason, with every volume back under its temporary name.
+std::optional<WideText> PublishVolumeSet(UniqueTemporaryVolumes& volumes, const WideText& archivePath);

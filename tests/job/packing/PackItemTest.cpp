@@ -1,0 +1,189 @@
+// One item packed in this process, with the recording stand-in as the data folder's Rar.exe:
+// the whole step from its names to the published archive, on real files in a folder of the
+// test's own, and the reasons it stops before the archiver runs.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job/item/DroppedItem.h"
+#include "job/packing/PackItem.h"
+#include "job/settings/Settings.h"
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/PackerFolder.h"
+#include "support/Recorded.h"
+#include "support/TempDir.h"
+#include "text/CodePage.h"
+
+namespace {
+
+// The archiver takes at most 64 threads; the packing asks for one per logical processor.
+std::wstring ThreadSwitch() {
+    const DWORD processors = GetActiveProcessorCount(ALL_PROCESSOR_GROUPS);
+    return L"-mt" + std::to_wstring(std::min<DWORD>(processors, 64));
+}
+
+std::wstring CurrentFolderNow() {
+    wchar_t buffer[MAX_PATH * 2] = {};
+    GetCurrentDirectoryW(MAX_PATH * 2, buffer);
+    return buffer;
+}
+
+class PackItemInProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(MakeFolder(data_));
+        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_TRUE(PlaceRecorder(data_));
+        ASSERT_TRUE(WriteWholeFile(data_ + Gbk(u8"\\注释.txt"), reinterpret_cast<const char*>(u8"注释")));
+        ASSERT_TRUE(SetRecorderExit("0\nwrite\n"));
+        ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"真"));
+    }
+
+    // The settings file, and the settings the program reads from it.
+    void WriteSettings(const char8_t* password, const char8_t* nameShowsPassword, const char8_t* moreLines = u8"") {
+        const Text text = Gbk(u8"[初始化]\r\n密码=") + Gbk(password) + Gbk(u8"\r\n文件名带密码=") +
+                          Gbk(nameShowsPassword) + Text("\r\n") + Gbk(moreLines);
+        ASSERT_TRUE(WriteWholeFile(data_ + Gbk(u8"\\压缩配置.ini"), text.Bytes()));
+        settings_ = ReadSettings(data_ + Gbk(u8"\\压缩配置.ini"));
+    }
+    bool SetRecorderExit(const std::string& content) const {
+        return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), content);
+    }
+
+    PackOutcome Pack(const std::wstring& path) const {
+        const std::optional<DroppedItem> item = PackableItem(WideText{path});
+        EXPECT_NE(item, std::nullopt);
+        return item ? PackItem(*item, data_ + Text("\\"), settings_) : PackOutcome();
+    }
+    std::optional<std::vector<std::wstring>> Recorded() const { return ReadRecordedArgs(data_); }
+
+    TempDir temp_;
+    const Text data_ = temp_ / Text("data");
+    const Text items_ = temp_ / Text("items");
+    Settings settings_;
+};
+
+TEST_F(PackItemInProcess, PacksTheItemIntoAnArchiveBesideIt) {
+    const Text item = items_ + Gbk(u8"\\报告 2024.docx");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    const std::wstring current = CurrentFolderNow();
+
+    const PackOutcome outcome = Pack(WideOfGbk(item));
+
+    EXPECT_EQ(outcome.why, NoArchiveBecause::Unstated);
+    EXPECT_EQ(outcome.exitCode, 0u);
+    EXPECT_EQ(outcome.volumes, 0u);
+    ASSERT_NE(outcome.archive, std::nullopt);
+    EXPECT_EQ(Utf8Of(outcome.archive->Terminated()), Utf8Of(WideOfGbk(items_) + Wide(u8"\\报告 2024（密码：38wf）.rar")));
+    // What the archiver was told: the temporary archive and the comment copy of one attempt
+    // beside the item, under ASCII names, and the item itself.
+    const auto recorded = Recorded();
+    ASSERT_NE(recorded, std::nullopt);
+    ASSERT_EQ(recorded->size(), 14u) << ShownArguments(recorded);
+    const std::wstring temporary = (*recorded)[9];
+    ASSERT_EQ(temporary.rfind(WideOfGbk(items_) + L"\\~packer-", 0), 0u) << Utf8Of(temporary);
+    const std::wstring stem = temporary.substr(0, temporary.size() - 4);
+    const std::vector<std::wstring> intended{L"a",   L"-r",           L"-ep1",    L"-hp38wf", L"-s",
+                                             L"-m3", ThreadSwitch(),  L"-md64m",  L"-dh",     temporary,
+                                             WideOfGbk(item), L"-scuc", L"-z" + stem + L".cmt", WideOfGbk(item)};
+    EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
+    // The comment reached the archiver as UTF-16 with a byte-order mark.
+    EXPECT_EQ(Hex(ReadRecordedComment(data_).value_or("")), Hex(Utf16WithMark(u8"注释")));
+    // The archive is published; the temporary archive and the comment copy are gone.
+    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), Sorted({Wide(u8"报告 2024.docx"), Wide(u8"报告 2024（密码：38wf）.rar")}));
+    EXPECT_EQ(CurrentFolderNow(), current);
+}
+
+// A folder code page 936 cannot write: the archiver runs in it, with relative names and the
+// item in a list file, and the current folder is the test's own again afterwards.
+TEST_F(PackItemInProcess, RunsTheArchiverInAFolderCodePage936CannotHold) {
+    const std::wstring folder = WideOfGbk(items_) + L"\\" + Wide(u8"🎉");
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring item = folder + L"\\" + Wide(u8"한.txt");
+    ASSERT_TRUE(WriteWholeFileWide(item, "x"));
+    const std::wstring current = CurrentFolderNow();
+
+    const PackOutcome outcome = Pack(item);
+
+    EXPECT_EQ(outcome.why, NoArchiveBecause::Unstated);
+    ASSERT_NE(outcome.archive, std::nullopt);
+    EXPECT_EQ(Utf8Of(outcome.archive->Terminated()), Utf8Of(folder + Wide(u8"\\한（密码：38wf）.rar")));
+    const auto recorded = Recorded();
+    ASSERT_NE(recorded, std::nullopt);
+    ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);
+    EXPECT_EQ((*recorded)[9].rfind(L"~packer-", 0), 0u) << Utf8Of((*recorded)[9]);
+    EXPECT_EQ(recorded->at(12), L"-scfl");
+    EXPECT_EQ(ListFolderWide(folder), Sorted({Wide(u8"한.txt"), Wide(u8"한（密码：38wf）.rar")}));
+    EXPECT_EQ(CurrentFolderNow(), current);
+}
+
+// An archiver that fails leaves nothing: no archive, no temporary file, its exit code told.
+TEST_F(PackItemInProcess, FailedArchiverLeavesNothing) {
+    ASSERT_TRUE(SetRecorderExit("2\nwrite\n"));
+    const Text item = items_ + Text("\\report.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+
+    const PackOutcome outcome = Pack(WideOfGbk(item));
+
+    EXPECT_EQ(outcome.exitCode, 2u);
+    EXPECT_EQ(outcome.archive, std::nullopt);
+    EXPECT_EQ(outcome.why, NoArchiveBecause::Unstated);
+    EXPECT_NE(Recorded(), std::nullopt);
+    EXPECT_EQ(ListFolder(items_), "report.txt");
+}
+
+// Each step that finds the packing impossible says why, before the archiver runs and before
+// anything is written where the archive would go.
+struct StopCase {
+    const char* name;
+    void (*prepare)(const Text& data);
+    const char8_t* password;
+    const char8_t* nameShowsPassword;
+    const char8_t* moreSettings;
+    const char* item;  // in the items folder; the test writes it unless it is "missing.txt"
+    NoArchiveBecause why;
+};
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
+class PackingStops : public PackItemInProcess, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(PackingStops, BeforeTheArchiverRuns) {
+    const StopCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(WriteSettings(c.password, c.nameShowsPassword, c.moreSettings));
+    if (c.prepare) c.prepare(data_);
+    const Text item = items_ + Text("\\") + Text(c.item);
+    if (std::string(c.item) != "missing.txt") {
+        ASSERT_TRUE(WriteWholeFile(item, "report"));
+    }
+
+    const PackOutcome outcome = Pack(WideOfGbk(item));
+
+    EXPECT_EQ(outcome.why, c.why);
+    EXPECT_EQ(outcome.exitCode, std::nullopt);
+    EXPECT_EQ(outcome.archive, std::nullopt);
+    EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt));
+    EXPECT_EQ(ListFolder(items_), std::string(c.item) == "missing.txt" ? "" : c.item);
+}
+
+void RemoveArchiver(const Text& data) { DeleteFileA((data + Text("\\Rar.exe")).CStr()); }
+void RemoveComment(const Text& data) { DeleteFileA((data + Gbk(u8"\\注释.txt")).CStr()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, PackingStops,
+    ::testing::Values(
+        StopCase{"ItemMissing", nullptr, u8"38wf", u8"真", u8"", "missing.txt", NoArchiveBecause::ItemMissing},
+        StopCase{"PasswordNotInName", nullptr, u8"a/b", u8"真", u8"", "report.txt", NoArchiveBecause::PasswordNotInName},
+        StopCase{"ArchiverMissing", RemoveArchiver, u8"38wf", u8"真", u8"", "report.txt",
+                 NoArchiveBecause::ArchiverMissing},
+        StopCase{"CommentNotRead", RemoveComment, u8"38wf", u8"真", u8"", "report.txt", NoArchiveBecause::CommentNotRead},
+        StopCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=Z:\\no\\such\\folder", "report.txt",
+                 NoArchiveBecause::OutputFolderMissing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
