@@ -3,16 +3,29 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <cstdio>
+
 #include "win/UniqueHandle.h"
 
 long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& currentDir, unsigned timeoutMs) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    std::wstring line = commandLine;
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        currentDir.empty() ? nullptr : currentDir.c_str(), &startup, &info))
-        return -1;
+    // On a loaded machine Wine has failed to start packer.exe once in a full run's thousands of
+    // starts, with the same build and folder that start every other time. Such a start is
+    // tried once more, and every failure is told with the system's error, so that it is never
+    // read as the program's own exit code.
+    for (int attempt = 1;; ++attempt) {
+        std::wstring line = commandLine;
+        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           currentDir.empty() ? nullptr : currentDir.c_str(), &startup, &info))
+            break;
+        const DWORD error = GetLastError();
+        std::fprintf(stderr, "CreateProcessW failed with error %lu (attempt %d): %ls\n",
+                     static_cast<unsigned long>(error), attempt, commandLine.c_str());
+        if (attempt == 2) return -1;
+        Sleep(500);
+    }
     UniqueProcessInformation process;
     process.Adopt(info);
     if (WaitForSingleObject(process.process.get(), timeoutMs) != WAIT_OBJECT_0) {
