@@ -16,5 +16,15 @@ output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 /usr/lib/wine/wine64 "$@" >"$output" 2>&1
 status=$?
+# A test program whose main never ran (no "Running main()" line) did not fail a test: Wine
+# failed to start it, as when it reached a wineserver that was just ending after its last
+# client ("wine client error: recvmsg") or ended before writing a byte. Such a program is
+# started once more; what the first start printed is passed on first.
+if [ "$status" -ne 0 ] && [ "${PACKER_TEST_PROGRAM:-}" = 1 ] && ! grep -q '^Running main() from' "$output"; then
+  cat "$output"
+  echo "wine-run: the program did not start (exit $status); starting it again" >&2
+  /usr/lib/wine/wine64 "$@" >"$output" 2>&1
+  status=$?
+fi
 cat "$output"
 exit "$status"
