@@ -38,7 +38,8 @@ WideText FolderTitle(const WideText& path) {
     if (!TryFileTitle(path, title)) title = LastComponent(path);
     // The shell may hide a known extension; a title that shows it anywhere is left alone.
     const std::wstring extension = PathExtension(path).units;
-    if (!extension.empty() && title.units.find(extension) == std::wstring::npos) title = WideText{title.units + extension};
+    if (!extension.empty() && title.units.find(extension) == std::wstring::npos)
+        title = WideText{title.units + extension};
     return title;
 }
 
