@@ -31,7 +31,7 @@ PackOutcome PackArgument(const WideText& argument, const Settings& settings, con
 WideText ShownName(const WideText& argument) {
     const WideText path = DroppedPath(argument);
     const WideText last = LastComponent(path);
-    return last.View().empty() ? path : last;
+    return last.Empty() ? path : last;
 }
 
 // The tooltip, with the runs waiting for their turn counted afresh each time: they come and

@@ -5,9 +5,9 @@
 
 #include "text/Text.h"
 
-// Replaces list with one entry per argument after the program path, in command-line order,
-// each without a terminating NUL unit (an empty argument gives an absent entry, still
-// counted). Answers the number of entries; a command line that cannot be split gives 0.
+// Replaces list with one entry per argument after the program path, in command-line order
+// (an empty argument gives an absent entry, still counted). Answers the number of entries;
+// a command line that cannot be split gives 0.
 int GetArguments(std::vector<WideText>& list);
 // The same for a given command line, split by CommandLineToArgvW's rules; its first item is
 // taken as the program path. A null command line counts as one that cannot be split.

@@ -6,39 +6,36 @@
 
 WideText TextToWide(const Text& text) {
     if (text.Empty()) return {};
-    // With length -1 the count includes the terminating NUL, so the block ends in one.
+    // With length -1 the count includes the terminating NUL, which WideText then drops.
     const int units = MultiByteToWideChar(kCodePageGbk, 0, text.CStr(), -1, nullptr, 0);
     if (units <= 0) return {};
-    WideText wide;
-    wide.units.assign(static_cast<std::size_t>(units), L'\0');
-    if (MultiByteToWideChar(kCodePageGbk, 0, text.CStr(), -1, wide.units.data(), units) <= 0) return {};
-    return wide;
+    std::wstring block(static_cast<std::size_t>(units), L'\0');
+    if (MultiByteToWideChar(kCodePageGbk, 0, text.CStr(), -1, block.data(), units) <= 0) return {};
+    return WideText{std::move(block)};
 }
 
 Text WideToText(const WideText& wide, unsigned codePage) {
-    // Only the units before the first NUL count, whether or not one is stored.
-    const std::wstring terminated = wide.Terminated();
-    if (terminated.empty()) return {};
-    const int bytes = WideCharToMultiByte(codePage, 0, terminated.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (wide.Empty()) return {};
+    const int bytes = WideCharToMultiByte(codePage, 0, wide.CStr(), -1, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) return {};
     std::string block(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(codePage, 0, terminated.c_str(), -1, block.data(), bytes, nullptr, nullptr);
+    WideCharToMultiByte(codePage, 0, wide.CStr(), -1, block.data(), bytes, nullptr, nullptr);
     return Text(std::move(block));  // cut at the first NUL: the converted bytes only
 }
 
 namespace {
-// UTF-16 up to its first NUL unit to UTF-8; with WC_ERR_INVALID_CHARS absent for a lone
+// UTF-16 to UTF-8; with WC_ERR_INVALID_CHARS absent for a lone
 // surrogate, without it such a unit becomes U+FFFD.
 std::optional<Bytes> Utf8Of(const WideText& wide, DWORD flags) {
-    const std::wstring terminated = wide.Terminated();
-    if (terminated.empty()) return Bytes{};
-    if (terminated.size() > static_cast<std::size_t>(MAXINT)) return std::nullopt;
-    const int size = static_cast<int>(terminated.size());
-    const int bytes = WideCharToMultiByte(kCodePageUtf8, flags, terminated.data(), size, nullptr, 0, nullptr, nullptr);
+    const std::wstring& units = wide.units;
+    if (units.empty()) return Bytes{};
+    if (units.size() > static_cast<std::size_t>(MAXINT)) return std::nullopt;
+    const int size = static_cast<int>(units.size());
+    const int bytes = WideCharToMultiByte(kCodePageUtf8, flags, units.data(), size, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) return std::nullopt;
     Bytes utf8;
     utf8.data.assign(static_cast<std::size_t>(bytes), 0);
-    if (WideCharToMultiByte(kCodePageUtf8, flags, terminated.data(), size, reinterpret_cast<char*>(utf8.data.data()),
+    if (WideCharToMultiByte(kCodePageUtf8, flags, units.data(), size, reinterpret_cast<char*>(utf8.data.data()),
                             bytes, nullptr, nullptr) <= 0)
         return std::nullopt;
     return utf8;
@@ -52,17 +49,16 @@ Bytes WideToUtf8(const WideText& wide) { return Utf8Of(wide, 0).value_or(Bytes{}
 std::optional<Text> WideToTextExactly(const WideText& wide) {
     const Text text = WideToText(wide, kCodePageGbk);
     const WideText back = TextToWide(text);
-    if (wide.View() != back.View()) return std::nullopt;
+    if (wide.units != back.units) return std::nullopt;
     return text;
 }
 
 Text WideToTextForShape(const WideText& wide) {
-    const std::wstring terminated = wide.Terminated();
-    if (terminated.empty()) return {};
-    const int bytes = WideCharToMultiByte(kCodePageGbk, WC_NO_BEST_FIT_CHARS, terminated.c_str(), -1, nullptr, 0, "_", nullptr);
+    if (wide.Empty()) return {};
+    const int bytes = WideCharToMultiByte(kCodePageGbk, WC_NO_BEST_FIT_CHARS, wide.CStr(), -1, nullptr, 0, "_", nullptr);
     if (bytes <= 0) return {};
     std::string block(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(kCodePageGbk, WC_NO_BEST_FIT_CHARS, terminated.c_str(), -1, block.data(), bytes, "_", nullptr);
+    WideCharToMultiByte(kCodePageGbk, WC_NO_BEST_FIT_CHARS, wide.CStr(), -1, block.data(), bytes, "_", nullptr);
     return Text(std::move(block));
 }
 

@@ -9,16 +9,15 @@
 inline constexpr unsigned kCodePageUtf8 = 65001;
 inline constexpr unsigned kCodePageGbk = 936;
 
-// Code page 936 to UTF-16 with a terminating NUL unit; absent for the empty text.
+// Code page 936 to UTF-16; absent for the empty text.
 WideText TextToWide(const Text& text);
-// UTF-16 (terminated or not, read up to the first NUL unit) to the given code page.
+// UTF-16 to the given code page, up to its first NUL unit.
 // Characters the code page lacks become a best fit or "?", silently.
 Text WideToText(const WideText& wide, unsigned codePage);
 // Code page 936 to UTF-8, without byte-order mark or terminator.
 Bytes TextToUtf8(const Text& text);
-// UTF-16 (terminated or not, read up to the first NUL unit) to UTF-8, without byte-order
-// mark or terminator: every character a path or a name can hold, also those code page 936
-// lacks. A lone surrogate becomes U+FFFD.
+// UTF-16 to UTF-8, without byte-order mark or terminator: every character a path or a name
+// can hold, also those code page 936 lacks. A lone surrogate becomes U+FFFD.
 Bytes WideToUtf8(const WideText& wide);
 
 // UTF-16 to code page 936 only when that holds every character: WideToText silently puts a
@@ -31,13 +30,14 @@ std::optional<Text> WideToTextExactly(const WideText& wide);
 // could read as a separator, a colon or a wildcard.
 Text WideToTextForShape(const WideText& wide);
 
-// UTF-16 (read up to its first NUL unit) to UTF-8, absent when it is not valid UTF-16 (a
-// lone surrogate): a path the platform cannot give in any form names nothing to pack.
+// UTF-16 to UTF-8, absent when it is not valid UTF-16 (a lone surrogate): a path the
+// platform cannot give in any form names nothing to pack.
 std::optional<Bytes> WideToUtf8Exactly(const WideText& wide);
 
 // Unicode text stored as bytes (a file's content, without its byte-order mark) to UTF-16
-// code units, without a terminating NUL unit. Malformed UTF-8 becomes U+FFFD (the
-// platform's answer since Vista, and Wine's), which no code page 936 text can hold.
+// code units, every one the content holds: a NUL unit there is content, not a terminator.
+// Malformed UTF-8 becomes U+FFFD (the platform's answer since Vista, and Wine's), which no
+// code page 936 text can hold.
 WideText Utf8ToWide(const Bytes& utf8);
 // Pairs of bytes, low byte first unless bigEndian. An odd last byte is dropped.
 WideText Utf16BytesToWide(const Bytes& utf16, bool bigEndian);

@@ -39,16 +39,16 @@ constexpr std::size_t kLongestPlainPath = 247;
 // The units of a path, walked a character at a time: code page 936 bytes by characters, so
 // that a trail byte is never looked at on its own; UTF-16 by units.
 std::string_view Units(const Text& path) { return path.Bytes(); }
-std::wstring_view Units(const WideText& path) { return path.View(); }
+std::wstring_view Units(const WideText& path) { return path.units; }
 std::size_t NextChar(const Text& path, std::size_t pos) { return NextGbkChar(path, pos); }
 std::size_t NextChar(const WideText&, std::size_t pos) { return pos + 1; }
 
 // The path's first count units, as a path of its own.
 Text Head(const Text& path, std::size_t count) { return Text(path.CStr(), count); }
-WideText Head(const WideText& path, std::size_t count) { return WideText{std::wstring(path.View().substr(0, count))}; }
+WideText Head(const WideText& path, std::size_t count) { return WideText{path.units.substr(0, count)}; }
 // Its units from pos on.
 Text Tail(const Text& path, std::size_t pos) { return Text(path.CStr() + pos); }
-WideText Tail(const WideText& path, std::size_t pos) { return WideText{std::wstring(path.View().substr(pos))}; }
+WideText Tail(const WideText& path, std::size_t pos) { return WideText{path.units.substr(pos)}; }
 
 }  // namespace
 
@@ -117,7 +117,7 @@ PACKER_PATH_RULES(WideText)
 #undef PACKER_PATH_RULES
 
 bool IsFullPath(const WideText& path) {
-    const std::wstring units = path.Terminated();
+    const std::wstring& units = path.units;
     const bool drive = units.size() >= 3 && units[1] == L':' && units[2] == L'\\' &&
                        ((units[0] >= L'A' && units[0] <= L'Z') || (units[0] >= L'a' && units[0] <= L'z'));
     return drive || units.rfind(L"\\\\", 0) == 0;
@@ -150,22 +150,20 @@ bool IsRootPath(const Text& path) {
 WideText WidePathForCall(const Text& path) { return WidePathForCall(TextToWide(path)); }
 
 WideText WidePathForCall(const WideText& path) {
-    const std::wstring units = path.Terminated();
-    const WideText wide{units + L'\0'};
-    if (units.empty()) return {};
-    if (units.size() <= kLongestPlainPath) return wide;
+    const std::wstring& units = path.units;
+    if (units.size() <= kLongestPlainPath) return path;
     for (std::size_t start = 0; start <= units.size();) {
         const std::size_t end = std::min(units.find(L'\\', start), units.size());
         const std::wstring part = units.substr(start, end - start);
-        if (part == L"." || part == L"..") return wide;
+        if (part == L"." || part == L"..") return path;
         start = end + 1;
     }
     const bool drive = units.size() >= 3 && units[1] == L':' && units[2] == L'\\' &&
                        ((units[0] >= L'A' && units[0] <= L'Z') || (units[0] >= L'a' && units[0] <= L'z'));
-    if (drive) return WideText{L"\\\\?\\" + units + L'\0'};
-    if (units.rfind(L"\\\\?\\", 0) == 0 || units.rfind(L"\\\\.\\", 0) == 0) return wide;
-    if (units.rfind(L"\\\\", 0) == 0) return WideText{L"\\\\?\\UNC\\" + units.substr(2) + L'\0'};
-    return wide;
+    if (drive) return WideText{L"\\\\?\\" + units};
+    if (units.rfind(L"\\\\?\\", 0) == 0 || units.rfind(L"\\\\.\\", 0) == 0) return path;
+    if (units.rfind(L"\\\\", 0) == 0) return WideText{L"\\\\?\\UNC\\" + units.substr(2)};
+    return path;
 }
 
 std::optional<std::wstring> FullPath(const std::wstring& path) {

@@ -1,9 +1,8 @@
 #pragma once
 // The program's path rules. The backslash rules take a path of either kind: code page 936
 // text, whose separators are found character by character (see GbkChars.h: a trail byte 0x5C
-// is no backslash), or UTF-16, where no unit of another character is ever a backslash (read
-// up to its first NUL unit; results carry no terminator). "/" (0x2F) is below every trail
-// byte, so a byte scan finds it exactly.
+// is no backslash), or UTF-16, where no unit of another character is ever a backslash. "/"
+// (0x2F) is below every trail byte, so a byte scan finds it exactly.
 #include <concepts>
 #include <cstddef>
 #include <optional>

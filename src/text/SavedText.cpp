@@ -67,5 +67,5 @@ WideText DecodeSavedText(const Bytes& file) {
         case SavedEncoding::Gbk: break;
     }
     // A Text ends at its first NUL, which a text file does not hold.
-    return WideText{TextToWide(Text(std::string(file.data.begin(), file.data.end()))).Terminated()};
+    return TextToWide(Text(std::string(file.data.begin(), file.data.end())));
 }

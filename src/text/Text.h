@@ -46,34 +46,30 @@ struct Bytes {
     friend bool operator==(const Bytes&, const Bytes&) = default;
 };
 
-// UTF-16 code units. One made from a Text carries its terminating NUL unit so that
-// Data() can go to a wide-character call as it is; one taken from the command line
-// or a COM string carries none. The empty value stands for "absent".
+// UTF-16 code units, exactly the text: a WideText never stores a terminating NUL unit, so
+// its units compare, measure and join as they are, and CStr() hands a wide call a terminated
+// string. Made from units, it keeps those before the first NUL, as a wide call reads a buffer
+// it filled; only a decoded file's content (SavedText, CodePage's decoders) keeps a NUL unit
+// the file holds. The empty value stands for "absent".
 struct WideText {
+    WideText() = default;
+    explicit WideText(std::wstring text) : units(std::move(text)) {
+        units.resize(std::char_traits<wchar_t>::length(units.c_str()));
+    }
+
     std::wstring units;
 
+    // The units' bytes, no terminator among them: a REG_SZ writer adds its own.
     std::size_t ByteCount() const { return units.size() * sizeof(wchar_t); }
     bool Empty() const { return units.empty(); }
-    // The units a wide call reads: those before the first zero, if any. The one place that
-    // knows a value may carry its terminator: compare, measure and join through it.
-    std::wstring_view View() const {
-        const std::wstring_view all(units);
-        return all.substr(0, all.find(L'\0'));
-    }
-    // The same units as a string of their own.
-    std::wstring Terminated() const { return std::wstring(View()); }
-    // For a wide call that takes a string: never null, and read up to the first zero.
+    // For a wide call that takes a string: never null, and always terminated.
     const wchar_t* CStr() const { return units.c_str(); }
     // Null for the absent value: a wide call then receives a null pointer, as it must.
     const wchar_t* Data() const { return units.empty() ? nullptr : units.c_str(); }
     friend bool operator==(const WideText&, const WideText&) = default;
 };
 
-// a's units, then b's, with no terminator between them or after them.
-inline WideText operator+(const WideText& a, const WideText& b) {
-    std::wstring joined(a.View());
-    joined += b.View();
-    return WideText{joined};
-}
+// a's units, then b's.
+inline WideText operator+(const WideText& a, const WideText& b) { return WideText{a.units + b.units}; }
 
 static_assert(sizeof(wchar_t) == 2, "WideText holds UTF-16 code units");

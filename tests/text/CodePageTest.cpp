@@ -24,10 +24,25 @@ TEST(TextToWide, EmptyTextGivesAbsentBlockAndNullData) {
     EXPECT_EQ(TextToWide(Text()).Data(), nullptr);
 }
 
-TEST(TextToWide, CarriesTerminatingNulUnit) {
-    EXPECT_EQ(Hex(BytesOf(TextToWide(Text("abc")))), "61 00 62 00 63 00 00 00");
+// A wide call still gets the terminator, from CStr(); the units hold the text alone.
+TEST(TextToWide, StoresTheTextAndHandsOverItsTerminator) {
+    const WideText abc = TextToWide(Text("abc"));
+    EXPECT_EQ(Hex(BytesOf(abc)), "61 00 62 00 63 00");
+    EXPECT_EQ(abc.CStr()[abc.units.size()], L'\0');
     // 注释 is GBK D7 A2 CA CD, U+6CE8 U+91CA.
-    EXPECT_EQ(Hex(BytesOf(TextToWide(Text("\xD7\xA2\xCA\xCD")))), "E8 6C CA 91 00 00");
+    const WideText chinese = TextToWide(Text("\xD7\xA2\xCA\xCD"));
+    EXPECT_EQ(Hex(BytesOf(chinese)), "E8 6C CA 91");
+    EXPECT_EQ(chinese.CStr()[chinese.units.size()], L'\0');
+}
+
+// A path made from a Text and the same path from the command line or a buffer a wide call
+// filled are one value: they compare, measure and join alike.
+TEST(WideText, KeepsTheUnitsBeforeTheFirstNul) {
+    EXPECT_EQ(TextToWide(Text("abc")), WideText{L"abc"});
+    EXPECT_EQ(WideText{std::wstring(L"abc\0\0", 5)}, WideText{L"abc"});
+    EXPECT_EQ(WideText{std::wstring(L"a\0b", 3)}.units, L"a");
+    EXPECT_TRUE(WideText{std::wstring(L"\0a", 2)}.Empty());
+    EXPECT_EQ((TextToWide(Text("a")) + TextToWide(Text("b"))).units, L"ab");
 }
 
 TEST(TextToUtf8, NoByteOrderMarkNoTerminator) {
@@ -57,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WideToUtf8Case{"Absent", L"", ""},
         WideToUtf8Case{"StopsAtFirstNul", std::wstring(L"a\0b", 3), "61"},
-        // 注释 as TextToWide hands it over, with its terminating NUL unit.
+        // 注释 as a wide call leaves it in a buffer, with its terminating NUL unit.
         WideToUtf8Case{"TerminatedChinese", std::wstring(L"\x6CE8\x91CA\0", 3), "E6 B3 A8 E9 87 8A"},
         // 한 (U+D55C), which code page 936 lacks.
         WideToUtf8Case{"Hangul", L"\xD55C", "ED 95 9C"},

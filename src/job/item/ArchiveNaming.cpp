@@ -19,8 +19,7 @@ constexpr WORD kTitleBufferSize = 256;
 bool TryFileTitle(const WideText& path, WideText& title) {
     wchar_t buffer[kTitleBufferSize];
     std::fill(std::begin(buffer), std::end(buffer), L' ');
-    const std::wstring units = path.Terminated();
-    if (GetFileTitleW(units.c_str(), buffer, kTitleBufferSize) != 0) return false;
+    if (GetFileTitleW(path.CStr(), buffer, kTitleBufferSize) != 0) return false;
     const wchar_t* end = std::find(std::begin(buffer), std::end(buffer), L'\0');
     if (end == std::end(buffer)) return false;
     title = WideText{std::wstring(static_cast<const wchar_t*>(buffer), end)};
@@ -30,8 +29,7 @@ bool TryFileTitle(const WideText& path, WideText& title) {
 }  // namespace
 
 WideText PathExtension(const WideText& path) {
-    const std::wstring units = path.Terminated();
-    return WideText{std::wstring(PathFindExtensionW(units.c_str()))};
+    return WideText{PathFindExtensionW(path.CStr())};
 }
 
 WideText FolderTitle(const WideText& path) {
@@ -39,15 +37,14 @@ WideText FolderTitle(const WideText& path) {
     // An empty title would name the archive after nothing but the password.
     if (!TryFileTitle(path, title)) title = LastComponent(path);
     // The shell may hide a known extension; a title that shows it anywhere is left alone.
-    const std::wstring extension = PathExtension(path).Terminated();
-    const std::wstring titleUnits = title.Terminated();
-    if (!extension.empty() && titleUnits.find(extension) == std::wstring::npos) title.units = titleUnits + extension;
+    const std::wstring extension = PathExtension(path).units;
+    if (!extension.empty() && title.units.find(extension) == std::wstring::npos)
+        title = WideText{title.units + extension};
     return title;
 }
 
 WideText FileNameWithoutExtension(const WideText& path) {
-    const std::wstring units = path.Terminated();
-    const std::wstring name(PathFindFileNameW(units.c_str()));
+    const std::wstring name(PathFindFileNameW(path.CStr()));
     if (!name.empty() && name.back() == L'\\') return {};
-    return WideText{name.substr(0, name.size() - PathExtension(WideText{name}).View().size())};
+    return WideText{name.substr(0, name.size() - PathExtension(WideText{name}).units.size())};
 }

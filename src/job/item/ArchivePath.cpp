@@ -11,7 +11,7 @@ const Text kExtension(".rar");
 
 // Every archive path ends in ".rar"; inserted goes in front of it.
 WideText BeforeExtension(const WideText& archivePath, const std::wstring& inserted) {
-    const std::wstring path = archivePath.Terminated();
+    const std::wstring& path = archivePath.units;
     const std::size_t stem = path.size() >= 4 ? path.size() - 4 : 0;
     return WideText{path.substr(0, stem) + inserted + path.substr(stem)};
 }
@@ -24,7 +24,7 @@ WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, co
 }
 
 WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {
-    if (n <= 1) return WideText{archivePath.Terminated()};
+    if (n <= 1) return archivePath;
     return BeforeExtension(archivePath, L"(" + std::to_wstring(n) + L")");
 }
 

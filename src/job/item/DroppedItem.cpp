@@ -13,7 +13,7 @@ bool IsRoot(const std::wstring& path) { return IsRootPath(WideToTextForShape(Wid
 }  // namespace
 
 WideText DroppedPath(const WideText& argument) {
-    std::wstring path = argument.Terminated();
+    std::wstring path = argument.units;
     if (path.empty()) return {};
     // No file name holds a quote, so a final one can only be an escaped backslash.
     if (path.back() == L'"') path.back() = L'\\';

@@ -8,7 +8,7 @@
 
 // One item to pack, as the command line names it.
 struct DroppedItem {
-    // A full path in UTF-16 without a terminator: resolved against the current folder, "/"
+    // A full path in UTF-16: resolved against the current folder, "/"
     // turned into "\", no trailing separator, and a final quote read as the backslash it was
     // before the command line was split (Explorer hands a dropped drive over as "Q:\", which
     // CommandLineToArgvW reads as Q:").

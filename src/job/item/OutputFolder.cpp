@@ -45,11 +45,11 @@ bool StartsWithIgnoringCase(const std::wstring& text, const std::wstring& start)
 }
 
 ArchiveFolder OutputFolder(const Text& value, const Text& programFolder) {
-    std::optional<std::wstring> path = WithVariables(TextToWide(value).Terminated());
+    std::optional<std::wstring> path = WithVariables(TextToWide(value).units);
     if (!path) return {{}, NoArchiveBecause::OutputFolderMissing};
     for (wchar_t& unit : *path)
         if (unit == L'/') unit = L'\\';
-    path = FullPath(Joined(*path, TextToWide(programFolder).Terminated()));
+    path = FullPath(Joined(*path, TextToWide(programFolder).units));
     if (!path || path->empty()) return {{}, NoArchiveBecause::OutputFolderMissing};
     while (path->size() > 3 && path->back() == L'\\') path->pop_back();
     if (path->back() != L'\\') path->push_back(L'\\');
@@ -67,7 +67,7 @@ ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings
         return {item.text ? TextToWide(ParentFolder(*item.text)) : ParentFolder(item.path)};
     ArchiveFolder folder = OutputFolder(settings.outputFolder, programFolder);
     if (folder.why == NoArchiveBecause::Unstated &&
-        StartsWithIgnoringCase(folder.path.Terminated(), item.path.Terminated() + L"\\"))
+        StartsWithIgnoringCase(folder.path.units, item.path.units + L"\\"))
         return {{}, NoArchiveBecause::OutputFolderInsideItem};
     return folder;
 }

@@ -52,7 +52,7 @@ struct Entry {
     std::wstring program;  // the program its command runs
 };
 
-std::wstring VerbOf(const WideText& identity) { return kVerbPrefix + identity.Terminated(); }
+std::wstring VerbOf(const WideText& identity) { return kVerbPrefix + identity.units; }
 
 // The program a command runs: the quoted first word, or the first word.
 std::wstring ProgramOf(const std::wstring& command) {
@@ -85,7 +85,7 @@ std::vector<Entry> EntriesOfEveryCopy() {
             if (verb.compare(0, std::size(kVerbPrefix) - 1, kVerbPrefix) != 0) continue;
             const std::wstring path = std::wstring(place.shell) + L"\\" + verb;
             const std::optional<WideText> command = ReadClassValue(path + L"\\command", nullptr);
-            entries.push_back({path, verb, command ? ProgramOf(command->Terminated()) : std::wstring()});
+            entries.push_back({path, verb, command ? ProgramOf(command->units) : std::wstring()});
         }
     }
     return entries;
@@ -103,7 +103,7 @@ Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::option
     // This copy's identity, another program: moved away from there, or copied from there.
     const std::optional<WideText> there = IsFile(entry.program) ? ReadCopyIdentity(DataFolderOf(entry.program))
                                                                 : std::nullopt;
-    return there && there->View() == identity->View() ? Owner::CopyOfThisCopy : Owner::ThisCopy;
+    return there && there->units == identity->units ? Owner::CopyOfThisCopy : Owner::ThisCopy;
 }
 
 // The entry's keys in each place, command first: a verb without its command would show an
@@ -129,7 +129,7 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
 }  // namespace
 
 MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& dataDir) {
-    const std::wstring self = program.Terminated();
+    const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
     const UniqueHandle lock(CreateMutexW(nullptr, FALSE, kLockName));
     const MutexHold hold = HoldMutex(lock.get(), kLockWaitMs);

@@ -29,16 +29,17 @@ std::optional<WideText> ReadString(HKEY key, const wchar_t* name) {
         // Changed between the two calls: asked again with the new size.
         if (read == ERROR_MORE_DATA) continue;
         if (read != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
-        // Stored with or without its terminating zero, or with more than one.
+        // Stored with or without its terminating zero, or with more than one: WideText keeps
+        // the units before the first.
         data.resize(got / sizeof(wchar_t));
-        return WideText{data.substr(0, data.find(L'\0'))};
+        return WideText{std::move(data)};
     }
 }
 
 bool WriteString(HKEY key, const wchar_t* name, const WideText& data) {
-    const std::wstring text = data.Terminated();
-    const DWORD size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), size) == ERROR_SUCCESS;
+    // REG_SZ data holds its terminating zero, which WideText does not count.
+    const DWORD size = static_cast<DWORD>(data.ByteCount() + sizeof(wchar_t));
+    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.CStr()), size) == ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -74,10 +75,8 @@ KeyMatch MatchClassKey(const std::wstring& path, const std::vector<ClassValue>& 
         written = true;
     }
     for (const ClassValue& value : values) {
-        // ReadString's text carries no terminator.
         const std::optional<WideText> stored = ReadString(key.get(), value.name);
-        const std::wstring wanted = value.data.Terminated();
-        if (stored && stored->units == wanted) continue;
+        if (stored && stored->units == value.data.units) continue;
         if (!WriteString(key.get(), value.name, value.data)) return KeyMatch::Failed;
         written = true;
     }

@@ -92,7 +92,7 @@ PackPlan PlanPacking(const DroppedItem& item, const Text& dataDir, const Setting
     // 936, the archiver runs in that folder and the names on its line are relative to it.
     const std::optional<Text> folderText = WideToTextExactly(plan.archiveFolder);
     plan.runInFolder = !folderText;
-    if (plan.runInFolder && plan.archiveFolder.View().size() > kLongestCurrentFolder)
+    if (plan.runInFolder && plan.archiveFolder.units.size() > kLongestCurrentFolder)
         return NoPlan(NoArchiveBecause::PathTooLong);
     const Text prefix = folderText.value_or(Text()) + Text("~packer-") + AttemptTag();
     const auto onDisk = [&](const Text& name) {

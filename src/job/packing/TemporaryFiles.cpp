@@ -32,7 +32,7 @@ NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan) {
         listFile = OwnTemporaryFile(plan.listFilePath);
     }
     if (plan.runInFolder) {
-        currentFolder.emplace(plan.archiveFolder.Terminated());
+        currentFolder.emplace(plan.archiveFolder.units);
         if (!currentFolder->Entered()) return NoArchiveBecause::FolderNotEntered;
     }
     volumes = UniqueTemporaryVolumes(plan.temporaryArchivePath);

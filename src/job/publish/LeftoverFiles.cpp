@@ -47,7 +47,7 @@ bool ProcessGone(DWORD pid) {
 }  // namespace
 
 void RemoveLeftoversOfEndedRuns(const WideText& folder) {
-    const std::wstring base = folder.Terminated();
+    const std::wstring& base = folder.units;
     WIN32_FIND_DATAW found;
     const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(WideText{base + L"~packer-*"}).Data(), &found));
     if (!walk) return;

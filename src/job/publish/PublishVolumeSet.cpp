@@ -50,10 +50,10 @@ void MoveBack(const std::vector<TemporaryVolume>& moved, const WideText& base) {
 }  // namespace
 
 bool VolumesOfArchiveExist(const WideText& archivePath) {
-    const std::wstring path = archivePath.Terminated();
+    const std::wstring& path = archivePath.units;
     if (path.size() <= 4) return false;
     const std::wstring stemPath = path.substr(0, path.size() - 4);
-    const std::wstring stem = LastComponent(WideText{stemPath}).Terminated();
+    const std::wstring stem = LastComponent(WideText{stemPath}).units;
     // FindFirstFile also matches short (8.3) names, so every name found is checked again.
     WIN32_FIND_DATAW found;
     const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(WideText{stemPath + L".part*.rar"}).Data(), &found));

@@ -42,12 +42,12 @@ bool ComesBefore(const TemporaryVolume& a, const TemporaryVolume& b) {
 
 std::vector<TemporaryVolume> FindTemporaryVolumes(const WideText& temporaryPath) {
     std::vector<TemporaryVolume> volumes;
-    const std::wstring path = temporaryPath.Terminated();
+    const std::wstring& path = temporaryPath.units;
     if (path.size() <= kWideExtension.size() ||
         path.compare(path.size() - kWideExtension.size(), kWideExtension.size(), kWideExtension) != 0)
         return volumes;
     const WideText stemPath{path.substr(0, path.size() - kWideExtension.size())};
-    const std::wstring stem = LastComponent(stemPath).Terminated();
+    const std::wstring stem = LastComponent(stemPath).units;
 
     // FindFirstFile also matches the pattern against short (8.3) names, so each name found
     // is checked once more against the exact form.

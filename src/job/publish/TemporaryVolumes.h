@@ -23,7 +23,7 @@ std::vector<TemporaryVolume> FindTemporaryVolumes(const WideText& temporaryPath)
 struct TemporaryVolumesTraits {
     using Type = WideText;
     static Type Invalid() { return {}; }
-    static bool IsValid(const Type& temporaryPath) { return !temporaryPath.View().empty(); }
+    static bool IsValid(const Type& temporaryPath) { return !temporaryPath.Empty(); }
     static void Release(const Type& temporaryPath);
 };
 using UniqueTemporaryVolumes = UniqueResource<TemporaryVolumesTraits>;

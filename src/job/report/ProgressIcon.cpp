@@ -37,7 +37,7 @@ private:
 
 template <std::size_t N>
 void CopyInto(wchar_t (&field)[N], const WideText& text) {
-    const std::wstring units = text.Terminated().substr(0, N - 1);
+    const std::wstring units = text.units.substr(0, N - 1);
     std::copy(units.begin(), units.end(), field);
     field[units.size()] = L'\0';
 }
@@ -108,7 +108,7 @@ bool ProgressIcon::Add() {
 }
 
 void ProgressIcon::SetTip(const WideText& tip) {
-    if (tip.View() == tip_.View()) return;
+    if (tip.units == tip_.units) return;
     tip_ = tip;
     NOTIFYICONDATAW data = IconData();
     data.uFlags = NIF_TIP | NIF_SHOWTIP;

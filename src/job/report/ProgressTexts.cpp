@@ -8,7 +8,7 @@
 
 namespace {
 
-std::wstring FromUtf8(const Bytes& utf8) { return Utf8ToWide(utf8).Terminated(); }
+std::wstring FromUtf8(const Bytes& utf8) { return Utf8ToWide(utf8).units; }
 
 // `text` cut to fit `units` units with the terminating zero, ending in "…" when cut and
 // never between the two halves of a surrogate pair.
@@ -20,7 +20,7 @@ std::wstring Fit(const std::wstring& text, std::size_t units) {
 }
 
 std::wstring ArchiveName(const PackOutcome& outcome) {
-    std::wstring name = LastComponent(*outcome.archive).Terminated();
+    std::wstring name = LastComponent(*outcome.archive).units;
     if (outcome.volumes > 0) name += L"（共 " + std::to_wstring(outcome.volumes) + L" 卷）";
     return name;
 }
@@ -28,7 +28,7 @@ std::wstring ArchiveName(const PackOutcome& outcome) {
 // An item's line of the notification: its archive's name, or its name and why it has none.
 std::wstring ItemLine(const FinishedItem& item) {
     if (item.outcome.archive) return ArchiveName(item.outcome);
-    return item.name.Terminated() + L"：" + FromUtf8(NoArchiveWords(item.outcome, item.testAfterPacking));
+    return item.name.units + L"：" + FromUtf8(NoArchiveWords(item.outcome, item.testAfterPacking));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ WideText ProgressTip(std::size_t index, std::size_t count, const WideText& itemN
     const std::wstring done = percent ? L" " + std::to_wstring(*percent) + L"%" : L"";
     const std::wstring after = waiting > 0 ? L"（还有 " + std::to_wstring(waiting) + L" 项）" : L"";
     const std::size_t room = kTipUnits - place.size() - done.size() - after.size();
-    return WideText{place + Fit(itemName.Terminated(), room) + done + after};
+    return WideText{place + Fit(itemName.units, room) + done + after};
 }
 
 FinishedNotice NoticeFor(const std::vector<FinishedItem>& items) {

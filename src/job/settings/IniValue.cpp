@@ -14,11 +14,6 @@ std::wstring_view Trimmed(std::wstring_view text) {
     return text;
 }
 
-std::wstring_view UpToNul(const WideText& text) {
-    const std::wstring_view units(text.units);
-    return units.substr(0, units.find(L'\0'));
-}
-
 wchar_t AsciiLower(wchar_t unit) { return unit >= L'A' && unit <= L'Z' ? unit - L'A' + L'a' : unit; }
 
 // Wine 8's reader folds ASCII letters only (Д and д stay apart). The settings' own names
@@ -37,8 +32,8 @@ std::wstring_view WithoutEnclosingQuotes(std::wstring_view value) {
 }  // namespace
 
 WideText IniValue(const WideText& file, const WideText& section, const WideText& key) {
-    const std::wstring_view wantedSection = UpToNul(section);
-    const std::wstring_view wantedKey = UpToNul(key);
+    const std::wstring_view wantedSection(section.units);
+    const std::wstring_view wantedKey(key.units);
     if (wantedSection.empty() || wantedKey.empty()) return {};
 
     const std::wstring_view text(file.units);

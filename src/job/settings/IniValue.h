@@ -13,6 +13,6 @@
 // - a value of two or more characters that starts and ends with the same quote, " or ',
 //   loses that one pair;
 // - no comment syntax: ";key=" simply names another key.
-// The empty text when the section, the key or its value is missing. Names are read up to
-// their first NUL unit, so names made from a Text may be passed as they are.
+// The empty text when the section, the key or its value is missing. A value that holds a NUL
+// unit ends there, as a wide call would read it.
 WideText IniValue(const WideText& file, const WideText& section, const WideText& key);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "job/data/DataFileNames.h"
@@ -43,6 +44,22 @@ std::optional<std::wstring> StringValue(const std::wstring& path, const wchar_t*
     if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value.data(), &size) != ERROR_SUCCESS)
         return std::nullopt;
     return value.substr(0, value.find(L'\0'));
+}
+
+// A REG_SZ value's data exactly as stored, terminator included; absent when it is missing.
+std::optional<std::wstring> StoredUnits(const std::wstring& path, const wchar_t* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, UnderClasses(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    DWORD type = 0, size = 0;
+    std::optional<std::wstring> units;
+    if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ) {
+        std::wstring data(size / sizeof(wchar_t), L'x');
+        if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) == ERROR_SUCCESS)
+            units = data.substr(0, size / sizeof(wchar_t));
+    }
+    RegCloseKey(key);
+    return units;
 }
 
 bool KeyExists(const std::wstring& path) {
@@ -194,6 +211,27 @@ TEST_F(ExplorerMenuStart, WithTheKeyTheEntryRunsThisProgramInThreePlaces) {
     const std::optional<std::string> identity = Identity(copy);
     ASSERT_TRUE(identity);
     EXPECT_EQ(Utf8Of(name), "packer." + *identity);
+}
+
+// The shell reads a REG_SZ value up to its zero unit: each value is stored with exactly one.
+TEST_F(ExplorerMenuStart, EveryValueIsStoredWithOneTerminatingZero) {
+    PackerFolder& copy = Copy(u8"工具 乙");
+    ASSERT_TRUE(copy.Ready());
+    ASSERT_EQ(Start(copy, u8"右键菜单=真"), 0);
+    const std::wstring name = ExpectEntries(copy);
+    ASSERT_FALSE(name.empty());
+    for (const wchar_t* place : kPlaces) {
+        const std::wstring verb = std::wstring(place) + L"\\" + name;
+        const std::pair<std::wstring, const wchar_t*> values[] = {
+            {verb, nullptr}, {verb, L"Icon"}, {verb + L"\\command", nullptr}};
+        for (const auto& [path, value] : values) {
+            SCOPED_TRACE(Utf8Of(value ? path + L" " + value : path));
+            const std::optional<std::wstring> stored = StoredUnits(path, value);
+            ASSERT_TRUE(stored);
+            ASSERT_FALSE(stored->empty());
+            EXPECT_EQ(stored->find(L'\0'), stored->size() - 1);
+        }
+    }
 }
 
 // The command as Explorer runs it: the placeholder replaced by the item's path (a file, a

@@ -80,7 +80,7 @@ TEST_F(PackItemInProcess, PacksTheItemIntoAnArchiveBesideIt) {
     EXPECT_EQ(outcome.exitCode, 0u);
     EXPECT_EQ(outcome.volumes, 0u);
     ASSERT_NE(outcome.archive, std::nullopt);
-    EXPECT_EQ(Utf8Of(outcome.archive->Terminated()), Utf8Of(WideOfGbk(items_) + Wide(u8"\\报告 2024（密码：38wf）.rar")));
+    EXPECT_EQ(Utf8Of(outcome.archive->units), Utf8Of(WideOfGbk(items_) + Wide(u8"\\报告 2024（密码：38wf）.rar")));
     // What the archiver was told: the temporary archive and the comment copy of one attempt
     // beside the item, under ASCII names, and the item itself.
     const auto recorded = Recorded();
@@ -113,7 +113,7 @@ TEST_F(PackItemInProcess, RunsTheArchiverInAFolderCodePage936CannotHold) {
 
     EXPECT_EQ(outcome.why, NoArchiveBecause::Unstated);
     ASSERT_NE(outcome.archive, std::nullopt);
-    EXPECT_EQ(Utf8Of(outcome.archive->Terminated()), Utf8Of(folder + Wide(u8"\\한（密码：38wf）.rar")));
+    EXPECT_EQ(Utf8Of(outcome.archive->units), Utf8Of(folder + Wide(u8"\\한（密码：38wf）.rar")));
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
     ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);

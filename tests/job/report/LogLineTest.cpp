@@ -34,8 +34,7 @@ TEST_P(LogLineTable, SaysWhatCameOfTheItem) {
     entry.time = Text("2025-01-31 14:03:22");
     entry.item = WideText{c.item};
     entry.outcome.exitCode = c.exitCode;
-    // TextToWide hands the archive's name over with its terminating NUL unit.
-    if (c.archive) entry.outcome.archive = WideText{std::wstring(c.archive) + L'\0'};
+    if (c.archive) entry.outcome.archive = WideText{c.archive};
     entry.outcome.volumes = c.volumes;
     entry.outcome.why = c.why;
     entry.testAfterPacking = c.tested;
