@@ -16,13 +16,18 @@ output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 /usr/lib/wine/wine64 "$@" >"$output" 2>&1
 status=$?
-# A test program whose main never ran (no "Running main()" line) did not fail a test: Wine
-# failed to start it, as when it reached a wineserver that was just ending after its last
-# client ("wine client error: recvmsg") or ended before writing a byte. Such a program is
-# started once more; what the first start printed is passed on first.
-if [ "$status" -ne 0 ] && [ "${PACKER_TEST_PROGRAM:-}" = 1 ] && ! grep -q '^Running main() from' "$output"; then
+# A test program that failed this way did not fail a test, Wine or the display failed it, and
+# it is started once more (what the first start printed is passed on first):
+# - its main never ran (no "Running main()" line): Wine failed to start it, as when it reached
+#   a wineserver that was just ending after its last client, or it ended before writing a byte;
+# - a Wine process of the run lost its wineserver ("wine client error") or was ended by an X
+#   protocol error ("X Error of failed request"; seen once, a window made as the virtual
+#   desktop's window went).
+if [ "$status" -ne 0 ] && [ "${PACKER_TEST_PROGRAM:-}" = 1 ] &&
+   { ! grep -aq '^Running main() from' "$output" ||
+     grep -aq -e '^wine client error' -e '^X Error of failed request' "$output"; }; then
   cat "$output"
-  echo "wine-run: the program did not start (exit $status); starting it again" >&2
+  echo "wine-run: Wine or the display failed the program (exit $status); starting it again" >&2
   /usr/lib/wine/wine64 "$@" >"$output" 2>&1
   status=$?
 fi
