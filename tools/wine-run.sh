@@ -16,14 +16,15 @@ output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 /usr/lib/wine/wine64 "$@" >"$output" 2>&1
 status=$?
-# A test program that failed this way did not fail a test, Wine or the display failed it, and
-# it is started once more (what the first start printed is passed on first):
+# A test program (test_*.exe, the GoogleTest programs ctest runs) that failed in one of these
+# ways did not fail a test, Wine or the display failed it, so it is started once more (what
+# the first start printed is passed on first):
 # - its main never ran (no "Running main()" line): Wine failed to start it, as when it reached
 #   a wineserver that was just ending after its last client, or it ended before writing a byte;
 # - a Wine process of the run lost its wineserver ("wine client error") or was ended by an X
-#   protocol error ("X Error of failed request"; seen once, a window made as the virtual
-#   desktop's window went).
-if [ "$status" -ne 0 ] && [ "${PACKER_TEST_PROGRAM:-}" = 1 ] &&
+#   protocol error ("X Error of failed request", seen as a program made its first window).
+program=$(basename -- "${1:-}")
+if [ "$status" -ne 0 ] && [[ "$program" == test_*.exe ]] &&
    { ! grep -aq '^Running main() from' "$output" ||
      grep -aq -e '^wine client error' -e '^X Error of failed request' "$output"; }; then
   cat "$output"
