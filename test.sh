@@ -12,4 +12,7 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows
 bash tools/wine-prefix.sh start
 trap 'bash tools/wine-prefix.sh stop' EXIT
-ctest --preset windows "$@"
+# Wine on these machines now and then fails to start a program (a test program, packer.exe,
+# or the interpreter a test runs): most full runs saw one such start among their thousands.
+# A test that fails is run once more, and ctest's output keeps the first failure for reading.
+ctest --preset windows --repeat until-pass:2 "$@"
