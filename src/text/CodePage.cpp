@@ -53,15 +53,6 @@ std::optional<Text> WideToTextExactly(const WideText& wide) {
     return text;
 }
 
-Text WideToTextForShape(const WideText& wide) {
-    if (wide.Empty()) return {};
-    const int bytes = WideCharToMultiByte(kCodePageGbk, WC_NO_BEST_FIT_CHARS, wide.CStr(), -1, nullptr, 0, "_", nullptr);
-    if (bytes <= 0) return {};
-    std::string block(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(kCodePageGbk, WC_NO_BEST_FIT_CHARS, wide.CStr(), -1, block.data(), bytes, "_", nullptr);
-    return Text(std::move(block));
-}
-
 std::optional<Bytes> WideToUtf8Exactly(const WideText& wide) { return Utf8Of(wide, WC_ERR_INVALID_CHARS); }
 
 WideText Utf8ToWide(const Bytes& utf8) {
@@ -85,4 +76,14 @@ WideText Utf16BytesToWide(const Bytes& utf16, bool bigEndian) {
         wide.units.push_back(static_cast<wchar_t>(bigEndian ? first << 8 | second : second << 8 | first));
     }
     return wide;
+}
+
+Bytes WideToUtf16LeBytes(const WideText& wide) {
+    Bytes bytes;
+    bytes.data.reserve(wide.units.size() * 2);
+    for (const wchar_t unit : wide.units) {
+        bytes.data.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.data.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    return bytes;
 }

@@ -25,11 +25,6 @@ Bytes WideToUtf8(const WideText& wide);
 // best fit another name or password. Absent otherwise (the empty text converts exactly).
 std::optional<Text> WideToTextExactly(const WideText& wide);
 
-// UTF-16 to code page 936 for looking at a path's shape only (its separators, drive and
-// components): every character code page 936 lacks becomes "_", never a best fit that
-// could read as a separator, a colon or a wildcard.
-Text WideToTextForShape(const WideText& wide);
-
 // UTF-16 to UTF-8, absent when it is not valid UTF-16 (a lone surrogate): a path the
 // platform cannot give in any form names nothing to pack.
 std::optional<Bytes> WideToUtf8Exactly(const WideText& wide);
@@ -41,3 +36,5 @@ std::optional<Bytes> WideToUtf8Exactly(const WideText& wide);
 WideText Utf8ToWide(const Bytes& utf8);
 // Pairs of bytes, low byte first unless bigEndian. An odd last byte is dropped.
 WideText Utf16BytesToWide(const Bytes& utf16, bool bigEndian);
+// The units as pairs of bytes, low byte first, every one of them.
+Bytes WideToUtf16LeBytes(const WideText& wide);

@@ -14,24 +14,6 @@
 namespace {
 
 // The path split at its backslashes (character-wise), empty components kept.
-std::vector<std::string> Components(const Text& path) {
-    std::vector<std::string> parts(1);
-    for (std::size_t pos = 0; pos < path.Size();) {
-        const std::size_t next = NextGbkChar(path, pos);
-        if (next == pos + 1 && path.Bytes()[pos] == '\\')
-            parts.emplace_back();
-        else
-            parts.back().append(path.Bytes(), pos, next - pos);
-        pos = next;
-    }
-    return parts;
-}
-
-bool IsDrive(const std::string& part) {
-    return part.size() == 2 && part[1] == ':' &&
-           ((part[0] >= 'A' && part[0] <= 'Z') || (part[0] >= 'a' && part[0] <= 'z'));
-}
-
 // Windows' plain file calls refuse a path of MAX_PATH (260) units or more; a folder must
 // leave room for a 8.3 name behind it, so CreateDirectory stops at 248.
 constexpr std::size_t kLongestPlainPath = 247;
@@ -49,6 +31,42 @@ WideText Head(const WideText& path, std::size_t count) { return WideText{path.un
 // Its units from pos on.
 Text Tail(const Text& path, std::size_t pos) { return Text(path.CStr() + pos); }
 WideText Tail(const WideText& path, std::size_t pos) { return WideText{path.units.substr(pos)}; }
+
+// The parts between its backslashes, each as a path of its own.
+template <PathText Path>
+std::vector<Path> Components(const Path& path) {
+    const auto units = Units(path);
+    std::vector<Path> parts;
+    std::size_t start = 0;
+    for (std::size_t pos = 0;; pos = NextChar(path, pos)) {
+        const bool end = pos >= units.size();
+        if (end || units[pos] == '\\') {
+            parts.push_back(Head(Tail(path, start), pos - start));
+            if (end) return parts;
+            start = pos + 1;
+        }
+    }
+}
+
+// Whether a part is exactly these ASCII characters.
+template <PathText Path>
+bool Is(const Path& part, std::string_view ascii) {
+    const auto units = Units(part);
+    return std::equal(units.begin(), units.end(), ascii.begin(), ascii.end(),
+                      [](auto unit, char c) { return unit == static_cast<decltype(unit)>(c); });
+}
+
+template <PathText Path>
+bool IsDrive(const Path& part) {
+    const auto units = Units(part);
+    return units.size() == 2 && units[1] == ':' &&
+           ((units[0] >= 'A' && units[0] <= 'Z') || (units[0] >= 'a' && units[0] <= 'z'));
+}
+
+// "X:\...".
+bool StartsWithDriveRoot(const WideText& path) {
+    return path.units.size() >= 3 && path.units[2] == L'\\' && IsDrive(Head(path, 2));
+}
 
 }  // namespace
 
@@ -103,24 +121,9 @@ Path ParentFolder(const Path& path) {
     return backslash == kNoGbkChar ? Path() : Head(folder, backslash + 1);
 }
 
-// Every rule above, for both kinds of path.
-#define PACKER_PATH_RULES(Path)                                             \
-    template std::size_t FindLastBackslash(const Path&);                    \
-    template bool EndsWithBackslash(const Path&);                           \
-    template Path WithoutTrailingBackslash(const Path&);                    \
-    template Path WithOneTrailingBackslashAtMost(const Path&);              \
-    template Path BeforeLastBackslash(const Path&);                         \
-    template Path LastComponent(const Path&);                               \
-    template Path ParentFolder(const Path&);
-PACKER_PATH_RULES(Text)
-PACKER_PATH_RULES(WideText)
-#undef PACKER_PATH_RULES
 
 bool IsFullPath(const WideText& path) {
-    const std::wstring& units = path.units;
-    const bool drive = units.size() >= 3 && units[1] == L':' && units[2] == L'\\' &&
-                       ((units[0] >= L'A' && units[0] <= L'Z') || (units[0] >= L'a' && units[0] <= L'z'));
-    return drive || units.rfind(L"\\\\", 0) == 0;
+    return StartsWithDriveRoot(path) || path.units.rfind(L"\\\\", 0) == 0;
 }
 
 Text WithBackslashes(const Text& path) {
@@ -130,18 +133,19 @@ Text WithBackslashes(const Text& path) {
     return Text(std::move(bytes));
 }
 
-bool IsRootPath(const Text& path) {
-    std::vector<std::string> parts = Components(path);
-    while (parts.size() > 1 && parts.back().empty()) parts.pop_back();
-    if (parts.size() == 1) return parts[0].empty() || IsDrive(parts[0]);  // "", "\", "C:", "C:\"
-    if (!parts[0].empty()) return false;                                   // "C:\x", "a\b"
-    if (parts.size() < 3 || !parts[1].empty()) return parts.size() == 2 && parts[1].empty();  // "\x" is no root
+template <PathText Path>
+bool IsRootPath(const Path& path) {
+    std::vector<Path> parts = Components(path);
+    while (parts.size() > 1 && parts.back().Empty()) parts.pop_back();
+    if (parts.size() == 1) return parts[0].Empty() || IsDrive(parts[0]);  // "", "\", "C:", "C:\"
+    if (!parts[0].Empty()) return false;                                   // "C:\x", "a\b"
+    if (parts.size() < 3 || !parts[1].Empty()) return parts.size() == 2 && parts[1].Empty();  // "\x" is no root
     // "\\" followed by: "?" or "." and a drive or UNC\server\share, or server\share.
-    const std::vector<std::string> rest(parts.begin() + 2, parts.end());
-    if (rest[0] == "?" || rest[0] == ".") {
+    const std::vector<Path> rest(parts.begin() + 2, parts.end());
+    if (Is(rest[0], "?") || Is(rest[0], ".")) {
         if (rest.size() == 1) return true;
-        if (rest.size() == 2) return IsDrive(rest[1]) || rest[1] == "UNC";
-        if (rest[1] == "UNC") return rest.size() <= 4;
+        if (rest.size() == 2) return IsDrive(rest[1]) || Is(rest[1], "UNC");
+        if (Is(rest[1], "UNC")) return rest.size() <= 4;
         return false;
     }
     return rest.size() <= 2;
@@ -158,9 +162,7 @@ WideText WidePathForCall(const WideText& path) {
         if (part == L"." || part == L"..") return path;
         start = end + 1;
     }
-    const bool drive = units.size() >= 3 && units[1] == L':' && units[2] == L'\\' &&
-                       ((units[0] >= L'A' && units[0] <= L'Z') || (units[0] >= L'a' && units[0] <= L'z'));
-    if (drive) return WideText{L"\\\\?\\" + units};
+    if (StartsWithDriveRoot(path)) return WideText{L"\\\\?\\" + units};
     if (units.rfind(L"\\\\?\\", 0) == 0 || units.rfind(L"\\\\.\\", 0) == 0) return path;
     if (units.rfind(L"\\\\", 0) == 0) return WideText{L"\\\\?\\UNC\\" + units.substr(2)};
     return path;
@@ -173,3 +175,17 @@ std::optional<std::wstring> FullPath(const std::wstring& path) {
         return length == 0 ? kBufferFailed : std::size_t{length};
     });
 }
+
+// Every rule taking either kind of path, for both kinds.
+#define PACKER_PATH_RULES(Path)                                             \
+    template std::size_t FindLastBackslash(const Path&);                    \
+    template bool EndsWithBackslash(const Path&);                           \
+    template Path WithoutTrailingBackslash(const Path&);                    \
+    template Path WithOneTrailingBackslashAtMost(const Path&);              \
+    template Path BeforeLastBackslash(const Path&);                         \
+    template Path LastComponent(const Path&);                               \
+    template Path ParentFolder(const Path&);                                \
+    template bool IsRootPath(const Path&);
+PACKER_PATH_RULES(Text)
+PACKER_PATH_RULES(WideText)
+#undef PACKER_PATH_RULES

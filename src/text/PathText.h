@@ -46,7 +46,7 @@ Text WithBackslashes(const Text& path);
 // beside others: "", "\", "C:", "C:\", "\\server\share", "\\?\C:\", "\\?\UNC\server\share",
 // "\\.\C:", with any number of trailing backslashes. A folder packed from there would have
 // no folder to lie beside but the tree being packed.
-bool IsRootPath(const Text& path);
+template <PathText Path> bool IsRootPath(const Path& path);
 
 // The UTF-16 form of a path for a wide file call. A path too long for the plain form
 // (MAX_PATH) gets the "\\?\" (or "\\?\UNC\") prefix, which lifts the limit; only a full

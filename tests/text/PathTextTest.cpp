@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/Gbk.h"
+#include "text/CodePage.h"
 #include "text/GbkChars.h"
 #include "text/PathText.h"
 
@@ -77,7 +78,11 @@ void PrintTo(const RootCase& c, std::ostream* out) { *out << c.name; }
 
 class RootTable : public ::testing::TestWithParam<RootCase> {};
 
-TEST_P(RootTable, TellsRootsFromItems) { EXPECT_EQ(IsRootPath(Text(GetParam().path)), GetParam().root); }
+// The program asks it of a UTF-16 path; the code page 936 form must agree.
+TEST_P(RootTable, TellsRootsFromItems) {
+    EXPECT_EQ(IsRootPath(Text(GetParam().path)), GetParam().root);
+    EXPECT_EQ(IsRootPath(TextToWide(Text(GetParam().path))), GetParam().root);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RootTable,

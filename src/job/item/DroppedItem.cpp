@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsRoot(const std::wstring& path) { return IsRootPath(WideToTextForShape(WideText{path})); }
+bool IsRoot(const std::wstring& path) { return IsRootPath(WideText{path}); }
 
 }  // namespace
 

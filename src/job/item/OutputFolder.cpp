@@ -64,7 +64,7 @@ ArchiveFolder OutputFolder(const Text& value, const Text& programFolder) {
 ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const Text& programFolder) {
     if (!settings.outputFolderFits) return {{}, NoArchiveBecause::OutputFolderNotHeld};
     if (settings.outputFolder.Empty())
-        return {item.text ? TextToWide(ParentFolder(*item.text)) : ParentFolder(item.path)};
+        return {ParentFolder(item.path)};
     ArchiveFolder folder = OutputFolder(settings.outputFolder, programFolder);
     if (folder.why == NoArchiveBecause::Unstated &&
         StartsWithIgnoringCase(folder.path.units, item.path.units + L"\\"))
