@@ -22,7 +22,7 @@ bool FilledTheDisk(std::uint32_t exitCode, const WideText& archiveFolder, const 
                    const UniqueTemporaryVolumes& volumes) {
     if (exitCode != kWriteError && exitCode != kReadError) return false;
     std::uint64_t written = temporary ? FileSize(WideText{temporary.get()}) : 0;
-    for (const TemporaryVolume& volume : FindTemporaryVolumes(volumes.get())) written += FileSize(volume.path);
+    for (const TemporaryVolume& volume : FindVolumes(volumes.get())) written += FileSize(volume.path);
     // What this user may still write there: a quota counts as much as the disk's end.
     ULARGE_INTEGER available{};
     if (!GetDiskFreeSpaceExW(WidePathForCall(archiveFolder).Data(), &available, nullptr, nullptr)) return false;

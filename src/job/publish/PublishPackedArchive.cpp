@@ -5,20 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "job/files/FileExists.h"
 #include "job/files/OwnTemporaryFile.h"
 #include "job/publish/PublishArchive.h"
 #include "job/publish/PublishVolumeSet.h"
 
-namespace {
-
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-}  // namespace
-
 PublishedArchive PublishPackedArchive(UniqueTemporaryFile& temporary, UniqueTemporaryVolumes& volumes,
                                       const WideText& archivePath) {
     PublishedArchive published;
-    const std::vector<TemporaryVolume> set = FindTemporaryVolumes(volumes.get());
+    const std::vector<TemporaryVolume> set = FindVolumes(volumes.get());
     if (set.size() >= 2) {
         published.found = true;
         published.path = PublishVolumeSet(volumes, archivePath);
@@ -31,7 +26,7 @@ PublishedArchive PublishPackedArchive(UniqueTemporaryFile& temporary, UniqueTemp
         published.path = PublishArchive(lone, archivePath);
         return published;
     }
-    published.found = temporary && Exists(temporary.get());
+    published.found = temporary && FileExists(WideText{temporary.get()});
     if (published.found) published.path = PublishArchive(temporary, archivePath);
     return published;
 }

@@ -2,34 +2,14 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "job/item/ArchivePath.h"
 #include "job/publish/PublishArchive.h"
 #include "text/PathText.h"
-#include "win/UniqueFindHandle.h"
 
 namespace {
-
-bool SameNameIgnoringCase(const std::wstring& a, const std::wstring& b) {
-    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
-}
-
-// "<stem>.part<digits>.rar" in any case.
-bool IsVolumeName(const std::wstring& name, const std::wstring& stem) {
-    const std::wstring part = L".part";
-    const std::wstring extension = L".rar";
-    const std::size_t head = stem.size() + part.size();
-    if (name.size() <= head + extension.size()) return false;
-    if (!SameNameIgnoringCase(name.substr(0, head), stem + part) ||
-        !SameNameIgnoringCase(name.substr(name.size() - extension.size()), extension))
-        return false;
-    const std::wstring digits = name.substr(head, name.size() - head - extension.size());
-    return std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
-}
 
 bool Move(const WideText& from, const WideText& to) {
     // Without MOVEFILE_REPLACE_EXISTING the rename fails on a taken name, atomically.
@@ -49,29 +29,15 @@ void MoveBack(const std::vector<TemporaryVolume>& moved, const WideText& base) {
 
 }  // namespace
 
-bool VolumesOfArchiveExist(const WideText& archivePath) {
-    const std::wstring& path = archivePath.units;
-    if (path.size() <= 4) return false;
-    const std::wstring stemPath = path.substr(0, path.size() - 4);
-    const std::wstring stem = LastComponent(WideText{stemPath}).units;
-    // FindFirstFile also matches short (8.3) names, so every name found is checked again.
-    WIN32_FIND_DATAW found;
-    const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(WideText{stemPath + L".part*.rar"}).Data(), &found));
-    if (!walk) return false;
-    do {
-        if (IsVolumeName(found.cFileName, stem)) return true;
-    } while (FindNextFileW(walk.get(), &found));
-    return false;
-}
-
 std::optional<WideText> PublishVolumeSet(UniqueTemporaryVolumes& volumes, const WideText& archivePath) {
-    const std::vector<TemporaryVolume> set = FindTemporaryVolumes(volumes.get());
+    const std::vector<TemporaryVolume> set = FindVolumes(volumes.get());
     if (set.empty()) return std::nullopt;
     for (unsigned n = 1; n <= kMostArchiveCopies; ++n) {
         const WideText base = NumberedArchivePath(archivePath, n);
         // Another set under this base, in any spelling of its parts, takes the base: the
-        // moves below only see this set's own spelling (".part1" is not ".part01").
-        if (VolumesOfArchiveExist(base)) continue;
+        // moves below only see this set's own spelling (".part1" is not ".part01"), and a new
+        // set would mix its parts with the other's.
+        if (!FindVolumes(base).empty()) continue;
         std::vector<TemporaryVolume> moved;
         bool taken = false;
         for (auto volume = set.rbegin(); volume != set.rend(); ++volume) {

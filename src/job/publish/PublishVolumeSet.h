@@ -4,11 +4,6 @@
 #include "job/publish/TemporaryVolumes.h"
 #include "text/Text.h"
 
-// Whether a set of volumes of that archive is there, in any spelling of its parts
-// (".part1.rar", ".part01.rar", ".PART001.RAR"): a new set under that name would mix its
-// parts with another one's.
-bool VolumesOfArchiveExist(const WideText& archivePath);
-
 // Moves every volume to VolumePath(NumberedArchivePath(archivePath, n), its number) for the
 // first n at which every one of those names is free. The volumes move from the last to the
 // first, so the set opens (from its first volume) only once it is whole; when a name turns

@@ -16,12 +16,18 @@ namespace {
 const std::wstring kWidePart = L".part";
 const std::wstring kWideExtension = L".rar";
 
-// The digits of "<stem>.part<digits>.rar", or nothing when name has another form.
+bool SameNameIgnoringCase(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// The digits of "<stem>.part<digits>.rar" in any case, or nothing when name has another form.
 std::wstring VolumeNumber(const std::wstring& name, const std::wstring& stem) {
     const std::size_t head = stem.size() + kWidePart.size();
     if (name.size() <= head + kWideExtension.size()) return {};
-    if (name.compare(0, stem.size(), stem) != 0 || name.compare(stem.size(), kWidePart.size(), kWidePart) != 0) return {};
-    if (name.compare(name.size() - kWideExtension.size(), kWideExtension.size(), kWideExtension) != 0) return {};
+    if (!SameNameIgnoringCase(name.substr(0, head), stem + kWidePart) ||
+        !SameNameIgnoringCase(name.substr(name.size() - kWideExtension.size()), kWideExtension))
+        return {};
     const std::wstring digits = name.substr(head, name.size() - head - kWideExtension.size());
     if (!std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) return {};
     return digits;
@@ -40,11 +46,11 @@ bool ComesBefore(const TemporaryVolume& a, const TemporaryVolume& b) {
 
 }  // namespace
 
-std::vector<TemporaryVolume> FindTemporaryVolumes(const WideText& temporaryPath) {
+std::vector<TemporaryVolume> FindVolumes(const WideText& archivePath) {
     std::vector<TemporaryVolume> volumes;
-    const std::wstring& path = temporaryPath.units;
+    const std::wstring& path = archivePath.units;
     if (path.size() <= kWideExtension.size() ||
-        path.compare(path.size() - kWideExtension.size(), kWideExtension.size(), kWideExtension) != 0)
+        !SameNameIgnoringCase(path.substr(path.size() - kWideExtension.size()), kWideExtension))
         return volumes;
     const WideText stemPath{path.substr(0, path.size() - kWideExtension.size())};
     const std::wstring stem = LastComponent(stemPath).units;
@@ -58,13 +64,13 @@ std::vector<TemporaryVolume> FindTemporaryVolumes(const WideText& temporaryPath)
         const std::wstring digits = VolumeNumber(found.cFileName, stem);
         if (digits.empty()) continue;
         if (const std::optional<Text> number = WideToTextExactly(WideText{digits}))
-            volumes.push_back({VolumePath(temporaryPath, *number), *number});
+            volumes.push_back({VolumePath(archivePath, *number), *number});
     } while (FindNextFileW(walk.get(), &found));
     std::sort(volumes.begin(), volumes.end(), ComesBefore);
     return volumes;
 }
 
 void TemporaryVolumesTraits::Release(const WideText& temporaryPath) {
-    for (const TemporaryVolume& volume : FindTemporaryVolumes(temporaryPath))
+    for (const TemporaryVolume& volume : FindVolumes(temporaryPath))
         DeleteFileW(WidePathForCall(volume.path).Data());
 }

@@ -14,9 +14,10 @@ struct TemporaryVolume {
     Text number;  // the digits after ".part", as written: "1", "01"
 };
 
-// The volumes of the temporary archive that exist now, in the order of their numbers. Only
-// names of exactly that form count: ".part", one or more digits, ".rar".
-std::vector<TemporaryVolume> FindTemporaryVolumes(const WideText& temporaryPath);
+// The volumes of an archive "<stem>.rar" that exist now, the temporary one's or a published
+// one's, in the order of their numbers. Only names of exactly that form count, in any case:
+// "<stem>", ".part", one or more digits, ".rar" (".part1.rar", ".part01.rar", ".PART001.RAR").
+std::vector<TemporaryVolume> FindVolumes(const WideText& archivePath);
 
 // Owner of the temporary archive's volumes, held by the temporary archive's path: every
 // volume still there is removed unless release() says they have been published.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "job/files/FileExists.h"
 #include "job/files/ReadFileBytes.h"
 #include "job/files/WriteNewFile.h"
 #include "win/UniqueHandle.h"
@@ -68,7 +69,7 @@ bool AppendToLog(const Text& logPath, const Bytes& line, std::size_t limitBytes)
     if (!lock) return false;
     const std::optional<Bytes> log = ReadFileBytes(logPath);
     // A log that exists but cannot be read is left alone rather than replaced by one line.
-    if (!log && GetFileAttributesA(logPath.CStr()) != INVALID_FILE_ATTRIBUTES) return false;
+    if (!log && FileExists(logPath)) return false;
     const Bytes content = LogWithLine(log.value_or(Bytes()), line, limitBytes);
     return ReplaceWholeFile(logPath, content.data);
 }

@@ -47,7 +47,7 @@ TEST_F(VolumesOnDisk, OnlyNamesOfTheExactFormAreFoundInTheOrderOfTheirNumbers) {
         ASSERT_TRUE(WriteWholeFile(temp_ / Text(other), "not a volume"));
 
     std::string found;
-    for (const TemporaryVolume& volume : FindTemporaryVolumes(temporaryPath_))
+    for (const TemporaryVolume& volume : FindVolumes(temporaryPath_))
         found += "[" + volume.number.Bytes() + " " +
                  WideToText(volume.path, kCodePageGbk).Bytes().substr(temp_.Path().Size() + 1) + "]";
 
