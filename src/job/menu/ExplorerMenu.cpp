@@ -131,6 +131,9 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
 MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& dataDir) {
     const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
+    // Most starts neither want the entry nor find one of any copy: with nothing to remove they
+    // are done after looking at the three places, without the lock or the identity's file.
+    if (!wanted && EntriesOfEveryCopy().empty()) return MenuChange::Unchanged;
     const UniqueHandle lock(CreateMutexW(nullptr, FALSE, kLockName));
     const MutexHold hold = HoldMutex(lock.get(), kLockWaitMs);
     if (!hold) return MenuChange::Failed;

@@ -45,12 +45,9 @@ bool NoSuchItem(const WideText& path) {
 // as the file has bytes more than characters) but reads UTF-16 exactly, so it gets the
 // comment as UTF-16LE with a byte-order mark, whatever encoding the user saved it in.
 std::vector<std::uint8_t> CommentForArchiver(const Bytes& saved) {
-    const std::wstring units = DecodeSavedText(saved).units;
     std::vector<std::uint8_t> bytes{0xFF, 0xFE};
-    for (const wchar_t unit : units) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
+    const Bytes units = WideToUtf16LeBytes(DecodeSavedText(saved));
+    bytes.insert(bytes.end(), units.data.begin(), units.data.end());
     return bytes;
 }
 
