@@ -1,6 +1,7 @@
-// One item packed in this process, with the recording stand-in as the data folder's Rar.exe:
-// the whole step from its names to the published archive, on real files in a folder of the
-// test's own, and the reasons it stops before the archiver runs.
+// One item packed in this process, with the recording stand-in as the data folder's Rar.exe
+// (or the bridge to the real archiver, where the archive's content is the promise): the whole
+// step from its names to the published archive, on real files in a folder of the test's own,
+// and the reasons it stops before the archiver runs.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -15,9 +16,11 @@
 #include "job/settings/Settings.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
+#include "support/OpenedArchive.h"
 #include "support/PackerFolder.h"
 #include "support/Recorded.h"
 #include "support/TempDir.h"
+#include "support/ToolPaths.h"
 #include "text/CodePage.h"
 
 namespace {
@@ -98,6 +101,31 @@ TEST_F(PackItemInProcess, PacksTheItemIntoAnArchiveBesideIt) {
     // The archive is published; the temporary archive and the comment copy are gone.
     EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), Sorted({Wide(u8"报告 2024.docx"), Wide(u8"报告 2024（密码：38wf）.rar")}));
     EXPECT_EQ(CurrentFolderNow(), current);
+}
+
+// With the bridge to the real archiver as the data folder's Rar.exe, what the packing
+// promises is in the published archive: the folder's own level and everything below it,
+// encrypted with the password, the comment as saved.
+TEST_F(PackItemInProcess, PublishedArchiveHoldsTheFolderAndTheComment) {
+    ASSERT_TRUE(CopyFileA(RarBridgePath().CStr(), (data_ + Text("\\Rar.exe")).CStr(), FALSE)) << RarBridgePath().Bytes();
+    const Text folder = items_ + Gbk(u8"\\报告");
+    ASSERT_TRUE(MakeFolder(folder));
+    ASSERT_TRUE(MakeFolder(folder + Gbk(u8"\\数据")));
+    ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\摘要.txt"), "summary"));
+    ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\数据\\表.csv"), "1,2"));
+
+    const PackOutcome outcome = Pack(WideOfGbk(folder) + L"\\");
+
+    EXPECT_EQ(outcome.why, NoArchiveBecause::Unstated);
+    EXPECT_EQ(outcome.exitCode, 0u);
+    const Text archive = items_ + Gbk(u8"\\报告（密码：38wf）.rar");
+    const Opened opened = Open(archive, "38wf");
+    EXPECT_EQ(opened.names, Sorted({Utf8(u8"报告"), Utf8(u8"报告/数据"), Utf8(u8"报告/数据/表.csv"), Utf8(u8"报告/摘要.txt")}))
+        << opened.output;
+    EXPECT_EQ(opened.comment, Utf8(u8"注释"));
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    EXPECT_NE(Open(archive, std::nullopt).testExitCode, 0) << "the archive opens without its password";
+    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), Sorted({Wide(u8"报告"), Wide(u8"报告（密码：38wf）.rar")}));
 }
 
 // A folder code page 936 cannot write: the archiver runs in it, with relative names and the
