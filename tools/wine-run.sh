@@ -16,18 +16,21 @@ output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 /usr/lib/wine/wine64 "$@" >"$output" 2>&1
 status=$?
-# A test program (test_*.exe, the GoogleTest programs ctest runs) that failed in one of these
-# ways did not fail a test, Wine or the display failed it, so it is started once more (what
-# the first start printed is passed on first):
+# A test program (test_*.exe, the GoogleTest programs ctest runs and lists its tests with)
+# that failed in one of these ways did not fail a test, Wine or the display failed it, so it
+# is started once more. What the first start printed goes to standard error, where a test's
+# log still shows it and a listing of the program's tests is not mixed up with it:
 # - its main never ran (no "Running main()" line): Wine failed to start it, as when it reached
 #   a wineserver that was just ending after its last client, or it ended before writing a byte;
-# - a Wine process of the run lost its wineserver ("wine client error") or was ended by an X
-#   protocol error ("X Error of failed request", seen as a program made its first window).
+# - a Wine process of the run lost its wineserver ("wine client error"), was ended by an X
+#   protocol error ("X Error of failed request", seen as a program made its first window) or
+#   by the Linux loader as it exited ("Inconsistency detected by ld.so").
 program=$(basename -- "${1:-}")
 if [ "$status" -ne 0 ] && [[ "$program" == test_*.exe ]] &&
    { ! grep -aq '^Running main() from' "$output" ||
-     grep -aq -e '^wine client error' -e '^X Error of failed request' "$output"; }; then
-  cat "$output"
+     grep -aq -e '^wine client error' -e '^X Error of failed request' -e '^Inconsistency detected by ld.so' \
+       "$output"; }; then
+  cat "$output" >&2
   echo "wine-run: Wine or the display failed the program (exit $status); starting it again" >&2
   /usr/lib/wine/wine64 "$@" >"$output" 2>&1
   status=$?
