@@ -16,6 +16,9 @@ namespace {
 
 const Text kPerUserFolderName("packer");
 
+// The data folder in a folder, with its trailing backslash.
+Text DataFolderIn(const Text& folder) { return folder + Text("\\") + Text(kDataFolderName) + Text("\\"); }
+
 // A value of the environment as the process holds it; empty when it is not set or empty.
 std::wstring EnvironmentValue(const wchar_t* name) {
     const auto value = FillGrowingBuffer<wchar_t>(MAX_PATH, [&](wchar_t* buffer, std::size_t size) {
@@ -64,18 +67,18 @@ std::optional<Text> PerUserFolder() {
 std::optional<Text> PerUserDataDir() {
     const std::optional<Text> folder = PerUserFolder();
     if (!folder) return std::nullopt;
-    return *folder + Text("\\") + Text(kDataFolderName) + Text("\\");
+    return DataFolderIn(*folder);
 }
 
 Text ChooseDataDir(const Text& runDir, std::span<const std::uint8_t> archiverPayload) {
-    const Text beside = runDir + Text("\\") + Text(kDataFolderName) + Text("\\");
+    const Text beside = DataFolderIn(runDir);
     if (ProvisionDataDir(beside, WriteFile, archiverPayload)) return beside;
 
     const std::optional<Text> perUserFolder = PerUserFolder();
     if (!perUserFolder) return beside;
     // %APPDATA% exists for every user; the program's own folder in it may not yet.
     CreateMissingFolder(*perUserFolder);
-    const Text perUser = *perUserFolder + Text("\\") + Text(kDataFolderName) + Text("\\");
+    const Text perUser = DataFolderIn(*perUserFolder);
     ProvisionDataDir(perUser, WriteFile, archiverPayload);
     return perUser;
 }
