@@ -11,6 +11,7 @@ for tool in x86_64-w64-mingw32-g++-posix /usr/lib/wine/wine64 rar unrar cmake Xv
 done
 locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$' || missing+=(zh_CN.UTF-8)
 [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+[ -f /usr/x86_64-w64-mingw32/lib/libz.a ] || missing+=(zlib)
 
 if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
 need_root
@@ -31,7 +32,7 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
-  cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 rar unrar locales googletest \
+  cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev wine64 rar unrar locales googletest \
   zip unzip xvfb >/dev/null
 
 if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$'; then

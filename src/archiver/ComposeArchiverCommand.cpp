@@ -7,6 +7,7 @@
 #include "archiver/Interpreter.h"
 #include "archiver/LogicalProcessors.h"
 #include "archiver/OptionalSwitches.h"
+#include "archiver/StoredSwitches.h"
 
 namespace {
 
@@ -43,20 +44,24 @@ Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProces
     if (request.openShared == 1) line += Text(" -dh");
     if (request.deleteSource == 1) line += Text(" -df");
     line += OptionalSwitches(request);
+    Text tail;
     // The archive's name may carry the password, and with it any quote a user typed there:
     // a quote left single would end the name early and hand the rest to cmd.exe.
     const Text source = request.listFile.Empty() ? QuoteArchiverPath(request.source)
                                                  : QuoteArchiverPath(Text("@") + request.listFile);
-    line += Text(" ") + QuoteArchiverPath(request.archivePath) + Text(" ") + source;
+    tail += Text(" ") + QuoteArchiverPath(request.archivePath) + Text(" ") + source;
     // No lone "c" here: with -r the archiver takes any bare name as a mask for every subfolder
     // of the current folder, and would pack files named c from wherever the program was started.
     // The Windows archiver reads a UTF-8 comment with stray bytes after its end; UTF-16 it
     // reads exactly.
-    line += Text(" -scuc");
-    if (!request.listFile.Empty()) line += Text(" -scfl");
-    line += Text(" -z") + QuoteArchiverArgument(request.commentFile);
-    line += Text(" ") + source;
-    return ProtectForInterpreter(line);
+    tail += Text(" -scuc");
+    if (!request.listFile.Empty()) tail += Text(" -scfl");
+    tail += Text(" -z") + QuoteArchiverArgument(request.commentFile);
+    tail += Text(" ") + source;
+    if (request.storedMasks.empty()) return ProtectForInterpreter(line + tail);
+    const std::size_t used = InterpreterPrefix(kPlatformNt).Size() + ProtectForInterpreter(line + tail).Size();
+    const std::size_t room = used < kLongestInterpreterLine ? kLongestInterpreterLine - used : 0;
+    return ProtectForInterpreter(line + StoredSwitches(request.storedMasks, room) + tail);
 }
 
 Text ComposeArchiverCommand(const ArchiverCommandRequest& request) {

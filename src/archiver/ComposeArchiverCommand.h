@@ -32,6 +32,10 @@ struct ArchiverCommandRequest {
     int recoveryPercent = 0;         // a recovery record of this many percent
     std::vector<Text> excludeMasks;  // files left out, each a name or mask
     int testAfterPacking = 0;        // the archiver tests the archive it made
+    // Files stored without compression, most worth first (StoredSwitches.h): extensions,
+    // "*." for files without one, exact names. Those the interpreter's line has no room for
+    // are left out, and compressed as usual.
+    std::vector<Text> storedMasks;
 };
 
 // Asked for the machine's logical processor count only when the request names no thread count.

@@ -1,6 +1,7 @@
 #pragma once
 // The command interpreter the runner puts in front of a command, and what a command line
 // must look like for it to run exactly that line.
+#include <cstddef>
 #include <cstdint>
 
 #include "text/Text.h"
@@ -17,6 +18,12 @@ std::int32_t GetPlatformFamily();
 // the "%" escape of the archiver's line relies on (/e:on), and delayed expansion, which
 // would expand !NAME! inside a name or password (/v:off).
 Text InterpreterPrefix(std::int32_t platformFamily);
+
+// The most characters cmd.exe runs of one line, its own "cmd.exe /c" included; a longer one
+// it refuses whole ("The command line is too long").
+inline constexpr std::size_t kLongestInterpreterLine = 8191;
+// The platform family of every Windows this program runs on.
+inline constexpr std::int32_t kPlatformNt = 3;
 
 // Prepares a command line for "cmd.exe /c ": cmd.exe must run exactly this line.
 //  - Every "%" becomes "%%cd:~,%": cmd.exe expands %NAME% even inside double quotes, and

@@ -5,14 +5,18 @@
 #include "job/packing/PackingCommand.h"
 #include "job/packing/PublishRun.h"
 #include "job/packing/TemporaryFiles.h"
+#include "job/storing/StoredFiles.h"
 
 PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Settings& settings,
                      const ArchiverWatch& watch) {
     const PackPlan plan = PlanPacking(item, dataDir, settings);
     if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
+    // With everything stored there is nothing to decide.
+    const std::vector<StoredEntry> stored =
+        settings.compression == CompressionWay::Store ? std::vector<StoredEntry>() : DecideStoredFiles(item.path);
     TemporaryFiles files;
     if (const NoArchiveBecause why = files.Prepare(plan); why != NoArchiveBecause::Unstated) return NoArchive(why);
-    const Text command = PackingCommand(plan, settings, dataDir);
+    const Text command = PackingCommand(plan, settings, dataDir, stored);
     const ConsoleRun run = RunArchiver(command, watch);
     return PublishRun(run, plan, files);
 }

@@ -1,13 +1,37 @@
 #include "job/packing/PackingCommand.h"
 
+#include <optional>
+
 #include "archiver/ComposeArchiverCommand.h"
+#include "text/CodePage.h"
 
 namespace {
-constexpr int kMethodNormal = 3;      // -m3
-constexpr int kDictionaryMb = 64;     // -md64m
+
+constexpr int kDictionaryMb = 64;  // -md64m
+
+// The entries as the archiver's line carries them; one the line's code page cannot hold is
+// left to the archiver (a best fit would match another name).
+std::vector<Text> StoredMasks(const std::vector<StoredEntry>& stored) {
+    std::vector<Text> masks;
+    for (const StoredEntry& entry : stored)
+        if (const std::optional<Text> mask = WideToTextExactly(entry.mask)) masks.push_back(*mask);
+    return masks;
+}
+
 }  // namespace
 
-Text PackingCommand(const PackPlan& plan, const Settings& settings, const Text& dataDir) {
+int MethodOf(CompressionWay way) {
+    switch (way) {
+        case CompressionWay::Standard: return 3;
+        case CompressionWay::Fastest: return 1;
+        case CompressionWay::Store: return 0;
+        case CompressionWay::Best: return 5;
+    }
+    return 3;
+}
+
+Text PackingCommand(const PackPlan& plan, const Settings& settings, const Text& dataDir,
+                    const std::vector<StoredEntry>& stored) {
     const ArchiverCommandRequest request{
         .archiver = ArchiverIn(dataDir),
         .commentFile = plan.commentCopy,
@@ -15,7 +39,7 @@ Text PackingCommand(const PackPlan& plan, const Settings& settings, const Text& 
         .listFile = plan.listFile,
         .archivePath = plan.temporaryArchive,
         .solid = kRequestYes,
-        .method = kMethodNormal,
+        .method = MethodOf(settings.compression),
         .password = settings.password,
         .dictionaryMb = kDictionaryMb,
         .recurse = kRequestYes,
@@ -24,6 +48,7 @@ Text PackingCommand(const PackPlan& plan, const Settings& settings, const Text& 
         .recoveryPercent = settings.recoveryPercent,
         .excludeMasks = settings.excludeMasks,
         .testAfterPacking = settings.testAfterPacking ? kRequestYes : kRequestNo,
+        .storedMasks = settings.compression == CompressionWay::Store ? std::vector<Text>() : StoredMasks(stored),
     };
     return ComposeArchiverCommand(request);
 }

@@ -24,6 +24,7 @@ std::u8string_view IgnoredMeaning(IgnoredBecause why) {
         case IgnoredBecause::NotYesOrNo: return u8"只有“真”表示是";
         case IgnoredBecause::NotASize: return u8"应为带 k、m 或 g 的整数，例如 4g";
         case IgnoredBecause::NotAPercent: return u8"应为 1 到 10 的整数";
+        case IgnoredBecause::NotAMethod: return u8"应为 标准、最快、存储 或 最大";
         case IgnoredBecause::NotCodePage936: break;
     }
     return u8"含有代码页 936（GBK）无法表示的字符";

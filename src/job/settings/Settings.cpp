@@ -36,6 +36,7 @@ constexpr bool LandsWhereItsKindSays(const SettingKey& key) {
         case SettingKind::Size: return Lands<Text>(key) && !fits;
         case SettingKind::Percent: return Lands<int>(key) && !fits;
         case SettingKind::Masks: return Lands<std::vector<Text>>(key) && !fits;
+        case SettingKind::Way: return Lands<CompressionWay>(key) && !fits;
     }
     return false;
 }
@@ -134,12 +135,33 @@ std::optional<IgnoredBecause> CheckMasks(const Text& value, std::vector<Text>& m
     return std::nullopt;
 }
 
+std::optional<IgnoredBecause> CheckWay(const Text& value, CompressionWay& way) {
+    struct Named {
+        const char* name;
+        CompressionWay way;
+    };
+    static constexpr Named kWays[] = {
+        {"\xB1\xEA\xD7\xBC", CompressionWay::Standard},  // 标准
+        {"\xD7\xEE\xBF\xEC", CompressionWay::Fastest},   // 最快
+        {"\xB4\xE6\xB4\xA2", CompressionWay::Store},     // 存储
+        {"\xD7\xEE\xB4\xF3", CompressionWay::Best},      // 最大
+    };
+    for (const Named& named : kWays) {
+        if (value == Text(named.name)) {
+            way = named.way;
+            return std::nullopt;
+        }
+    }
+    return IgnoredBecause::NotAMethod;
+}
+
 std::optional<IgnoredBecause> Check(const SettingKey& key, const Text& value, Settings& settings) {
     switch (key.kind) {
         case SettingKind::YesNo: return CheckYesNo(value, Member<bool>(settings, key));
         case SettingKind::Size: return CheckSize(value, Member<Text>(settings, key));
         case SettingKind::Percent: return CheckPercent(value, Member<int>(settings, key));
         case SettingKind::Masks: return CheckMasks(value, Member<std::vector<Text>>(settings, key));
+        case SettingKind::Way: return CheckWay(value, Member<CompressionWay>(settings, key));
         case SettingKind::Text:
         case SettingKind::YesNoQuiet: break;
     }

@@ -12,6 +12,7 @@ enum class IgnoredBecause {
     NotYesOrNo,      // a yes/no key holds neither 真 nor 假
     NotASize,        // 分卷大小 is no whole number with k, m or g
     NotAPercent,     // 恢复记录 is no whole number from 1 to 10
+    NotAMethod,      // 压缩方式 is none of 标准, 最快, 存储, 最大
     NotCodePage936,  // the value holds a character code page 936 lacks
 };
 
@@ -20,6 +21,16 @@ struct IgnoredSetting {
     Text key;
     Text value;  // as read; empty for NotCodePage936
     IgnoredBecause reason;
+};
+
+// How hard the archiver compresses (压缩方式). Every way but Store first stores the files that
+// cannot shrink (videos, photos, archives, random data) without compressing them, which costs
+// next to nothing in size and saves nearly all of the time spent on them.
+enum class CompressionWay {
+    Standard,  // 标准: -m3, what the program always packed with
+    Fastest,   // 最快: -m1
+    Store,     // 存储: -m0 for every file
+    Best,      // 最大: -m5
 };
 
 // What the settings file asks for, once read and checked (kSettingKeys below says which key
@@ -46,6 +57,8 @@ struct Settings {
     std::vector<Text> excludeMasks;
     // 压缩后测试=真: the archiver tests the archive before it is published.
     bool testAfterPacking = false;
+    // 压缩方式: how hard the archiver compresses; Standard when the key is absent or not valid.
+    CompressionWay compression = CompressionWay::Standard;
     // 日志=真: one line per item in data\日志.txt.
     bool log = false;
     // 进度提示=真: an icon in the notification area shows the progress, then the outcome, and
@@ -90,6 +103,8 @@ enum class SettingKind {
     // ideographic blanks around it, empty parts dropped. Any other text is a mask: the
     // archiver can only leave files out with it.
     Masks,
+    // CompressionWay, checked: 标准, 最快, 存储 or 最大, exactly.
+    Way,
 };
 
 // One key of the settings file's section: its name in code page 936, its kind, and the member
@@ -97,7 +112,9 @@ enum class SettingKind {
 struct SettingKey {
     const char* name;
     SettingKind kind;
-    std::variant<Text Settings::*, bool Settings::*, int Settings::*, std::vector<Text> Settings::*> member;
+    std::variant<Text Settings::*, bool Settings::*, int Settings::*, std::vector<Text> Settings::*,
+                 CompressionWay Settings::*>
+        member;
     bool Settings::*fits = nullptr;  // SettingKind::Text only
 };
 
@@ -111,6 +128,7 @@ inline constexpr SettingKey kSettingKeys[] = {
     {"\xBB\xD6\xB8\xB4\xBC\xC7\xC2\xBC", SettingKind::Percent, &Settings::recoveryPercent},              // 恢复记录
     {"\xC5\xC5\xB3\xFD", SettingKind::Masks, &Settings::excludeMasks},                                   // 排除
     {"\xD1\xB9\xCB\xF5\xBA\xF3\xB2\xE2\xCA\xD4", SettingKind::YesNo, &Settings::testAfterPacking},        // 压缩后测试
+    {"\xD1\xB9\xCB\xF5\xB7\xBD\xCA\xBD", SettingKind::Way, &Settings::compression},                       // 压缩方式
     {"\xC8\xD5\xD6\xBE", SettingKind::YesNo, &Settings::log},                                            // 日志
     {"\xBD\xF8\xB6\xC8\xCC\xE1\xCA\xBE", SettingKind::YesNo, &Settings::progress},                       // 进度提示
     {"\xCA\xE4\xB3\xF6\xCE\xC4\xBC\xFE\xBC\xD0", SettingKind::Text, &Settings::outputFolder,

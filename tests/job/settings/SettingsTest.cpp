@@ -28,7 +28,7 @@ std::string Shown(const std::vector<Text>& texts) {
 
 // "<key>=<value>:<reason>" for each ignored value, in order.
 std::string Shown(const std::vector<IgnoredSetting>& ignored) {
-    static const char* const kReasons[] = {"NotYesOrNo", "NotASize", "NotAPercent", "NotCodePage936"};
+    static const char* const kReasons[] = {"NotYesOrNo", "NotASize", "NotAPercent", "NotAMethod", "NotCodePage936"};
     std::string shown;
     for (const IgnoredSetting& setting : ignored)
         shown += "[" + setting.key.Bytes() + "=" + setting.value.Bytes() + ":" +
@@ -51,13 +51,14 @@ struct Asks {
     int recoveryPercent = 0;
     std::array<const char8_t*, 4> excludeMasks{};  // as many as a case needs, in order
     bool testAfterPacking = false;
+    CompressionWay compression = CompressionWay::Standard;
     bool log = false;
     bool progress = false;
     const char8_t* outputFolder = u8"";
     bool outputFolderFits = true;
     bool explorerMenu = false;
 };
-static_assert(std::size(kSettingKeys) == 11, "a new key gets its column in Asks, its assertion and its cases");
+static_assert(std::size(kSettingKeys) == 12, "a new key gets its column in Asks, its assertion and its cases");
 
 struct SettingsCase {
     const char* name;
@@ -94,6 +95,7 @@ TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
         if (mask) masks.push_back(Gbk(mask));
     EXPECT_EQ(Shown(settings.excludeMasks), Shown(masks));
     EXPECT_EQ(settings.testAfterPacking, a.testAfterPacking);
+    EXPECT_EQ(settings.compression, a.compression);
     EXPECT_EQ(settings.log, a.log);
     EXPECT_EQ(settings.progress, a.progress);
     EXPECT_EQ(Shown(settings.ignored), c.ignored);
@@ -112,6 +114,7 @@ Texts AllSet() {
             {u8"恢复记录", Value(u8"3")},
             {u8"排除", Value(u8"Thumbs.db;desktop.ini;*.tmp")},
             {u8"压缩后测试", Value(u8"真")},
+            {u8"压缩方式", Value(u8"最快")},
             {u8"日志", Value(u8"真")},
             {u8"进度提示", Value(u8"真")},
             {u8"输出文件夹", Value(u8"D:\\压缩包")},
@@ -126,6 +129,7 @@ Texts AllInvalid() {
             {u8"恢复记录", Value(u8"50")},
             {u8"排除", kNotHeld},
             {u8"压缩后测试", Value(u8"1")},
+            {u8"压缩方式", Value(u8"-m0")},
             {u8"日志", Value(u8"yes")},
             {u8"进度提示", Value(u8"on")},
             {u8"输出文件夹", kNotHeld},
@@ -144,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       .recoveryPercent = 3,
                       .excludeMasks = {u8"Thumbs.db", u8"desktop.ini", u8"*.tmp"},
                       .testAfterPacking = true,
+                      .compression = CompressionWay::Fastest,
                       .log = true,
                       .progress = true,
                       .outputFolder = u8"D:\\压缩包",
@@ -154,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"AllInvalid", AllInvalid(), {.passwordFits = false, .outputFolderFits = false},
                      Ignored(u8"多项分别压缩", u8"是", "NotYesOrNo") + Ignored(u8"分卷大小", u8"abc", "NotASize") +
                          Ignored(u8"恢复记录", u8"50", "NotAPercent") + Ignored(u8"排除", u8"", "NotCodePage936") +
-                         Ignored(u8"压缩后测试", u8"1", "NotYesOrNo") + Ignored(u8"日志", u8"yes", "NotYesOrNo") +
+                         Ignored(u8"压缩后测试", u8"1", "NotYesOrNo") + Ignored(u8"压缩方式", u8"-m0", "NotAMethod") +
+                         Ignored(u8"日志", u8"yes", "NotYesOrNo") +
                          Ignored(u8"进度提示", u8"on", "NotYesOrNo") + Ignored(u8"右键菜单", u8"开", "NotYesOrNo")},
         // The password is taken as it stands; one code page 936 cannot hold does not fit.
         SettingsCase{"PasswordAsRead", Only(u8"密码", Value(u8"新密码#1")), {.password = u8"新密码#1"}, ""},
@@ -215,6 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"HostileMasksStayMasks", Only(u8"排除", Value(u8"-df;a\"&echo x>pwned.txt&\";%PATH%;@")),
                      {.excludeMasks = {u8"-df", u8"a\"&echo x>pwned.txt&\"", u8"%PATH%", u8"@"}}, ""},
         SettingsCase{"OnlySeparators", Only(u8"排除", Value(u8";；; ")), {}, ""},
+        // The way of compressing: four words, exactly; anything else packs as the standard way.
+        SettingsCase{"WayStandard", Only(u8"压缩方式", Value(u8"标准")), {}, ""},
+        SettingsCase{"WayFastest", Only(u8"压缩方式", Value(u8"最快")), {.compression = CompressionWay::Fastest}, ""},
+        SettingsCase{"WayStore", Only(u8"压缩方式", Value(u8"存储")), {.compression = CompressionWay::Store}, ""},
+        SettingsCase{"WayBest", Only(u8"压缩方式", Value(u8"最大")), {.compression = CompressionWay::Best}, ""},
+        SettingsCase{"WayNumber", Only(u8"压缩方式", Value(u8"5")), {}, Ignored(u8"压缩方式", u8"5", "NotAMethod")},
+        SettingsCase{"WayWithMore", Only(u8"压缩方式", Value(u8"最快 -df")), {},
+                     Ignored(u8"压缩方式", u8"最快 -df", "NotAMethod")},
+        SettingsCase{"WayNotHeld", Only(u8"压缩方式", kNotHeld), {}, Ignored(u8"压缩方式", u8"", "NotCodePage936")},
         // The icon asks for nothing of the packing; a value it cannot take is named under it.
         SettingsCase{"ProgressYes", Only(u8"进度提示", Value(u8"真")), {.progress = true}, ""},
         SettingsCase{"ProgressOtherValue", Only(u8"进度提示", Value(u8"1")), {},

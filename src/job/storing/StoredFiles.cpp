@@ -1,0 +1,122 @@
+#include "job/storing/StoredFiles.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "job/storing/AlwaysCompressed.h"
+#include "job/storing/FileSample.h"
+#include "job/storing/ItemFiles.h"
+#include "job/storing/Shrinks.h"
+
+namespace {
+
+constexpr std::uint64_t kLeastBytesWorthStoring = 256 * 1024;
+constexpr std::size_t kSampledFiles = 3;
+// A file of a mixed extension is judged alone from this size on; below it, the time the
+// archiver spends on it is small either way.
+constexpr std::uint64_t kLeastBytesJudgedAlone = 1024 * 1024;
+constexpr std::size_t kMostJudgedAlonePerExtension = 64;
+constexpr std::size_t kMostJudgedAlone = 256;
+// The longest extension worth an entry: longer ones are names with a dot, not formats.
+constexpr std::size_t kLongestExtension = 16;
+
+struct Candidate {
+    std::wstring path;
+    std::wstring name;
+    std::uint64_t size = 0;
+};
+
+// The files of one extension, whatever its case.
+struct ExtensionFiles {
+    std::uint64_t bytes = 0;
+    std::vector<std::wstring> spellings;
+    std::vector<Candidate> largest;  // the kSampledFiles largest, largest first
+    std::vector<Candidate> large;    // those judged alone when the samples disagree
+};
+
+// The extension of a name: what follows its last dot; empty when there is none. A name that
+// is only a dot and an extension (".gitignore") has one, as the archiver sees it.
+std::wstring_view ExtensionOf(std::wstring_view name) {
+    const std::size_t dot = name.rfind(L'.');
+    return dot == std::wstring_view::npos ? std::wstring_view() : name.substr(dot + 1);
+}
+
+std::wstring Lower(std::wstring_view text) {
+    std::wstring lower(text);
+    for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
+    return lower;
+}
+
+// What the archiver's list cannot carry: its separator, and wildcards, which no name holds
+// but which would widen an entry.
+bool FitsTheList(std::wstring_view text) {
+    return text.find_first_of(L";*?") == std::wstring_view::npos &&
+           std::ranges::none_of(text, [](wchar_t c) { return c < 0x20; });
+}
+
+void KeepLargest(std::vector<Candidate>& largest, const ItemFile& file, std::size_t most) {
+    if (largest.size() == most && largest.back().size >= file.size) return;
+    Candidate candidate{file.folder + std::wstring(file.name), std::wstring(file.name), file.size};
+    const auto at = std::ranges::find_if(largest, [&](const Candidate& c) { return c.size < file.size; });
+    largest.insert(at, std::move(candidate));
+    if (largest.size() > most) largest.pop_back();
+}
+
+bool SampleShrinks(const Candidate& file) {
+    const std::optional<std::vector<std::uint8_t>> sample = ReadFileSample(WideText{file.path}, file.size);
+    return !sample || Shrinks(*sample);
+}
+
+std::vector<WideText> ExtensionMasks(const std::wstring& key, const ExtensionFiles& files) {
+    if (key.empty()) return {WideText{L"*."}};
+    std::vector<WideText> masks;
+    for (const std::wstring& spelling : files.spellings) masks.push_back(WideText{spelling});
+    return masks;
+}
+
+}  // namespace
+
+std::vector<StoredEntry> DecideStoredFiles(const WideText& item) {
+    std::map<std::wstring, ExtensionFiles> byExtension;
+    WalkItemFiles(item, [&](const ItemFile& file) {
+        const std::wstring_view extension = ExtensionOf(file.name);
+        if (extension.size() > kLongestExtension || !FitsTheList(extension)) return;
+        ExtensionFiles& files = byExtension[Lower(extension)];
+        files.bytes += file.size;
+        if (std::ranges::find(files.spellings, extension) == files.spellings.end())
+            files.spellings.emplace_back(extension);
+        if (IsAlwaysCompressed(Lower(extension))) return;
+        KeepLargest(files.largest, file, kSampledFiles);
+        if (file.size >= kLeastBytesJudgedAlone) KeepLargest(files.large, file, kMostJudgedAlonePerExtension);
+    });
+
+    std::vector<StoredEntry> entries;
+    std::size_t judgedAlone = 0;
+    std::set<std::wstring> namesStored;
+    for (const auto& [key, files] : byExtension) {
+        if (files.bytes < kLeastBytesWorthStoring) continue;
+        if (IsAlwaysCompressed(key)) {
+            for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
+            continue;
+        }
+        const auto shrinking = std::ranges::count_if(files.largest, SampleShrinks);
+        if (shrinking == 0) {
+            for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
+        } else if (static_cast<std::size_t>(shrinking) < files.largest.size()) {
+            for (const Candidate& file : files.large) {
+                if (judgedAlone == kMostJudgedAlone) break;
+                ++judgedAlone;
+                // A name without a dot would be read as an extension.
+                if (file.name.find(L'.') == std::wstring::npos || !FitsTheList(file.name)) continue;
+                if (!SampleShrinks(file) && namesStored.insert(file.name).second)
+                    entries.push_back({WideText{file.name}, file.size});
+            }
+        }
+    }
+    std::ranges::stable_sort(entries, [](const StoredEntry& a, const StoredEntry& b) { return a.bytes > b.bytes; });
+    return entries;
+}

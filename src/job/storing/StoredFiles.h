@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "text/Text.h"
+
+// One entry of the archiver's list of files to store (-ms): an extension ("mp4"), "*." for
+// files without one, or the exact name of a file ("level1.dat", which the archiver matches in
+// every folder of the item), with the bytes of the item it stores.
+struct StoredEntry {
+    WideText mask;
+    std::uint64_t bytes = 0;
+};
+
+// What of the item cannot shrink, decided by content before the archiver starts, in one walk
+// of the item:
+// - an extension of a format that is always compressed (AlwaysCompressed.h) is stored at once;
+// - any other extension, and the files without one, are judged by samples (FileSample.h) of
+//   their three largest files: stored when no sample shrinks (Shrinks.h), left to the archiver
+//   when every one does. Where they disagree (a game's .dat of text beside one of random
+//   bytes), the large files of that extension are judged one by one and stored by name;
+// - an extension whose files hold little (under 256 KB together) is left to the archiver:
+//   storing it saves next to nothing, and its place in the line is worth more to others.
+// Each spelling of an extension found is listed ("MP4" and "mp4"): the Windows archiver
+// matches without regard to case, others may not. Entries come largest first, so that a line
+// too short for all of them keeps those that save the most. The bytes read are bounded: a
+// few samples of 128 KB per extension, and at most 256 files judged one by one.
+std::vector<StoredEntry> DecideStoredFiles(const WideText& item);
