@@ -1,0 +1,182 @@
+// What of an item is stored instead of compressed, decided on real files in a folder of the
+// test's own: by format, by samples of the content, and file by file where one extension
+// holds both kinds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "job/storing/ItemFiles.h"
+#include "job/storing/Shrinks.h"
+#include "job/storing/StoredFiles.h"
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/TempDir.h"
+#include "unixrun/RunUnixProgram.h"
+#include "unixrun/WinePath.h"
+
+namespace {
+
+constexpr std::size_t kKb = 1024;
+
+// Text as logs and tables are: numbers change on every line, the words repeat.
+std::string LogText(std::size_t size) {
+    std::string text;
+    for (unsigned line = 0; text.size() < size; ++line)
+        text += "2026-12-16 09:" + std::to_string(line % 60) + " request " + std::to_string(line * 7919 % 100003) +
+                " served in " + std::to_string(line % 97) + " ms\r\n";
+    text.resize(size);
+    return text;
+}
+
+std::vector<std::uint8_t> AsBytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(Shrinks, TellsDataThatShrinksFromDataThatCannot) {
+    EXPECT_TRUE(Shrinks(AsBytes(LogText(128 * kKb))));
+    EXPECT_TRUE(Shrinks(std::vector<std::uint8_t>(128 * kKb, 0)));
+    EXPECT_FALSE(Shrinks(AsBytes(Incompressible(128 * kKb))));
+    // Random bytes with one run of text in ten: deflate saves about the tenth.
+    std::string mostlyRandom = Incompressible(115 * kKb) + LogText(13 * kKb);
+    EXPECT_TRUE(Shrinks(AsBytes(mostlyRandom)));
+    // Random bytes with one run of text in fifty: under the 3 % that is worth the time.
+    std::string nearlyRandom = Incompressible(126 * kKb) + LogText(2 * kKb);
+    EXPECT_FALSE(Shrinks(AsBytes(nearlyRandom)));
+}
+
+TEST(Shrinks, TooFewBytesAreLeftToTheArchiver) {
+    EXPECT_TRUE(Shrinks(AsBytes(Incompressible(4 * kKb - 1))));
+    EXPECT_TRUE(Shrinks({}));
+    EXPECT_FALSE(Shrinks(AsBytes(Incompressible(4 * kKb))));
+}
+
+// A file of a case: its path below the item (code page 936, "\" between levels) and bytes.
+struct CaseFile {
+    const char8_t* path;
+    std::string bytes;
+};
+
+struct StoringCase {
+    const char* name;
+    std::vector<CaseFile> files;
+    // The entries, largest first; entries of equal size in any order.
+    std::vector<std::wstring> stored;
+};
+void PrintTo(const StoringCase& c, std::ostream* out) { *out << c.name; }
+
+class StoringTable : public ::testing::TestWithParam<StoringCase> {};
+
+std::string Shown(std::vector<std::wstring> masks) {
+    std::string shown;
+    for (const std::wstring& mask : masks) {
+        shown += '[';
+        shown += Utf8Of(mask);
+        shown += ']';
+    }
+    return shown;
+}
+
+TEST_P(StoringTable, StoresWhatCannotShrink) {
+    const StoringCase& c = GetParam();
+    TempDir temp;
+    const Text item = temp / Gbk(u8"项目");
+    ASSERT_TRUE(MakeFolder(item));
+    for (const CaseFile& file : c.files) {
+        const Text path = item + Text("\\") + Gbk(file.path);
+        const Text folder = Text(path.Bytes().substr(0, path.Bytes().rfind('\\')));
+        if (!PathExists(folder)) {
+            ASSERT_TRUE(MakeFolder(folder));
+        }
+        ASSERT_TRUE(WriteWholeFile(path, file.bytes));
+    }
+
+    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{WideOfGbk(item)});
+
+    std::vector<std::wstring> masks;
+    for (const StoredEntry& entry : entries) masks.push_back(entry.mask.units);
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        EXPECT_GE(entries[i - 1].bytes, entries[i].bytes) << "largest first";
+    // Entries of equal size may come in either order.
+    std::vector<std::wstring> expected = c.stored;
+    if (!std::ranges::equal(masks, expected)) {
+        std::ranges::sort(masks);
+        std::ranges::sort(expected);
+    }
+    EXPECT_EQ(Shown(masks), Shown(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoringTable,
+    ::testing::Values(
+        // Formats that are always compressed are stored without a look at their bytes.
+        StoringCase{"VideosPhotosAndArchivesAtOnce",
+                    {{u8"片.mp4", LogText(300 * kKb)}, {u8"照片\\a.jpg", LogText(300 * kKb)},
+                     {u8"包.zip", LogText(300 * kKb)}},
+                    {L"jpg", L"mp4", L"zip"}},
+        StoringCase{"RandomDataOfAnUnknownExtension", {{u8"data.qqq", Incompressible(400 * kKb)}}, {L"qqq"}},
+        StoringCase{"TextOfAnUnknownExtension", {{u8"data.qqq", LogText(400 * kKb)}}, {}},
+        StoringCase{"FilesWithoutExtension",
+                    {{u8"blob", Incompressible(300 * kKb)}, {u8"子\\other", Incompressible(100 * kKb)}},
+                    {L"*."}},
+        StoringCase{"TextWithoutExtension", {{u8"README", LogText(400 * kKb)}}, {}},
+        // Too little to be worth a place in the line.
+        StoringCase{"LittleOfAnExtension", {{u8"data.qqq", Incompressible(200 * kKb)}}, {}},
+        // The samples disagree: the large files are judged one by one, and stored by name.
+        StoringCase{"ExtensionOfBothKinds",
+                    {{u8"关卡.dat", Incompressible(1100 * kKb)}, {u8"子\\log.dat", LogText(1200 * kKb)},
+                     {u8"子\\small.dat", Incompressible(300 * kKb)}},
+                    {L"关卡.dat"}},
+        // Every spelling is listed: an archiver that matches case as it stands still stores both.
+        StoringCase{"EverySpellingOfAnExtension",
+                    {{u8"A.MP4", Incompressible(300 * kKb)}, {u8"b.mp4", Incompressible(300 * kKb)},
+                     {u8"c.Qqq", Incompressible(200 * kKb)}, {u8"d.qqq", Incompressible(200 * kKb)}},
+                    {L"MP4", L"mp4", L"Qqq", L"qqq"}},
+        StoringCase{"LargestFirst",
+                    {{u8"a.aaa", Incompressible(300 * kKb)}, {u8"b.bbb", Incompressible(900 * kKb)},
+                     {u8"c.png", Incompressible(600 * kKb)}},
+                    {L"bbb", L"png", L"aaa"}},
+        // What the list cannot carry is left to the archiver.
+        StoringCase{"ExtensionTooLongToBeAFormat",
+                    {{u8"backup.2026-12-16-093000-full", Incompressible(400 * kKb)}}, {}},
+        StoringCase{"NothingToStore", {{u8"说明.txt", LogText(2000 * kKb)}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoredFiles, FileItemIsJudgedAlone) {
+    TempDir temp;
+    const Text file = temp / Gbk(u8"录像.bin");
+    ASSERT_TRUE(WriteWholeFile(file, Incompressible(400 * kKb)));
+    ASSERT_TRUE(WriteWholeFile(temp / Text("beside.qqq"), Incompressible(400 * kKb)));
+
+    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{WideOfGbk(file)});
+
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].mask.units, L"bin");
+    EXPECT_EQ(entries[0].bytes, 400 * kKb);
+}
+
+// A link to a folder above it makes the tree endless; the walk meets each file once and ends.
+TEST(ItemFiles, LinksToFoldersAreNotFollowed) {
+    TempDir temp;
+    const Text item = temp / Text("item");
+    ASSERT_TRUE(MakeFolder(item));
+    ASSERT_TRUE(MakeFolder(item + Text("\\a")));
+    ASSERT_TRUE(WriteWholeFile(item + Text("\\a\\f.txt"), "f"));
+    ASSERT_TRUE(WriteWholeFile(item + Text("\\g.txt"), "g"));
+    const std::optional<std::string> unixFolder = UnixPathOf(WideOfGbk(item + Text("\\a")));
+    ASSERT_TRUE(unixFolder);
+    const UnixProgramResult linked =
+        RunUnixProgram({.command = {"/bin/ln", "-s", "..", *unixFolder + "/up"}, .folder = L"", .timeoutMs = 30000});
+    ASSERT_EQ(linked.exitCode, 0) << linked.error << linked.output;
+
+    std::vector<std::string> met;
+    const ItemWalk walk = WalkItemFiles(WideText{WideOfGbk(item)}, [&](const ItemFile& file) {
+        met.push_back(Utf8Of(file.folder.substr(WideOfGbk(item).size()) + std::wstring(file.name)));
+    });
+
+    EXPECT_EQ(Sorted(met), Sorted(std::vector<std::string>{"\\a\\f.txt", "\\g.txt"}));
+    EXPECT_EQ(walk.files, 2u);
+    EXPECT_FALSE(walk.cut);
+}
+
+}  // namespace
