@@ -105,6 +105,58 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"MaskAsListFile", u8"排除=@", {L"-x*\\@"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What cannot shrink reaches the archiver as one -ms list, largest first, with the method
+// 压缩方式 asks for; with 存储 everything is stored and no list is needed. Hostile names stay
+// entries of the list: one with a blank, one like a switch, one with a variable.
+struct StoringCase {
+    const char* name;
+    std::u8string settings;
+    std::wstring method;
+    std::vector<std::wstring> stored;  // the -ms arguments, as the archiver splits them
+};
+void PrintTo(const StoringCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredList : public OptionsRun, public ::testing::WithParamInterface<StoringCase> {};
+
+TEST_P(StoredList, ReachesTheArchiverWithItsMethod) {
+    const StoringCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare(c.settings));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    const Text folder = Item(u8"分享");
+    ASSERT_TRUE(MakeFolder(folder));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"分享\\片段.mp4"), Incompressible(900 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"分享\\数据.qqq"), Incompressible(600 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"分享\\my level.dat"), Incompressible(1200 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"分享\\-df.dat"), Incompressible(1100 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"分享\\%PATH%.dat"), Incompressible(1050 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"分享\\log.dat"), std::string(1300 * 1024, 'a')));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"分享\\说明.txt"), std::string(500 * 1024, 'a')));
+
+    ASSERT_EQ(packer_->Run({folder}, current_), 0);
+
+    const std::optional<std::vector<std::wstring>> args = Recorded();
+    ASSERT_NE(args, std::nullopt);
+    std::vector<std::wstring> methods;
+    std::vector<std::wstring> stored;
+    for (const std::wstring& arg : *args) {
+        if (arg.size() == 3 && arg.starts_with(L"-m")) methods.push_back(arg);
+        if (arg.starts_with(L"-ms")) stored.push_back(arg);
+    }
+    EXPECT_EQ(methods, std::vector<std::wstring>{c.method});
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(ListFolder(current_), "") << "cmd.exe ran more than the archiver";
+}
+
+const std::vector<std::wstring> kStoredList{
+    L"-msmy level.dat;-df.dat;%PATH%.dat;mp4;qqq"};
+
+INSTANTIATE_TEST_SUITE_P(Ways, StoredList,
+                         ::testing::Values(StoringCase{"Standard", u8"", L"-m3", kStoredList},
+                                           StoringCase{"Fastest", u8"压缩方式=最快", L"-m1", kStoredList},
+                                           StoringCase{"Best", u8"压缩方式=最大", L"-m5", kStoredList},
+                                           StoringCase{"Store", u8"压缩方式=存储", L"-m0", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Volumes the archiver leaves are published as one set under the archive's name, or all
 // under the next free number; after a failure none is left.
 struct VolumesCase {
