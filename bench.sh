@@ -7,6 +7,12 @@
 #                                 --rounds N (5)  --tiny-rounds N (10)  --files N (200000)
 #                                 --corpus-mb N (200)  --quiet-wait MINUTES (15)
 #                                 --quiet-below LOAD (1.0)
+#                                 Then the storing benchmark below, with its defaults.
+#   ./bench.sh storing [options]  storing what cannot shrink against compressing everything,
+#                                 on a folder such as users share (~285 MB), a folder of text
+#                                 (~160 MB) and 200,000 small files; the decision's own cost.
+#                                 About 25 minutes. Options (bench/packing/storing.py):
+#                                 --rounds N (3)  --files N (200000)  --shared-mb N  --text-mb N
 #   ./bench.sh runner [options]   the runner's processor share, wake-ups and memory with
 #                                 stand-in archivers (bench/runner-cpu/run.sh and its options).
 #   ./bench.sh all [options]      both, the options going to the packing benchmark.
@@ -17,10 +23,10 @@ cd "$(dirname "$0")"
 
 usage() { sed -n '2,/^# Installs/p' "$0" | sed 's/^# \{0,1\}//' | sed '$d' >&2; }
 
-packing() {
-  local start_load build toolchain server
-  start_load=$(cut -d' ' -f1-3 /proc/loadavg)
-  build=${PACKER_BENCH_BUILD:-build/bench}
+# Builds packer.exe, the bridge and the benchmark's programs into the benchmark's build
+# folder and keeps a wineserver of its prefix up until the calling subshell ends.
+prepare() {
+  local toolchain server
   toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
   export WINEPREFIX="$PWD/$build/wineprefix"
 
@@ -28,7 +34,7 @@ packing() {
   # An empty PACKER_ARCHIVER embeds the Wine bridge, the only archiver that runs here.
   cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DPACKER_ARCHIVER= >/dev/null
-  cmake --build "$build" -j2 --target packer rarbridge measure-run wmi-cost >/dev/null
+  cmake --build "$build" -j2 --target packer rarbridge measure-run wmi-cost sampling-cost >/dev/null
 
   bash tools/wine-prefix.sh start
   trap 'bash tools/wine-prefix.sh stop' EXIT
@@ -39,8 +45,22 @@ packing() {
   [ -x "$server" ] || server=/usr/lib/wine/wineserver
   "$server" -w
   "$server" -p
+}
+
+build=${PACKER_BENCH_BUILD:-build/bench}
+
+packing() {
+  local start_load
+  start_load=$(cut -d' ' -f1-3 /proc/loadavg)
+  prepare
   # -B: no bytecode caches in the source tree.
   python3 -B bench/packing/measure.py --build "$build" --start-load "$start_load" "$@"
+  python3 -B bench/packing/storing.py --build "$build"
+}
+
+storing() {
+  prepare
+  python3 -B bench/packing/storing.py --build "$build" "$@"
 }
 
 runner() {
@@ -50,7 +70,7 @@ runner() {
 which=${1:-}
 [ $# -gt 0 ] && shift
 case "$which" in
-  packing|runner|all) ;;
+  packing|storing|runner|all) ;;
   *) usage; exit 2 ;;
 esac
 
@@ -59,6 +79,7 @@ export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all
 # Each benchmark in a subshell of its own, so its Wine prefix is stopped before the next.
 case "$which" in
   packing) (packing "$@") ;;
+  storing) (storing "$@") ;;
   runner) (runner "$@") ;;
   all) (packing "$@") && (runner) ;;
 esac

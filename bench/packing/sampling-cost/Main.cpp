@@ -1,0 +1,57 @@
+// What deciding which files to store costs packer.exe: the one walk of the item and the
+// samples read and compressed, timed inside a fresh process with the product's code, as
+// packer.exe runs it before the archiver starts.
+// Usage: sampling-cost.exe <item>
+// Prints one line: entries=N wall_s=... cpu_s=... stored=<the entries, ";" between them>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "job/storing/StoredFiles.h"
+
+namespace {
+
+double Seconds(const FILETIME& time) {  // FILETIME counts 100 ns
+    return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+}
+
+double OwnProcessorSeconds() {
+    FILETIME creation, exit, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+    return Seconds(user) + Seconds(kernel);
+}
+
+double WallSeconds() {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+std::string Utf8(const std::wstring& wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sampling-cost.exe <item>\n");
+        return 2;
+    }
+    const double processorBefore = OwnProcessorSeconds();
+    const double start = WallSeconds();
+    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{argv[1]});
+    const double wall = WallSeconds() - start;
+    const double processor = OwnProcessorSeconds() - processorBefore;
+    std::wstring stored;
+    for (const StoredEntry& entry : entries) stored += (stored.empty() ? L"" : L";") + entry.mask.units;
+    std::printf("entries=%zu wall_s=%.6f cpu_s=%.3f stored=%s\n", entries.size(), wall, processor,
+                Utf8(stored).c_str());
+    return 0;
+}
