@@ -9,7 +9,7 @@
 #                                 --quiet-below LOAD (1.0)
 #                                 Then the storing benchmark below, with its defaults.
 #   ./bench.sh storing [options]  storing what cannot shrink against compressing everything,
-#                                 on a folder such as users share (~285 MB), a folder of text
+#                                 on a folder such as users share (~275 MB), a folder of text
 #                                 (~160 MB) and 200,000 small files; the decision's own cost.
 #                                 About 25 minutes. Options (bench/packing/storing.py):
 #                                 --rounds N (3)  --files N (200000)  --shared-mb N  --text-mb N

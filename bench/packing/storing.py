@@ -37,7 +37,7 @@ from plan import WINE, put_back_comment_copy, take_plan, windows_path
 from processes import RunFailed, WineServer, become_subreaper, reap_leftovers, run
 
 WAYS = ("specified", "default", "store all")
-SHARED_RECIPE = "storing-shared-v1"
+SHARED_RECIPE = "storing-shared-v2"
 TEXT_RECIPE = "storing-text-v1"
 MIB = 1 << 20
 
@@ -59,8 +59,9 @@ def csv_bytes(stream, size):
 
 
 def installer_bytes(stream, size):
-    """An installer: a program's code and resources (text-like) ahead of a compressed payload."""
-    head = size // 5
+    """An installer: the setup program's code and resources (text-like, 6 %) ahead of the
+    packed payload."""
+    head = size * 6 // 100
     return text_bytes(stream, head) + stream.take(size - head)
 
 
@@ -68,7 +69,7 @@ class SharedFolder:
     """Videos, photos, an installer, a game's data file of an unknown extension, logs and CSV."""
 
     def __init__(self, megabytes):
-        self.scale = megabytes / 285
+        self.scale = megabytes / 275
         self.name = "共享-%dmb" % megabytes
         self.recipe = "%s mb=%d" % (SHARED_RECIPE, megabytes)
 
@@ -80,8 +81,8 @@ class SharedFolder:
         files += [("照片/IMG_%04d.jpg" % i, "random", 300 * 1024 + sizes.below(400 * 1024)) for i in range(60)]
         files += [("照片/截图-%02d.png" % i, "random", 500 * 1024) for i in range(20)]
         files += [("安装包/setup.exe", "installer", 25 * MIB), ("游戏/assets.gdat", "random", 40 * MIB)]
-        files += [("日志/server-%02d.log" % i, "text", 1536 * 1024) for i in range(20)]
-        files += [("表格/订单-%d.csv" % i, "csv", 4 * MIB) for i in range(5)]
+        files += [("日志/server-%02d.log" % i, "text", 1 * MIB) for i in range(10)]
+        files += [("表格/订单-%d.csv" % i, "csv", 5 * MIB) for i in range(2)]
         return [(path, kind, max(1, int(size * s))) for path, kind, size in files]
 
     def contents(self):
@@ -91,9 +92,9 @@ class SharedFolder:
 
     def describe(self, found):
         count, size, digest = found
-        return ("%d files, %d bytes: 4 videos (mp4, mkv, mov), 80 photos (jpg, png), an installer (a fifth text-like, "
-                "the rest compressed), a game data file of an unknown extension with random content, 20 logs and 5 "
-                "CSV tables; recipe \"%s\", SHA-256 %s" % (count, size, self.recipe, digest))
+        return ("%d files, %d bytes: 4 videos (mp4, mkv, mov), 80 photos (jpg, png), an installer (6 %% the setup "
+                "program's text-like code, the rest its packed payload), a game data file of an unknown extension "
+                "with random content, 10 logs and 2 CSV tables (7 %% of the bytes); recipe \"%s\", SHA-256 %s" % (count, size, self.recipe, digest))
 
 
 class TextFolder:
@@ -216,7 +217,7 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--files", type=int, default=make_items.FILES_COUNT)
-    parser.add_argument("--shared-mb", type=int, default=285)
+    parser.add_argument("--shared-mb", type=int, default=275)
     parser.add_argument("--text-mb", type=int, default=160)
     args = parser.parse_args()
 

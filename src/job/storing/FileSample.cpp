@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::uint64_t kPieceBytes = 64 * 1024;
+constexpr std::uint64_t kPieces = 8;
+constexpr std::uint64_t kPieceBytes = 16 * 1024;
 
 bool ReadAt(HANDLE file, std::uint64_t offset, std::uint8_t* into, DWORD count) {
     OVERLAPPED at{};
@@ -24,15 +25,16 @@ std::optional<std::vector<std::uint8_t>> ReadFileSample(const WideText& path, st
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return std::nullopt;
-    if (size <= 2 * kPieceBytes) {
+    if (size <= kPieces * kPieceBytes) {
         std::vector<std::uint8_t> whole(static_cast<std::size_t>(size));
         if (size != 0 && !ReadAt(file.get(), 0, whole.data(), static_cast<DWORD>(size))) return std::nullopt;
         return whole;
     }
-    std::vector<std::uint8_t> sample(2 * kPieceBytes);
-    const std::uint64_t middle = size / 2 - kPieceBytes / 2;
-    if (!ReadAt(file.get(), 0, sample.data(), kPieceBytes) ||
-        !ReadAt(file.get(), middle, sample.data() + kPieceBytes, kPieceBytes))
-        return std::nullopt;
+    std::vector<std::uint8_t> sample(kPieces * kPieceBytes);
+    const std::uint64_t span = size / kPieces;
+    for (std::uint64_t piece = 0; piece < kPieces; ++piece) {
+        const std::uint64_t middle = piece * span + span / 2 - kPieceBytes / 2;
+        if (!ReadAt(file.get(), middle, sample.data() + piece * kPieceBytes, kPieceBytes)) return std::nullopt;
+    }
     return sample;
 }

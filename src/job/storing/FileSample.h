@@ -5,8 +5,10 @@
 
 #include "text/Text.h"
 
-// The bytes the decision about one file is made on: its first 64 KB and 64 KB from its
-// middle (the whole file when it is smaller than both together), so that a header or an
-// index at the start cannot decide alone. Absent when the file cannot be read; a file that
-// another program is writing is read as it is.
+// The bytes the decision about one file is made on: 128 KB in eight pieces of 16 KB, one from
+// the middle of each eighth of the file (the whole file when it is no larger), so that the
+// sample weighs each part of the file by its size. A program's code ahead of an installer's
+// packed payload, or the header of a video, then counts for what it is; a sample that began
+// at the start would let it decide for the whole file. Absent when the file cannot be read;
+// a file that another program is writing is read as it is.
 std::optional<std::vector<std::uint8_t>> ReadFileSample(const WideText& path, std::uint64_t size);

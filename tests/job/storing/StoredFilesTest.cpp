@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "job/storing/FileSample.h"
 #include "job/storing/ItemFiles.h"
 #include "job/storing/Shrinks.h"
 #include "job/storing/StoredFiles.h"
@@ -141,6 +142,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {{u8"backup.2026-12-16-093000-full", Incompressible(400 * kKb)}}, {}},
         StoringCase{"NothingToStore", {{u8"说明.txt", LogText(2000 * kKb)}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sample weighs each part of a file by its size: an installer's program code ahead of its
+// packed payload does not decide for the whole file, while a file that is a third text does
+// shrink and is compressed.
+TEST(FileSample, WeighsEachPartOfTheFileBySize) {
+    TempDir temp;
+    const Text installer = temp / Text("setup.exe");
+    ASSERT_TRUE(WriteWholeFile(installer, LogText(300 * kKb) + Incompressible(4700 * kKb)));
+    const Text mixed = temp / Text("mixed.bin");
+    ASSERT_TRUE(WriteWholeFile(mixed, LogText(1200 * kKb) + Incompressible(2400 * kKb)));
+
+    const auto installerSample = ReadFileSample(WideText{WideOfGbk(installer)}, 5000 * kKb);
+    const auto mixedSample = ReadFileSample(WideText{WideOfGbk(mixed)}, 3600 * kKb);
+
+    ASSERT_TRUE(installerSample);
+    ASSERT_TRUE(mixedSample);
+    EXPECT_EQ(installerSample->size(), 128 * kKb);
+    EXPECT_FALSE(Shrinks(*installerSample));
+    EXPECT_TRUE(Shrinks(*mixedSample));
+    EXPECT_EQ(ReadFileSample(WideText{WideOfGbk(temp / Text("missing.bin"))}, 100), std::nullopt);
+}
 
 TEST(StoredFiles, FileItemIsJudgedAlone) {
     TempDir temp;
