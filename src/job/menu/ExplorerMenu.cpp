@@ -11,6 +11,7 @@
 #include "job/menu/UserClasses.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
+#include "win/GrowingBuffer.h"
 #include "win/MutexHold.h"
 #include "win/UniqueHandle.h"
 
@@ -97,8 +98,9 @@ enum class Owner {
     Another,
 };
 
-Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::optional<WideText>& identity) {
-    if (SameProgram(entry.program, program)) return Owner::ThisCopy;
+Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::wstring& commandProgram,
+              const std::optional<WideText>& identity) {
+    if (SameProgram(entry.program, program) || SameProgram(entry.program, commandProgram)) return Owner::ThisCopy;
     if (!identity || entry.verb != VerbOf(*identity)) return Owner::Another;
     // This copy's identity, another program: moved away from there, or copied from there.
     const std::optional<WideText> there = IsFile(entry.program) ? ReadCopyIdentity(DataFolderOf(entry.program))
@@ -126,14 +128,34 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
     return keys;
 }
 
+bool HoldsPercent(const std::wstring& path) { return path.find(L'%') != std::wstring::npos; }
+
 }  // namespace
+
+std::optional<WideText> CommandProgram(const WideText& program) {
+    if (!HoldsPercent(program.units)) return program;
+    const std::optional<std::wstring> shortPath =
+        FillGrowingBuffer<wchar_t>(MAX_PATH, [&](wchar_t* buffer, std::size_t size) {
+            if (size > MAXDWORD) return kBufferFailed;
+            // The length without the zero when it fit, the size needed with it when not.
+            const DWORD length = GetShortPathNameW(program.CStr(), buffer, static_cast<DWORD>(size));
+            return length == 0 ? kBufferFailed : std::size_t{length};
+        });
+    if (!shortPath || shortPath->empty() || HoldsPercent(*shortPath)) return std::nullopt;
+    return WideText{*shortPath};
+}
 
 MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& dataDir) {
     const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
+    const std::optional<WideText> command = CommandProgram(program);
+    const std::wstring runs = command ? command->units : std::wstring();
+    // Without a command that runs this copy, wanting the entry can only mean removing any it has.
+    const bool refused = wanted && !command;
+    wanted = wanted && command;
     // Most starts neither want the entry nor find one of any copy: with nothing to remove they
     // are done after looking at the three places, without the lock or the identity's file.
-    if (!wanted && EntriesOfEveryCopy().empty()) return MenuChange::Unchanged;
+    if (!wanted && EntriesOfEveryCopy().empty()) return refused ? MenuChange::RefusedPercent : MenuChange::Unchanged;
     const UniqueHandle lock(CreateMutexW(nullptr, FALSE, kLockName));
     const MutexHold hold = HoldMutex(lock.get(), kLockWaitMs);
     if (!hold) return MenuChange::Failed;
@@ -142,7 +164,7 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& d
     std::vector<Entry> own;
     bool carriedElsewhere = false;
     for (const Entry& entry : EntriesOfEveryCopy()) {
-        const Owner owner = OwnerOf(entry, self, identity);
+        const Owner owner = OwnerOf(entry, self, runs, identity);
         if (owner == Owner::ThisCopy) own.push_back(entry);
         carriedElsewhere = carriedElsewhere || owner == Owner::CopyOfThisCopy;
     }
@@ -159,7 +181,7 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& d
         else failed = true;
     }
     if (wanted) {
-        for (const WantedKey& key : WantedKeys(self, *identity)) {
+        for (const WantedKey& key : WantedKeys(runs, *identity)) {
             const KeyMatch match = MatchClassKey(key.path, key.values);
             changed = changed || match == KeyMatch::Written;
             failed = failed || match == KeyMatch::Failed;
@@ -167,5 +189,6 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& d
     } else if (changed) {
         for (const wchar_t* parent : kParents) RemoveEmptyClassKey(parent);
     }
+    if (refused) return MenuChange::RefusedPercent;
     return failed ? MenuChange::Failed : changed ? MenuChange::Changed : MenuChange::Unchanged;
 }
