@@ -279,6 +279,71 @@ TEST_F(ExplorerMenuStart, TheCommandAsExplorerRunsItPacksTheItemBesideItself) {
     }
 }
 
+// The command as Explorer starts it: every variable it documents for a verb replaced wherever
+// it stands, the program's path included: %1, %L, %D, %V and %* by the item, the other
+// letters and %0 ... %9 by what they stand for, here nothing.
+std::wstring AsExplorerExpands(const std::wstring& command, const std::wstring& item) {
+    std::wstring line;
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        const wchar_t next = i + 1 < command.size() ? command[i + 1] : L'\0';
+        if (command[i] != L'%' || std::wstring(L"1LlDdVv*SsWwHhIi~023456789").find(next) == std::wstring::npos) {
+            line.push_back(command[i]);
+            continue;
+        }
+        if (std::wstring(L"1LlDdVv*").find(next) != std::wstring::npos) line += item;
+        ++i;
+    }
+    return line;
+}
+
+// A copy in a folder whose path holds "%" registers a command that Explorer cannot change:
+// the short 8.3 path, where that holds no "%". Where it does, the copy has no entry, which
+// would run nothing, and the log says why.
+TEST_F(ExplorerMenuStart, APercentInTheProgramsPathLeavesTheCommandWorkingOrIsRefusedWithAReason) {
+    const Text items = temp_ / Text("items");
+    ASSERT_TRUE(MakeFolder(items));
+    const Text item = items + Text("\\") + Gbk(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    {
+        SCOPED_TRACE("a % late in a long name");
+        PackerFolder& copy = Copy(u8"packer-version-2024 100%1");
+        ASSERT_TRUE(copy.Ready());
+        ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
+        const std::optional<std::wstring> command = StringValue(std::wstring(kFiles) + L"\\packer." +
+                                                                    WideOfGbk(Text(Identity(copy).value_or(""))) +
+                                                                    L"\\command",
+                                                                nullptr);
+        ASSERT_TRUE(command) << "no entry";
+        EXPECT_EQ(command->find(L'%'), command->rfind(L"%1")) << Utf8Of(*command);
+        const std::wstring line = AsExplorerExpands(*command, WideOfGbk(item));
+        EXPECT_EQ(RunAndWaitWide(line, WideOfGbk(items)), 0) << Utf8Of(line);
+        const Opened opened = Open(items + Text("\\") + Gbk(u8"报告.rar"), "38wf");
+        EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"报告.txt")}) << opened.output;
+        for (const std::string& logged : ReadLog(copy.Log()).lines)
+            EXPECT_EQ(logged.find(Utf8(u8"右键菜单")), std::string::npos) << "a copy that has its entry says nothing of it";
+        ASSERT_EQ(Start(copy, u8""), 0);
+        EXPECT_FALSE(StringValue(std::wstring(kFiles) + L"\\packer." + WideOfGbk(Text(Identity(copy).value_or(""))),
+                                 nullptr));
+    }
+    {
+        SCOPED_TRACE("a % among the first letters");
+        PackerFolder& copy = Copy(u8"%1下载");
+        ASSERT_TRUE(copy.Ready());
+        ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
+        EXPECT_FALSE(Identity(copy)) << "an identity is made only for entries";
+        for (const wchar_t* place : kPlaces)
+            for (const std::wstring& name : Subkeys(place)) {
+                const Verb verb = ReadVerb(place, name);
+                EXPECT_FALSE(verb.command && verb.command->find(L"下载") != std::wstring::npos) << Utf8Of(*verb.command);
+            }
+        const LogLines log = ReadLog(copy.Log());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0], Utf8Of(Program(copy)) + "\t" +
+                                    Utf8(u8"右键菜单：未加入：packer.exe 的路径含有 %，资源管理器会改写菜单的命令"
+                                         u8"（请把 packer 放到路径不含 % 的文件夹）"));
+    }
+}
+
 // The data folder moves with packer.exe, and with it the identity: the same entries are
 // pointed at the new place, and none is left running the old one.
 TEST_F(ExplorerMenuStart, AMovedCopyPointsItsEntriesAtItsNewPlace) {
