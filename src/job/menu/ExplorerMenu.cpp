@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +129,33 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
     return keys;
 }
 
+// A data folder beside packer.exe is this copy's own; the per-user one is shared by every copy
+// that cannot keep one beside itself, and an identity kept there would be all of theirs.
+bool OwnDataFolder(const std::wstring& program, const Text& dataDir) {
+    return CompareStringOrdinal(DataFolderOf(program).CStr(), -1, TextToWide(dataDir).CStr(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// The identity of a copy that cannot keep one of its own: drawn from its path (ignoring case),
+// so every start of it finds the same, and no other copy's. Such a copy's entries do not follow
+// it when it moves: it is a new copy there, and the entries of the old place are left to the
+// old place's starts.
+WideText IdentityOfPath(const std::wstring& program) {
+    std::wstring upper = program;
+    CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+    // Two 64-bit FNV-1a hashes of different offsets: 128 bits, as an identity of its own has.
+    std::uint64_t halves[2] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull};
+    for (std::uint64_t& hash : halves)
+        for (const wchar_t unit : upper) {
+            hash ^= static_cast<std::uint64_t>(unit);
+            hash *= 0x100000001b3ull;
+        }
+    static const wchar_t kHex[] = L"0123456789abcdef";
+    std::wstring digits;
+    for (const std::uint64_t hash : halves)
+        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(kHex[(hash >> shift) & 0xF]);
+    return WideText{digits};
+}
+
 bool HoldsPercent(const std::wstring& path) { return path.find(L'%') != std::wstring::npos; }
 
 }  // namespace
@@ -160,7 +188,9 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& d
     const MutexHold hold = HoldMutex(lock.get(), kLockWaitMs);
     if (!hold) return MenuChange::Failed;
 
-    std::optional<WideText> identity = ReadCopyIdentity(TextToWide(dataDir));
+    const bool ownDataFolder = OwnDataFolder(self, dataDir);
+    std::optional<WideText> identity =
+        ownDataFolder ? ReadCopyIdentity(TextToWide(dataDir)) : std::optional<WideText>(IdentityOfPath(self));
     std::vector<Entry> own;
     bool carriedElsewhere = false;
     for (const Entry& entry : EntriesOfEveryCopy()) {
@@ -172,9 +202,10 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& d
     bool changed = false;
     bool failed = false;
     // An identity is made only for entries: a copy that never adds any writes no file for it.
-    if (wanted && carriedElsewhere) identity = RenewCopyIdentity(dataDir);
-    else if (wanted && !identity) identity = KeepCopyIdentity(dataDir);
-    if (wanted && !identity) return MenuChange::Failed;
+    if (wanted && ownDataFolder && carriedElsewhere) identity = RenewCopyIdentity(dataDir);
+    else if (wanted && ownDataFolder && !identity) identity = KeepCopyIdentity(dataDir);
+    // A data folder given read-only (an administrator's settings for everyone) keeps no identity.
+    if (wanted && !identity) identity = IdentityOfPath(self);
     for (const Entry& entry : own) {
         if (wanted && entry.verb == VerbOf(*identity)) continue;
         if (RemoveClassKey(entry.path)) changed = true;

@@ -14,7 +14,9 @@
 // Entries under its identity that run a packer.exe elsewhere are its own from before a move,
 // and are pointed here; unless the packer.exe there keeps the same identity in its data
 // folder: then the whole folder was copied, the entries are that copy's, and this copy takes
-// a new identity of its own.
+// a new identity of its own. A copy that keeps no data folder of its own (the per-user one,
+// shared by every copy that cannot write beside itself) or cannot write its identity there (a
+// complete data folder given read-only) is known by an identity drawn from its path instead.
 #include <optional>
 
 #include "text/Text.h"

@@ -23,6 +23,8 @@
 #include "support/OpenedArchive.h"
 #include "support/PackerFolder.h"
 #include "support/Process.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -141,6 +143,11 @@ std::string Shown(const std::optional<std::wstring>& text) {
 
 class ExplorerMenuStart : public ::testing::Test {
 protected:
+    // Removes the identity a start with the key wrote, as a folder given without one is.
+    static bool RemoveFileOrNothing(const PackerFolder& copy) {
+        const Text file = copy.Data() + Text("\\") + Text(kMenuIdentityFileName);
+        return !PathExists(file) || DeleteFileA(file.CStr());
+    }
     void TearDown() override {
         // Whatever a failed test left behind goes, so that no later run finds it.
         for (const auto& copy : copies_)
@@ -341,6 +348,52 @@ TEST_F(ExplorerMenuStart, APercentInTheProgramsPathLeavesTheCommandWorkingOrIsRe
         EXPECT_EQ(log.lines[0], Utf8Of(Program(copy)) + "\t" +
                                     Utf8(u8"右键菜单：未加入：packer.exe 的路径含有 %，资源管理器会改写菜单的命令"
                                          u8"（请把 packer 放到路径不含 % 的文件夹）"));
+    }
+}
+
+// Copies that cannot write beside themselves share the per-user data folder, and a copy whose
+// complete data folder is read-only can keep no identity there: each still has entries of its
+// own, which a start of another copy leaves as they are.
+TEST_F(ExplorerMenuStart, CopiesWithoutADataFolderOfTheirOwnKeepTheirOwnEntries) {
+    const ScopedEnvironment appData(L"APPDATA", WideOfGbk(temp_ / Text("appdata")));
+    ASSERT_TRUE(MakeFolder(temp_ / Text("appdata")));
+    PackerFolder& first = Copy(u8"只读一", DataFolder::Missing);
+    PackerFolder& second = Copy(u8"只读二", DataFolder::Missing);
+    PackerFolder& given = Copy(u8"管理员设置");
+    ASSERT_TRUE(first.Ready() && second.Ready() && given.Ready());
+    // The administrator's complete data folder: settings, comment and archiver, then read-only.
+    ASSERT_TRUE(given.WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(u8"右键菜单=真")));
+    ASSERT_EQ(given.Run({}, temp_.Path()), 0);
+    ASSERT_TRUE(RemoveFileOrNothing(given));
+    const ReadOnlyFolder givenReadOnly(temp_ / Gbk(u8"管理员设置"));
+    ASSERT_TRUE(givenReadOnly.Mounted());
+    // The per-user folder's settings, written by the first start of either copy.
+    {
+        const ReadOnlyFolder firstReadOnly(temp_ / Gbk(u8"只读一"));
+        const ReadOnlyFolder secondReadOnly(temp_ / Gbk(u8"只读二"));
+        ASSERT_TRUE(firstReadOnly.Mounted() && secondReadOnly.Mounted());
+        ASSERT_EQ(first.Run({}, temp_.Path()), 0);
+        const Text shared = temp_ / Gbk(u8"appdata\\packer\\data\\压缩配置.ini");
+        ASSERT_TRUE(WriteWholeFile(shared, Gbk(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n").Bytes()));
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "first starts" : "starts again, in turn");
+            ASSERT_EQ(first.Run({}, temp_.Path()), 0);
+            ASSERT_EQ(second.Run({}, temp_.Path()), 0);
+            ASSERT_EQ(given.Run({}, temp_.Path()), 0);
+            const std::wstring a = ExpectEntries(first);
+            const std::wstring b = ExpectEntries(second);
+            const std::wstring c = ExpectEntries(given);
+            EXPECT_NE(a, b);
+            EXPECT_NE(a, c);
+            EXPECT_NE(b, c);
+        }
+        for (PackerFolder* copy : {&first, &second}) {
+            ASSERT_TRUE(WriteWholeFile(shared, Gbk(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n").Bytes()));
+            ASSERT_EQ(copy->Run({}, temp_.Path()), 0);
+        }
+        EXPECT_TRUE(VerbsRunning(Program(first)).empty());
+        EXPECT_TRUE(VerbsRunning(Program(second)).empty());
+        EXPECT_EQ(VerbsRunning(Program(given)).size(), 3u) << "another copy's entries stay";
     }
 }
 
