@@ -5,8 +5,9 @@
 
 #include "archiver/ArchiverProgress.h"
 #include "archiver/Interpreter.h"
+#include "archiver/NamedFiles.h"
 
-ConsoleRun RunArchiver(const Text& command, const ArchiverWatch& watch) {
+ArchiverRun RunArchiver(const Text& command, const ArchiverWatch& watch) {
     const bool watched = static_cast<bool>(watch.cancelled);
     const ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily(),
                                          .gather = false,
@@ -14,11 +15,16 @@ ConsoleRun RunArchiver(const Text& command, const ArchiverWatch& watch) {
                                          .endOnStop = watched,
                                          .endWithCaller = true};
     ArchiverProgress progress;
+    NamedFiles named;
     const auto handler = [&](const Text& chunk) -> std::int32_t {
+        named.Read(chunk);
         if (!watched) return 0;
         const std::optional<int> percent = progress.Read(chunk);
         if (percent && watch.percent) watch.percent(*percent);
         return 0;
     };
-    return RunConsoleCommandWith(settings, command, handler, 1);
+    ArchiverRun run;
+    static_cast<ConsoleRun&>(run) = RunConsoleCommandWith(settings, command, handler, 1);
+    run.namedFiles = named.Paths();
+    return run;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include <vector>
+
 #include "archiver/RunConsoleCommand.h"
 #include "text/Text.h"
 
@@ -12,10 +14,16 @@ struct ArchiverWatch {
     std::function<bool()> cancelled;
 };
 
+// How the archiver's run ended, and the full paths its output named outside its progress
+// (NamedFiles.h): after an end with 6, among them are the files it could not open.
+struct ArchiverRun : ConsoleRun {
+    std::vector<Text> namedFiles;
+};
+
 // The one entry the item packing runs the archiver by: its command line (ComposeArchiverCommand)
 // through the interpreter in a hidden console, to its end. Its output is read as it comes and
-// not kept, however much the archiver writes; the command ends with this process, however that
+// not kept (but for the paths it names outside its progress), however much the archiver writes; the command ends with this process, however that
 // ends (ConsoleRunnerSettings::endWithCaller). Watched, the output is read for the percentage,
 // and a cancel ends the archiver and everything it started before the run returns, stopped and
 // without an exit code.
-ConsoleRun RunArchiver(const Text& command, const ArchiverWatch& watch = {});
+ArchiverRun RunArchiver(const Text& command, const ArchiverWatch& watch = {});

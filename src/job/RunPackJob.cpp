@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "job/PackDroppedItem.h"
+#include "job/ReportMenu.h"
 #include "job/data/ChooseDataDir.h"
 #include "job/data/DataDir.h"
 #include "job/data/DataFileNames.h"
@@ -19,7 +20,8 @@ int RunPackJob() {
     const Text settingsPath = DataDir + Text(kSettingsFileName);
     const Settings settings = ReadSettings(settingsPath);
     // Every start, a double-click's too, is how the user turns the entries on and off.
-    MatchExplorerMenu(settings.explorerMenu, ProgramPath(), DataDir);
+    const WideText program = ProgramPath();
+    ReportMenuChange(MatchExplorerMenu(settings.explorerMenu, program, DataDir), settings, program, DataDir);
     return static_cast<int>(PackDroppedItem(settings));
 }
 

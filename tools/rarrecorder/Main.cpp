@@ -13,7 +13,9 @@
 // names them: "x.rar" gives "x.part1.rar" ... (two digits from ten volumes on). A line
 // "fill" makes it write the archive until the file system refuses more, as an archiver on a
 // disk that fills up; "fill <bytes>" writes volumes of that size until then. What it wrote
-// stays, as the Windows archiver leaves it.
+// stays, as the Windows archiver leaves it. When recorder-output.bin lies beside it, its bytes
+// are written to standard output first, as they are: the archiver's messages in whichever
+// language and code page a test gives them.
 #include <windows.h>
 
 #include <cstdlib>
@@ -93,6 +95,11 @@ int main() {
             if (const std::optional<std::string> comment = ReadWholeFile(items[i].substr(2)))
                 if (!record(L"\\recorded-comment.bin", *comment)) return 1;
 
+    if (const std::optional<std::string> output = ReadWholeFile(folder + L"\\recorder-output.bin")) {
+        DWORD written = 0;
+        WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), output->data(), static_cast<DWORD>(output->size()), &written,
+                  nullptr);
+    }
     const std::optional<std::string> script = ReadWholeFile(folder + L"\\recorder-exit.txt");
     if (!script) return 0;
     const std::wstring archive = ArchiveArgument(items);

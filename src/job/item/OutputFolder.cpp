@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "job/files/FinalPath.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
 #include "win/GrowingBuffer.h"
@@ -59,6 +60,21 @@ ArchiveFolder OutputFolder(const Text& value, const Text& programFolder) {
     return {WideText{*path}};
 }
 
+// Whether the folder is the item or lies in it. Compared as the folders they are: a link or a
+// junction named as 输出文件夹 (or on the item's own path) that leads into the item would
+// otherwise pass a comparison of text, and the archive would land inside what it packs. A
+// path that cannot be opened is compared as written.
+bool InsideItem(const WideText& folder, const WideText& item) {
+    const auto asFolder = [](std::wstring path) {
+        if (path.empty() || path.back() != L'\\') path.push_back(L'\\');
+        return path;
+    };
+    const std::wstring real = asFolder(FinalPathOf(folder).value_or(folder).units);
+    const std::wstring realItem = asFolder(FinalPathOf(item).value_or(item).units);
+    return StartsWithIgnoringCase(asFolder(folder.units), asFolder(item.units)) ||
+           StartsWithIgnoringCase(real, realItem);
+}
+
 }  // namespace
 
 ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const Text& programFolder) {
@@ -66,8 +82,7 @@ ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings
     if (settings.outputFolder.Empty())
         return {ParentFolder(item.path)};
     ArchiveFolder folder = OutputFolder(settings.outputFolder, programFolder);
-    if (folder.why == NoArchiveBecause::Unstated &&
-        StartsWithIgnoringCase(folder.path.units, item.path.units + L"\\"))
+    if (folder.why == NoArchiveBecause::Unstated && InsideItem(folder.path, item.path))
         return {{}, NoArchiveBecause::OutputFolderInsideItem};
     return folder;
 }

@@ -5,7 +5,8 @@
 #include "text/Text.h"
 
 // Why an item got no archive, stated by the step that failed; where the archiver ran to its
-// end, its exit code tells why, unless a closer look found the cause (DiskFull).
+// end, its exit code tells why, unless a closer look found the cause (DiskFull, a damaged
+// archiver, the file it could not open).
 enum class NoArchiveBecause {
     Unstated,           // an archive was made, or the exit code tells why not
     NotAnItem,          // an empty argument, or a drive or share root
@@ -15,6 +16,7 @@ enum class NoArchiveBecause {
     PasswordNotInName,  // the name shows the password, which holds a character no file name can
     SeveralItems,       // several items at once, and the settings do not ask to pack each
     ArchiverMissing,    // data\Rar.exe is not there
+    ArchiverNotRunnable,  // data\Rar.exe is there but no program the system can run (empty, cut short)
     CommentNotRead,     // data\注释.txt cannot be read
     FolderNotWritable,  // the folder the archive goes to refuses new files
     OutputFolderNotHeld,      // 输出文件夹 holds a character code page 936 lacks
@@ -22,6 +24,9 @@ enum class NoArchiveBecause {
     OutputFolderNotWritable,  // 输出文件夹 refuses new files
     OutputFolderInsideItem,   // 输出文件夹 lies in the folder being packed, which would take in its own archive
     DiskFull,                 // the archiver filled the disk it wrote to
+    FileRemoved,        // a file the archiver could not open was gone after the run: removed while packing
+    FileHeld,           // a file the archiver could not open is held by another program
+    FileNotOpened,      // a file the archiver could not open is there, but will not open
     CommentNotWritten,  // the archiver's copy of the comment could not be written
     ListNotWritten,     // the list file naming the item could not be written
     PathTooLong,        // the interpreter cannot run in a folder this long

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "job/menu/UserClasses.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
+#include "win/GrowingBuffer.h"
 #include "win/MutexHold.h"
 #include "win/UniqueHandle.h"
 
@@ -97,8 +99,9 @@ enum class Owner {
     Another,
 };
 
-Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::optional<WideText>& identity) {
-    if (SameProgram(entry.program, program)) return Owner::ThisCopy;
+Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::wstring& commandProgram,
+              const std::optional<WideText>& identity) {
+    if (SameProgram(entry.program, program) || SameProgram(entry.program, commandProgram)) return Owner::ThisCopy;
     if (!identity || entry.verb != VerbOf(*identity)) return Owner::Another;
     // This copy's identity, another program: moved away from there, or copied from there.
     const std::optional<WideText> there = IsFile(entry.program) ? ReadCopyIdentity(DataFolderOf(entry.program))
@@ -126,23 +129,72 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
     return keys;
 }
 
+// A data folder beside packer.exe is this copy's own; the per-user one is shared by every copy
+// that cannot keep one beside itself, and an identity kept there would be all of theirs.
+bool OwnDataFolder(const std::wstring& program, const Text& dataDir) {
+    return CompareStringOrdinal(DataFolderOf(program).CStr(), -1, TextToWide(dataDir).CStr(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// The identity of a copy that cannot keep one of its own: drawn from its path (ignoring case),
+// so every start of it finds the same, and no other copy's. Such a copy's entries do not follow
+// it when it moves: it is a new copy there, and the entries of the old place are left to the
+// old place's starts.
+WideText IdentityOfPath(const std::wstring& program) {
+    std::wstring upper = program;
+    CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+    // Two 64-bit FNV-1a hashes of different offsets: 128 bits, as an identity of its own has.
+    std::uint64_t halves[2] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull};
+    for (std::uint64_t& hash : halves)
+        for (const wchar_t unit : upper) {
+            hash ^= static_cast<std::uint64_t>(unit);
+            hash *= 0x100000001b3ull;
+        }
+    static const wchar_t kHex[] = L"0123456789abcdef";
+    std::wstring digits;
+    for (const std::uint64_t hash : halves)
+        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(kHex[(hash >> shift) & 0xF]);
+    return WideText{digits};
+}
+
+bool HoldsPercent(const std::wstring& path) { return path.find(L'%') != std::wstring::npos; }
+
 }  // namespace
+
+std::optional<WideText> CommandProgram(const WideText& program) {
+    if (!HoldsPercent(program.units)) return program;
+    const std::optional<std::wstring> shortPath =
+        FillGrowingBuffer<wchar_t>(MAX_PATH, [&](wchar_t* buffer, std::size_t size) {
+            if (size > MAXDWORD) return kBufferFailed;
+            // The length without the zero when it fit, the size needed with it when not.
+            const DWORD length = GetShortPathNameW(program.CStr(), buffer, static_cast<DWORD>(size));
+            return length == 0 ? kBufferFailed : std::size_t{length};
+        });
+    if (!shortPath || shortPath->empty() || HoldsPercent(*shortPath)) return std::nullopt;
+    return WideText{*shortPath};
+}
 
 MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& dataDir) {
     const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
+    const std::optional<WideText> command = CommandProgram(program);
+    const std::wstring runs = command ? command->units : std::wstring();
+    // Without a command that runs this copy, wanting the entry can only mean removing any it has.
+    const bool refused = wanted && !command;
+    wanted = wanted && command;
     // Most starts neither want the entry nor find one of any copy: with nothing to remove they
     // are done after looking at the three places, without the lock or the identity's file.
-    if (!wanted && EntriesOfEveryCopy().empty()) return MenuChange::Unchanged;
+    if (!wanted && EntriesOfEveryCopy().empty()) return refused ? MenuChange::RefusedPercent : MenuChange::Unchanged;
     const UniqueHandle lock(CreateMutexW(nullptr, FALSE, kLockName));
     const MutexHold hold = HoldMutex(lock.get(), kLockWaitMs);
     if (!hold) return MenuChange::Failed;
 
-    std::optional<WideText> identity = ReadCopyIdentity(TextToWide(dataDir));
+    const bool ownDataFolder = OwnDataFolder(self, dataDir);
+    std::optional<WideText> identity =
+        ownDataFolder ? ReadCopyIdentity(TextToWide(dataDir)) : std::optional<WideText>(IdentityOfPath(self));
     std::vector<Entry> own;
     bool carriedElsewhere = false;
     for (const Entry& entry : EntriesOfEveryCopy()) {
-        const Owner owner = OwnerOf(entry, self, identity);
+        const Owner owner = OwnerOf(entry, self, runs, identity);
         if (owner == Owner::ThisCopy) own.push_back(entry);
         carriedElsewhere = carriedElsewhere || owner == Owner::CopyOfThisCopy;
     }
@@ -150,16 +202,17 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& d
     bool changed = false;
     bool failed = false;
     // An identity is made only for entries: a copy that never adds any writes no file for it.
-    if (wanted && carriedElsewhere) identity = RenewCopyIdentity(dataDir);
-    else if (wanted && !identity) identity = KeepCopyIdentity(dataDir);
-    if (wanted && !identity) return MenuChange::Failed;
+    if (wanted && ownDataFolder && carriedElsewhere) identity = RenewCopyIdentity(dataDir);
+    else if (wanted && ownDataFolder && !identity) identity = KeepCopyIdentity(dataDir);
+    // A data folder given read-only (an administrator's settings for everyone) keeps no identity.
+    if (wanted && !identity) identity = IdentityOfPath(self);
     for (const Entry& entry : own) {
         if (wanted && entry.verb == VerbOf(*identity)) continue;
         if (RemoveClassKey(entry.path)) changed = true;
         else failed = true;
     }
     if (wanted) {
-        for (const WantedKey& key : WantedKeys(self, *identity)) {
+        for (const WantedKey& key : WantedKeys(runs, *identity)) {
             const KeyMatch match = MatchClassKey(key.path, key.values);
             changed = changed || match == KeyMatch::Written;
             failed = failed || match == KeyMatch::Failed;
@@ -167,5 +220,6 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& d
     } else if (changed) {
         for (const wchar_t* parent : kParents) RemoveEmptyClassKey(parent);
     }
+    if (refused) return MenuChange::RefusedPercent;
     return failed ? MenuChange::Failed : changed ? MenuChange::Changed : MenuChange::Unchanged;
 }

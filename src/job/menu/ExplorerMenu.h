@@ -14,7 +14,11 @@
 // Entries under its identity that run a packer.exe elsewhere are its own from before a move,
 // and are pointed here; unless the packer.exe there keeps the same identity in its data
 // folder: then the whole folder was copied, the entries are that copy's, and this copy takes
-// a new identity of its own.
+// a new identity of its own. A copy that keeps no data folder of its own (the per-user one,
+// shared by every copy that cannot write beside itself) or cannot write its identity there (a
+// complete data folder given read-only) is known by an identity drawn from its path instead.
+#include <optional>
+
 #include "text/Text.h"
 
 // What a start did to the current user's entries.
@@ -22,6 +26,9 @@ enum class MenuChange {
     Unchanged,  // they already matched: nothing was written
     Changed,
     Failed,  // some of them could not be read or written; the next start tries again
+    // Wanted, but no command can run this packer.exe: its path holds "%" even in its short
+    // form, and Explorer would replace what follows. The copy's entries are removed.
+    RefusedPercent,
 };
 
 // Makes this copy's entries match 右键菜单: with wanted, they run `program` (this packer.exe,
@@ -29,4 +36,12 @@ enum class MenuChange {
 // the keys above that hold nothing else. Entries of other copies are left as they are. Runs
 // of every copy starting at once take turns at it.
 MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& dataDir);
+
+// The path a command can name the program by: Explorer replaces %1, %L, %D, %V, %S, %W, %H,
+// %I, %*, %~ and %0 ... %9 anywhere in a verb's command, the program's own path included,
+// and has no escape for a "%". A path without "%" is taken as it is; one with it by its short
+// 8.3 form, when that holds none (D:\下载资料100%\ is D:A1F~1\ on NTFS, but a short name
+// keeps a "%" of the name's first letters: D:@%下载\ is D:@%~1\). Absent when neither
+// will do.
+std::optional<WideText> CommandProgram(const WideText& program);
 

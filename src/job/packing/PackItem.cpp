@@ -1,6 +1,7 @@
 #include "job/packing/PackItem.h"
 
 #include "archiver/RunArchiver.h"
+#include "job/packing/ArchiverFailure.h"
 #include "job/packing/PackPlan.h"
 #include "job/packing/PackingCommand.h"
 #include "job/packing/PublishRun.h"
@@ -17,6 +18,9 @@ PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Setting
     TemporaryFiles files;
     if (const NoArchiveBecause why = files.Prepare(plan); why != NoArchiveBecause::Unstated) return NoArchive(why);
     const Text command = PackingCommand(plan, settings, dataDir, stored);
-    const ConsoleRun run = RunArchiver(command, watch);
-    return PublishRun(run, plan, files);
+    const ArchiverRun run = RunArchiver(command, watch);
+    PackOutcome outcome = PublishRun(run, plan, files);
+    if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive)
+        outcome.why = ArchiverFailure(run, item, dataDir);
+    return outcome;
 }

@@ -22,8 +22,9 @@ std::u8string_view ExitCodeMeaning(std::uint32_t code, bool tested) {
         case 3: return tested ? u8"压缩后测试未通过，压缩包已删除" : u8"数据校验出错";
         case 4: return u8"压缩包已被锁定";
         case 5: return u8"写入出错（例如磁盘已满）";
-        // With -dh only a file held open with no sharing at all ends the archiver with 6.
-        case 6: return u8"有文件被其他程序占用";
+        // A file it could not open: held by another program with no sharing at all (with -dh),
+        // removed while packing, or refused; the file, looked at after the run, tells which.
+        case 6: return u8"有文件无法打开";
         case 7: return u8"压缩程序的参数有误";
         case 8: return u8"内存不足";
         case 9: return u8"无法创建压缩包";
@@ -53,6 +54,7 @@ constexpr NoArchiveWords kNoArchiveWords[] = {
      u8"（请改密码，或设置 文件名带密码=假）"},
     {NoArchiveBecause::SeveralItems, u8"一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）"},
     {NoArchiveBecause::ArchiverMissing, u8"找不到压缩程序 data\\Rar.exe"},
+    {NoArchiveBecause::ArchiverNotRunnable, u8"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试"},
     {NoArchiveBecause::CommentNotRead, u8"无法读取注释文件 data\\注释.txt"},
     {NoArchiveBecause::FolderNotWritable, u8"压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）"},
     {NoArchiveBecause::OutputFolderNotHeld, u8"输出文件夹的路径含有代码页 936（GBK）无法表示的字符"},
@@ -60,6 +62,9 @@ constexpr NoArchiveWords kNoArchiveWords[] = {
     {NoArchiveBecause::OutputFolderNotWritable, u8"输出文件夹无法写入"},
     {NoArchiveBecause::OutputFolderInsideItem, u8"输出文件夹在要压缩的文件夹里面"},
     {NoArchiveBecause::DiskFull, u8"磁盘空间不足"},
+    {NoArchiveBecause::FileRemoved, u8"有文件在压缩时被删除"},
+    {NoArchiveBecause::FileHeld, u8"有文件被其他程序占用"},
+    {NoArchiveBecause::FileNotOpened, u8"有文件无法打开"},
     {NoArchiveBecause::CommentNotWritten, u8"无法写入注释的临时副本"},
     {NoArchiveBecause::ListNotWritten, u8"无法写入列出名字的临时文件"},
     {NoArchiveBecause::PathTooLong, u8"文件夹的路径太长，命令解释器无法在其中运行"},
@@ -76,10 +81,22 @@ std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
     return u8"压缩程序未能运行";
 }
 
+bool FoundAfterTheRun(NoArchiveBecause why) {
+    switch (why) {
+        case NoArchiveBecause::DiskFull:
+        case NoArchiveBecause::ArchiverNotRunnable:
+        case NoArchiveBecause::FileRemoved:
+        case NoArchiveBecause::FileHeld:
+        case NoArchiveBecause::FileNotOpened: return true;
+        default: return false;
+    }
+}
+
 std::u8string_view WhyNotPacked(const PackOutcome& outcome, bool testAfterPacking) {
     // A cause found after the archiver's end is closer than its exit code: a full disk ends
-    // the Windows archiver with "read error" as often as with "write error".
-    if (outcome.why == NoArchiveBecause::DiskFull) return NoArchiveMeaning(outcome.why);
+    // the Windows archiver with "read error" as often as with "write error"; 6 is any file it
+    // could not open, and 9009 a damaged archiver as much as a missing one.
+    if (FoundAfterTheRun(outcome.why)) return NoArchiveMeaning(outcome.why);
     const bool archiverFailed = outcome.exitCode && !ArchiverKeepsArchive(*outcome.exitCode);
     return archiverFailed ? ExitCodeMeaning(*outcome.exitCode, testAfterPacking) : NoArchiveMeaning(outcome.why);
 }

@@ -23,6 +23,8 @@
 #include "support/OpenedArchive.h"
 #include "support/PackerFolder.h"
 #include "support/Process.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -141,6 +143,11 @@ std::string Shown(const std::optional<std::wstring>& text) {
 
 class ExplorerMenuStart : public ::testing::Test {
 protected:
+    // Removes the identity a start with the key wrote, as a folder given without one is.
+    static bool RemoveFileOrNothing(const PackerFolder& copy) {
+        const Text file = copy.Data() + Text("\\") + Text(kMenuIdentityFileName);
+        return !PathExists(file) || DeleteFileA(file.CStr());
+    }
     void TearDown() override {
         // Whatever a failed test left behind goes, so that no later run finds it.
         for (const auto& copy : copies_)
@@ -276,6 +283,117 @@ TEST_F(ExplorerMenuStart, TheCommandAsExplorerRunsItPacksTheItemBesideItself) {
         const Opened opened = Open(item(c.archive), "38wf");
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
         EXPECT_EQ(opened.names, c.names) << opened.output;
+    }
+}
+
+// The command as Explorer starts it: every variable it documents for a verb replaced wherever
+// it stands, the program's path included: %1, %L, %D, %V and %* by the item, the other
+// letters and %0 ... %9 by what they stand for, here nothing.
+std::wstring AsExplorerExpands(const std::wstring& command, const std::wstring& item) {
+    std::wstring line;
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        const wchar_t next = i + 1 < command.size() ? command[i + 1] : L'\0';
+        if (command[i] != L'%' || std::wstring(L"1LlDdVv*SsWwHhIi~023456789").find(next) == std::wstring::npos) {
+            line.push_back(command[i]);
+            continue;
+        }
+        if (std::wstring(L"1LlDdVv*").find(next) != std::wstring::npos) line += item;
+        ++i;
+    }
+    return line;
+}
+
+// A copy in a folder whose path holds "%" registers a command that Explorer cannot change:
+// the short 8.3 path, where that holds no "%". Where it does, the copy has no entry, which
+// would run nothing, and the log says why.
+TEST_F(ExplorerMenuStart, APercentInTheProgramsPathLeavesTheCommandWorkingOrIsRefusedWithAReason) {
+    const Text items = temp_ / Text("items");
+    ASSERT_TRUE(MakeFolder(items));
+    const Text item = items + Text("\\") + Gbk(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    {
+        SCOPED_TRACE("a % late in a long name");
+        PackerFolder& copy = Copy(u8"packer-version-2024 100%1");
+        ASSERT_TRUE(copy.Ready());
+        ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
+        const std::optional<std::wstring> command = StringValue(std::wstring(kFiles) + L"\\packer." +
+                                                                    WideOfGbk(Text(Identity(copy).value_or(""))) +
+                                                                    L"\\command",
+                                                                nullptr);
+        ASSERT_TRUE(command) << "no entry";
+        EXPECT_EQ(command->find(L'%'), command->rfind(L"%1")) << Utf8Of(*command);
+        const std::wstring line = AsExplorerExpands(*command, WideOfGbk(item));
+        EXPECT_EQ(RunAndWaitWide(line, WideOfGbk(items)), 0) << Utf8Of(line);
+        const Opened opened = Open(items + Text("\\") + Gbk(u8"报告.rar"), "38wf");
+        EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"报告.txt")}) << opened.output;
+        for (const std::string& logged : ReadLog(copy.Log()).lines)
+            EXPECT_EQ(logged.find(Utf8(u8"右键菜单")), std::string::npos) << "a copy that has its entry says nothing of it";
+        ASSERT_EQ(Start(copy, u8""), 0);
+        EXPECT_FALSE(StringValue(std::wstring(kFiles) + L"\\packer." + WideOfGbk(Text(Identity(copy).value_or(""))),
+                                 nullptr));
+    }
+    {
+        SCOPED_TRACE("a % among the first letters");
+        PackerFolder& copy = Copy(u8"%1下载");
+        ASSERT_TRUE(copy.Ready());
+        ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
+        EXPECT_FALSE(Identity(copy)) << "an identity is made only for entries";
+        for (const wchar_t* place : kPlaces)
+            for (const std::wstring& name : Subkeys(place)) {
+                const Verb verb = ReadVerb(place, name);
+                EXPECT_FALSE(verb.command && verb.command->find(L"下载") != std::wstring::npos) << Utf8Of(*verb.command);
+            }
+        const LogLines log = ReadLog(copy.Log());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0], Utf8Of(Program(copy)) + "\t" +
+                                    Utf8(u8"右键菜单：未加入：packer.exe 的路径含有 %，资源管理器会改写菜单的命令"
+                                         u8"（请把 packer 放到路径不含 % 的文件夹）"));
+    }
+}
+
+// Copies that cannot write beside themselves share the per-user data folder, and a copy whose
+// complete data folder is read-only can keep no identity there: each still has entries of its
+// own, which a start of another copy leaves as they are.
+TEST_F(ExplorerMenuStart, CopiesWithoutADataFolderOfTheirOwnKeepTheirOwnEntries) {
+    const ScopedEnvironment appData(L"APPDATA", WideOfGbk(temp_ / Text("appdata")));
+    ASSERT_TRUE(MakeFolder(temp_ / Text("appdata")));
+    PackerFolder& first = Copy(u8"只读一", DataFolder::Missing);
+    PackerFolder& second = Copy(u8"只读二", DataFolder::Missing);
+    PackerFolder& given = Copy(u8"管理员设置");
+    ASSERT_TRUE(first.Ready() && second.Ready() && given.Ready());
+    // The administrator's complete data folder: settings, comment and archiver, then read-only.
+    ASSERT_TRUE(given.WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(u8"右键菜单=真")));
+    ASSERT_EQ(given.Run({}, temp_.Path()), 0);
+    ASSERT_TRUE(RemoveFileOrNothing(given));
+    const ReadOnlyFolder givenReadOnly(temp_ / Gbk(u8"管理员设置"));
+    ASSERT_TRUE(givenReadOnly.Mounted());
+    // The per-user folder's settings, written by the first start of either copy.
+    {
+        const ReadOnlyFolder firstReadOnly(temp_ / Gbk(u8"只读一"));
+        const ReadOnlyFolder secondReadOnly(temp_ / Gbk(u8"只读二"));
+        ASSERT_TRUE(firstReadOnly.Mounted() && secondReadOnly.Mounted());
+        ASSERT_EQ(first.Run({}, temp_.Path()), 0);
+        const Text shared = temp_ / Gbk(u8"appdata\\packer\\data\\压缩配置.ini");
+        ASSERT_TRUE(WriteWholeFile(shared, Gbk(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n").Bytes()));
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "first starts" : "starts again, in turn");
+            ASSERT_EQ(first.Run({}, temp_.Path()), 0);
+            ASSERT_EQ(second.Run({}, temp_.Path()), 0);
+            ASSERT_EQ(given.Run({}, temp_.Path()), 0);
+            const std::wstring a = ExpectEntries(first);
+            const std::wstring b = ExpectEntries(second);
+            const std::wstring c = ExpectEntries(given);
+            EXPECT_NE(a, b);
+            EXPECT_NE(a, c);
+            EXPECT_NE(b, c);
+        }
+        for (PackerFolder* copy : {&first, &second}) {
+            ASSERT_TRUE(WriteWholeFile(shared, Gbk(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n").Bytes()));
+            ASSERT_EQ(copy->Run({}, temp_.Path()), 0);
+        }
+        EXPECT_TRUE(VerbsRunning(Program(first)).empty());
+        EXPECT_TRUE(VerbsRunning(Program(second)).empty());
+        EXPECT_EQ(VerbsRunning(Program(given)).size(), 3u) << "another copy's entries stay";
     }
 }
 

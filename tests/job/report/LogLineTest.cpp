@@ -90,8 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                  u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：读取出错\t退出码：12\r\n"},
         LineCase{"ItemMissing", kItem, std::nullopt, nullptr, 0, W::ItemMissing, false, {},
                  u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：找不到这个文件或文件夹\t退出码：无\r\n"},
-        LineCase{"FileHeldBySomeoneElse", kItem, 6u, nullptr, 0, W::Unstated, false, {},
+        // 6 is any file the archiver could not open: what the file was found to be after the
+        // run names it, and nothing found names only that.
+        LineCase{"FileNotOpenedUnknown", kItem, 6u, nullptr, 0, W::Unstated, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：有文件无法打开\t退出码：6\r\n"},
+        LineCase{"FileHeldBySomeoneElse", kItem, 6u, nullptr, 0, W::FileHeld, false, {},
                  u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：有文件被其他程序占用\t退出码：6\r\n"},
+        LineCase{"FileRemovedWhilePacking", kItem, 6u, nullptr, 0, W::FileRemoved, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：有文件在压缩时被删除\t退出码：6\r\n"},
+        LineCase{"FileRefused", kItem, 6u, nullptr, 0, W::FileNotOpened, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：有文件无法打开\t退出码：6\r\n"},
+        // The interpreter's 9009 for an archiver that is there but no program.
+        LineCase{"ArchiverDamaged", kItem, 9009u, nullptr, 0, W::ArchiverNotRunnable, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试"
+                 u8"\t退出码：9009\r\n"},
+        LineCase{"ArchiverMissingAtTheRun", kItem, 9009u, nullptr, 0, W::Unstated, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：找不到压缩程序 data\\Rar.exe\t退出码：9009\r\n"},
         LineCase{"PasswordNotHeld", kItem, std::nullopt, nullptr, 0, W::PasswordNotHeld, false, {},
                  u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：密码含有代码页 936（GBK）无法表示的字符\t退出码：无\r\n"},
         LineCase{"SeveralItems", kItem, std::nullopt, nullptr, 0, W::SeveralItems, false, {},

@@ -1,0 +1,47 @@
+#include "job/ReportMenu.h"
+
+#include <string_view>
+
+#include "job/data/DataFileNames.h"
+#include "job/report/LogLine.h"
+#include "job/report/RunLog.h"
+#include "text/CodePage.h"
+
+namespace {
+
+void Append(Bytes& line, std::u8string_view utf8) { line.data.insert(line.data.end(), utf8.begin(), utf8.end()); }
+void Append(Bytes& line, const Bytes& utf8) { line.data.insert(line.data.end(), utf8.data.begin(), utf8.data.end()); }
+
+std::u8string_view MenuChangeMeaning(MenuChange change) {
+    switch (change) {
+        case MenuChange::RefusedPercent:
+            return u8"packer.exe 的路径含有 %，资源管理器会改写菜单的命令（请把 packer 放到路径不含 % 的文件夹）";
+        // A failure may be another start's turn at the entries, which it is making meanwhile;
+        // the next start tries again.
+        case MenuChange::Failed:
+        case MenuChange::Unchanged:
+        case MenuChange::Changed: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+Bytes MenuLogLine(MenuChange change, const Text& time, const WideText& program) {
+    const std::u8string_view meaning = MenuChangeMeaning(change);
+    if (meaning.empty()) return {};
+    Bytes line;
+    line.data.assign(time.Bytes().begin(), time.Bytes().end());
+    Append(line, u8"\t");
+    Append(line, WideToUtf8(program));
+    Append(line, u8"\t右键菜单：未加入：");
+    Append(line, meaning);
+    Append(line, u8"\r\n");
+    return line;
+}
+
+void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const Text& dataDir) {
+    if (!settings.log || !settings.explorerMenu) return;
+    const Bytes line = MenuLogLine(change, LogTime(), program);
+    if (!line.Empty()) AppendToLog(dataDir + Text(kLogFileName), line);
+}
