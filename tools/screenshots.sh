@@ -38,9 +38,11 @@ trap cleanup EXIT
 mkdir -p "$work/packer/data" "$work/items/报告"
 cp build/windows/packer.exe "$work/packer/"
 printf '[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n进度提示=真\r\n' | iconv -f UTF-8 -t GBK > "$work/packer/data/压缩配置.ini"
-head -c 60000000 /dev/urandom > "$work/items/报告/录像.mp4"
+# Text the archiver compresses, so that packing takes long enough to be seen: random bytes
+# (a video, a photo) are stored without compressing, in a moment.
+head -c 45000000 /dev/urandom | base64 > "$work/items/报告/记录.log"
 mkdir -p "$work/items/照片"
-head -c 60000000 /dev/urandom > "$work/items/照片/合影.jpg"
+head -c 45000000 /dev/urandom | base64 > "$work/items/照片/说明.log"
 for name in 一 二 三; do head -c 300000 /dev/urandom > "$work/items/$name.txt"; done
 
 exec 3> "$work/display"

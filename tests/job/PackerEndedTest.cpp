@@ -59,7 +59,7 @@ TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     ASSERT_TRUE(WriteSettings(u8"38wf", u8"真"));
     const Text item = Item(u8"视频");
     ASSERT_TRUE(MakeFolder(item));
-    ASSERT_TRUE(WriteWholeFile(item + Gbk(u8"\\片段.mp4"), Incompressible(64 * 1024 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(item + Gbk(u8"\\片段.log"), SlowToPack(64 * 1024 * 1024)));
     const std::optional<std::string> unixItems = UnixPathOf(WideOfGbk(items_));
     ASSERT_TRUE(unixItems);
     const auto archivers = [&] { return UnixProcessesWorkingIn("rar", *unixItems); };

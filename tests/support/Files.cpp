@@ -85,3 +85,21 @@ std::string Incompressible(std::size_t size) {
     }
     return data;
 }
+
+std::string SlowToPack(std::size_t size) {
+    static const char* const kWords[] = {"packer", "archive", "folder", "password", "comment", "settings",
+                                         "资料", "报告", "图片", "备份", "项目", "文档", "volume", "record",
+                                         "the", "of", "and", "to", "in", "is", "that", "for", "it", "as"};
+    std::string text;
+    text.reserve(size + 16);
+    std::uint32_t state = 2463534242u;
+    while (text.size() < size) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        text += kWords[state % std::size(kWords)];
+        text += (state >> 28) == 0 ? "\r\n" : " ";
+    }
+    text.resize(size);
+    return text;
+}

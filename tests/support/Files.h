@@ -22,6 +22,10 @@ bool WriteWholeFileWide(const std::wstring& path, const std::string& bytes);
 // Bytes no archiver can make smaller, so an archive is as large as the data, and packing
 // takes as long as the data is large.
 std::string Incompressible(std::size_t size);
+// Text the archiver does compress, at its own slow pace (words in an order that never
+// repeats), so that packing it takes about as long as it is large. Random bytes no longer
+// do: the program stores them without compressing, whatever their name.
+std::string SlowToPack(std::size_t size);
 
 // The names in order, to compare with a listing or what unrar lists.
 inline std::vector<std::string> Sorted(std::vector<std::string> names) {

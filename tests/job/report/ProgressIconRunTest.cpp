@@ -188,7 +188,7 @@ TEST_F(ProgressIconRun, CancelEndsTheRunAndLeavesTheFolderAsBeforeTheDrop) {
     ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n日志=真\r\n"));
     const Text item = Item(u8"视频");
     ASSERT_TRUE(MakeFolder(item));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"视频\\片段.mp4"), Incompressible(48 * 1024 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"视频\\片段.log"), SlowToPack(48 * 1024 * 1024)));
     const std::string before = ListFolder(items_);
     const std::optional<std::string> unixItems = UnixPathOf(WideOfGbk(items_));
     ASSERT_TRUE(unixItems);
@@ -246,7 +246,7 @@ TEST_F(ProgressIconRun, TooltipTellsThePercentageDone) {
     ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n"));
     const Text item = Item(u8"录像");
     ASSERT_TRUE(MakeFolder(item));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"录像\\片段.mp4"), Incompressible(48 * 1024 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"录像\\片段.log"), SlowToPack(48 * 1024 * 1024)));
 
     const UniqueProcessInformation run = Start({item});
     ASSERT_TRUE(run.process);

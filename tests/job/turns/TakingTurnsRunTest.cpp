@@ -78,8 +78,8 @@ protected:
 // few seconds: four archives, and at no moment looked at two archivers at work.
 TEST_F(TakingTurns, FourRunsAtOnceMakeFourArchivesOneArchiverAtATime) {
     ASSERT_NO_FATAL_FAILURE(Settings(u8""));
-    const char8_t* const names[] = {u8"一.bin", u8"二.bin", u8"三.bin", u8"四.bin"};
-    for (const char8_t* name : names) ASSERT_TRUE(WriteWholeFile(Item(name), Incompressible(20 * 1024 * 1024)));
+    const char8_t* const names[] = {u8"一.log", u8"二.log", u8"三.log", u8"四.log"};
+    for (const char8_t* name : names) ASSERT_TRUE(WriteWholeFile(Item(name), SlowToPack(20 * 1024 * 1024)));
 
     for (const char8_t* name : names) {
         std::wstring line = CommandLine(name);
@@ -140,7 +140,7 @@ TEST_P(CancelWhileOthersWait, CancelsThisRunOrEveryRunWaiting) {
     const CancelCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n日志=真\r\n"));
     ASSERT_TRUE(MakeFolder(Item(u8"视频")));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"视频\\片段.mp4"), Incompressible(64 * 1024 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"视频\\片段.log"), SlowToPack(64 * 1024 * 1024)));
     const char8_t* const waiting[] = {u8"一.txt", u8"二.txt", u8"三.txt"};
     for (const char8_t* name : waiting) ASSERT_TRUE(WriteWholeFile(Item(name), Incompressible(256 * 1024)));
     const std::string before = ListFolder(items_);
