@@ -1,9 +1,11 @@
 #include "job/ReportMenu.h"
 
+#include <memory>
 #include <string_view>
 
 #include "job/data/DataFileNames.h"
 #include "job/report/LogLine.h"
+#include "job/report/ProgressIcon.h"
 #include "job/report/RunLog.h"
 #include "text/CodePage.h"
 
@@ -40,8 +42,15 @@ Bytes MenuLogLine(MenuChange change, const Text& time, const WideText& program) 
     return line;
 }
 
-void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const Text& dataDir) {
-    if (!settings.log || !settings.explorerMenu) return;
-    const Bytes line = MenuLogLine(change, LogTime(), program);
-    if (!line.Empty()) AppendToLog(dataDir + Text(kLogFileName), line);
+void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const Text& dataDir,
+                      bool startedWithoutItems) {
+    const std::u8string_view meaning = MenuChangeMeaning(change);
+    if (!settings.explorerMenu || meaning.empty()) return;
+    if (settings.log) AppendToLog(dataDir + Text(kLogFileName), MenuLogLine(change, LogTime(), program));
+    if (!settings.progress || !startedWithoutItems) return;
+    const std::unique_ptr<ProgressIcon> icon = ProgressIcon::Show(WideText{L"packer"});
+    if (!icon) return;
+    Bytes words;
+    words.data.assign(meaning.begin(), meaning.end());
+    icon->Finish(FinishedNotice{.title = WideText{L"右键菜单：未加入"}, .text = Utf8ToWide(words), .failed = true, .select = std::nullopt});
 }

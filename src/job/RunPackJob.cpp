@@ -1,6 +1,7 @@
 #include "job/RunPackJob.h"
 
 #include <utility>
+#include <vector>
 
 #include "job/PackDroppedItem.h"
 #include "job/ReportMenu.h"
@@ -10,6 +11,7 @@
 #include "job/data/RunDir.h"
 #include "job/menu/ExplorerMenu.h"
 #include "job/settings/Settings.h"
+#include "text/Arguments.h"
 
 Text DataDir;
 
@@ -21,7 +23,10 @@ int RunPackJob() {
     const Settings settings = ReadSettings(settingsPath);
     // Every start, a double-click's too, is how the user turns the entries on and off.
     const WideText program = ProgramPath();
-    ReportMenuChange(MatchExplorerMenu(settings.explorerMenu, program, DataDir), settings, program, DataDir);
+    std::vector<WideText> arguments;
+    const bool startedWithoutItems = GetArguments(arguments) == 0;
+    ReportMenuChange(MatchExplorerMenu(settings.explorerMenu, program, DataDir), settings, program, DataDir,
+                     startedWithoutItems);
     return static_cast<int>(PackDroppedItem(settings));
 }
 

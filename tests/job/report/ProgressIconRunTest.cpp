@@ -270,6 +270,26 @@ TEST_F(ProgressIconRun, TooltipTellsThePercentageDone) {
     EXPECT_LE(*percent, 100) << tips;
 }
 
+// A double-click that asks for the Explorer entry of a copy that cannot have one (its path
+// holds "%", which Explorer would rewrite) says why in a notification, as a run's outcome is
+// told, and in the log; then the program ends.
+TEST_F(ProgressIconRun, RefusedEntryIsToldOnTheDoubleClick) {
+    ASSERT_NO_FATAL_FAILURE(MakePacker(Gbk(u8"%1下载")));
+    ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", u8"进度提示=真\r\n右键菜单=真\r\n日志=真\r\n"));
+
+    const ULONGLONG start = GetTickCount64();
+    const UniqueProcessInformation run = Start({});
+    ASSERT_TRUE(run.process);
+    const WatchedRun watched = Watch(run, Item(u8"nothing.rar"));
+
+    ASSERT_TRUE(watched.ended);
+    EXPECT_EQ(watched.exitCode, 0u);
+    EXPECT_EQ(watched.mostIcons, 1u) << "no notification";
+    EXPECT_GE(watched.endedAt - start, kNoticeMs / 2) << "the notice was not kept to be read";
+    const std::string log = packer_->Log().value_or("");
+    EXPECT_NE(log.find(Utf8(u8"\t右键菜单：未加入：packer.exe 的路径含有 %")), std::string::npos) << log;
+}
+
 // Several items in one drop: one icon for the whole run, an archive each.
 TEST_F(ProgressIconRun, SeveralItemsShareOneIcon) {
     ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n多项分别压缩=真\r\n"));
