@@ -21,15 +21,6 @@ namespace {
 constexpr std::size_t kKb = 1024;
 const std::string kPassword = "38wf";
 
-std::string LogText(std::size_t size) {
-    std::string text;
-    for (unsigned line = 0; text.size() < size; ++line)
-        text += "2026-12-16 10:" + std::to_string(line % 60) + " user " + std::to_string(line * 7919 % 100003) +
-                " uploaded part " + std::to_string(line % 97) + "\r\n";
-    text.resize(size);
-    return text;
-}
-
 // Each member's method as the archive records it ("-m0", "-m3", ...), by its stored path
 // ("/" between levels, UTF-8); folders left out. For a set, every volume's members.
 std::map<std::string, std::string> Methods(const Text& archive) {
@@ -95,8 +86,8 @@ TEST_F(StoredWhatCannotShrink, StoresWhatCannotShrinkAndCompressesTheRest) {
                       {u8"分享\\照片\\IMG_0001.JPG", Incompressible(300 * kKb)},
                       {u8"分享\\旧版.zip", Incompressible(300 * kKb)},
                       {u8"分享\\游戏\\关卡.dat", Incompressible(1100 * kKb)},
-                      {u8"分享\\游戏\\日志.dat", LogText(1200 * kKb)},
-                      {u8"分享\\说明.txt", LogText(400 * kKb)}};
+                      {u8"分享\\游戏\\日志.dat", SlowToPack(1200 * kKb)},
+                      {u8"分享\\说明.txt", SlowToPack(400 * kKb)}};
     ASSERT_NO_FATAL_FAILURE(Write(files));
 
     ASSERT_EQ(packer_->Run({Item(u8"分享")}, current_), 0) << LastOutcome(packer_->Log());
@@ -130,7 +121,7 @@ class WaysOfCompressing : public StoredWhatCannotShrink, public ::testing::WithP
 TEST_P(WaysOfCompressing, GiveTheirMethod) {
     const WayCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare(c.setting));
-    const Files files{{u8"资料\\说明.txt", LogText(300 * kKb)}, {u8"资料\\数据.bin", Incompressible(300 * kKb)}};
+    const Files files{{u8"资料\\说明.txt", SlowToPack(300 * kKb)}, {u8"资料\\数据.bin", Incompressible(300 * kKb)}};
     ASSERT_NO_FATAL_FAILURE(Write(files));
 
     ASSERT_EQ(packer_->Run({Item(u8"资料")}, current_), 0) << LastOutcome(packer_->Log());
@@ -168,7 +159,7 @@ TEST_F(StoredWhatCannotShrink, ValueThatIsNoWayIsLogged) {
 TEST_F(StoredWhatCannotShrink, SurvivesVolumesAndExclusions) {
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=300k\r\n排除=*.tmp"));
     const Files files{{u8"视频\\第一集.mkv", Incompressible(700 * kKb)},
-                      {u8"视频\\字幕.srt", LogText(400 * kKb)},
+                      {u8"视频\\字幕.srt", SlowToPack(400 * kKb)},
                       {u8"视频\\备份.bak", Incompressible(300 * kKb)}};
     ASSERT_NO_FATAL_FAILURE(Write(files));
     ASSERT_TRUE(WriteWholeFile(Item(u8"视频\\临时.tmp"), Incompressible(300 * kKb)));
@@ -190,7 +181,7 @@ TEST_F(StoredWhatCannotShrink, ItemNamedOutsideCodePage936) {
     const std::wstring folder = WideOfGbk(items_) + Wide(u8"\\한국어 자료");
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     const std::string video = Incompressible(300 * kKb);
-    const std::string text = LogText(300 * kKb);
+    const std::string text = SlowToPack(300 * kKb);
     ASSERT_TRUE(WriteWholeFileWide(folder + Wide(u8"\\영상.mp4"), video));
     ASSERT_TRUE(WriteWholeFileWide(folder + Wide(u8"\\메모.txt"), text));
 

@@ -6,28 +6,13 @@
 #include <windows.h>
 
 #include <cstdio>
+
+#include "../OwnTimes.h"
 #include <string>
 
 #include "job/storing/StoredFiles.h"
 
 namespace {
-
-double Seconds(const FILETIME& time) {  // FILETIME counts 100 ns
-    return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
-}
-
-double OwnProcessorSeconds() {
-    FILETIME creation, exit, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
-    return Seconds(user) + Seconds(kernel);
-}
-
-double WallSeconds() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 std::string Utf8(const std::wstring& wide) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0,

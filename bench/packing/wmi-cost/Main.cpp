@@ -7,27 +7,11 @@
 
 #include <cstdio>
 
+#include "../OwnTimes.h"
+
 #include "archiver/LogicalProcessors.h"
 
 namespace {
-
-double Seconds(const FILETIME& time) {  // FILETIME counts 100 ns
-    return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
-}
-
-// This process's own processor time, which Wine does report (for other processes it does not).
-double OwnProcessorSeconds() {
-    FILETIME creation, exit, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
-    return Seconds(user) + Seconds(kernel);
-}
-
-double WallSeconds() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 struct Timed {
     int count = 0;

@@ -22,27 +22,17 @@ namespace {
 
 constexpr std::size_t kKb = 1024;
 
-// Text as logs and tables are: numbers change on every line, the words repeat.
-std::string LogText(std::size_t size) {
-    std::string text;
-    for (unsigned line = 0; text.size() < size; ++line)
-        text += "2026-12-16 09:" + std::to_string(line % 60) + " request " + std::to_string(line * 7919 % 100003) +
-                " served in " + std::to_string(line % 97) + " ms\r\n";
-    text.resize(size);
-    return text;
-}
-
 std::vector<std::uint8_t> AsBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST(Shrinks, TellsDataThatShrinksFromDataThatCannot) {
-    EXPECT_TRUE(Shrinks(AsBytes(LogText(128 * kKb))));
+    EXPECT_TRUE(Shrinks(AsBytes(SlowToPack(128 * kKb))));
     EXPECT_TRUE(Shrinks(std::vector<std::uint8_t>(128 * kKb, 0)));
     EXPECT_FALSE(Shrinks(AsBytes(Incompressible(128 * kKb))));
     // Random bytes with one run of text in ten: deflate saves about the tenth.
-    std::string mostlyRandom = Incompressible(115 * kKb) + LogText(13 * kKb);
+    std::string mostlyRandom = Incompressible(115 * kKb) + SlowToPack(13 * kKb);
     EXPECT_TRUE(Shrinks(AsBytes(mostlyRandom)));
     // Random bytes with one run of text in fifty: under the 3 % that is worth the time.
-    std::string nearlyRandom = Incompressible(126 * kKb) + LogText(2 * kKb);
+    std::string nearlyRandom = Incompressible(126 * kKb) + SlowToPack(2 * kKb);
     EXPECT_FALSE(Shrinks(AsBytes(nearlyRandom)));
 }
 
@@ -112,20 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Formats that are always compressed are stored without a look at their bytes.
         StoringCase{"VideosPhotosAndArchivesAtOnce",
-                    {{u8"片.mp4", LogText(300 * kKb)}, {u8"照片\\a.jpg", LogText(300 * kKb)},
-                     {u8"包.zip", LogText(300 * kKb)}},
+                    {{u8"片.mp4", SlowToPack(300 * kKb)}, {u8"照片\\a.jpg", SlowToPack(300 * kKb)},
+                     {u8"包.zip", SlowToPack(300 * kKb)}},
                     {L"jpg", L"mp4", L"zip"}},
         StoringCase{"RandomDataOfAnUnknownExtension", {{u8"data.qqq", Incompressible(400 * kKb)}}, {L"qqq"}},
-        StoringCase{"TextOfAnUnknownExtension", {{u8"data.qqq", LogText(400 * kKb)}}, {}},
+        StoringCase{"TextOfAnUnknownExtension", {{u8"data.qqq", SlowToPack(400 * kKb)}}, {}},
         StoringCase{"FilesWithoutExtension",
                     {{u8"blob", Incompressible(300 * kKb)}, {u8"子\\other", Incompressible(100 * kKb)}},
                     {L"*."}},
-        StoringCase{"TextWithoutExtension", {{u8"README", LogText(400 * kKb)}}, {}},
+        StoringCase{"TextWithoutExtension", {{u8"README", SlowToPack(400 * kKb)}}, {}},
         // Too little to be worth a place in the line.
         StoringCase{"LittleOfAnExtension", {{u8"data.qqq", Incompressible(200 * kKb)}}, {}},
         // The samples disagree: the large files are judged one by one, and stored by name.
         StoringCase{"ExtensionOfBothKinds",
-                    {{u8"关卡.dat", Incompressible(1100 * kKb)}, {u8"子\\log.dat", LogText(1200 * kKb)},
+                    {{u8"关卡.dat", Incompressible(1100 * kKb)}, {u8"子\\log.dat", SlowToPack(1200 * kKb)},
                      {u8"子\\small.dat", Incompressible(300 * kKb)}},
                     {L"关卡.dat"}},
         // Every spelling is listed: an archiver that matches case as it stands still stores both.
@@ -140,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         // What the list cannot carry is left to the archiver.
         StoringCase{"ExtensionTooLongToBeAFormat",
                     {{u8"backup.2026-12-16-093000-full", Incompressible(400 * kKb)}}, {}},
-        StoringCase{"NothingToStore", {{u8"说明.txt", LogText(2000 * kKb)}}, {}}),
+        StoringCase{"NothingToStore", {{u8"说明.txt", SlowToPack(2000 * kKb)}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A sample weighs each part of a file by its size: an installer's program code ahead of its
@@ -149,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FileSample, WeighsEachPartOfTheFileBySize) {
     TempDir temp;
     const Text installer = temp / Text("setup.exe");
-    ASSERT_TRUE(WriteWholeFile(installer, LogText(300 * kKb) + Incompressible(4700 * kKb)));
+    ASSERT_TRUE(WriteWholeFile(installer, SlowToPack(300 * kKb) + Incompressible(4700 * kKb)));
     const Text mixed = temp / Text("mixed.bin");
-    ASSERT_TRUE(WriteWholeFile(mixed, LogText(1200 * kKb) + Incompressible(2400 * kKb)));
+    ASSERT_TRUE(WriteWholeFile(mixed, SlowToPack(1200 * kKb) + Incompressible(2400 * kKb)));
 
     const auto installerSample = ReadFileSample(WideText{WideOfGbk(installer)}, 5000 * kKb);
     const auto mixedSample = ReadFileSample(WideText{WideOfGbk(mixed)}, 3600 * kKb);
