@@ -41,6 +41,7 @@ Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProces
     line += Text(" -mt") + Decimal(ArchiverThreadCount(threads));
     line += Text(" -md") + Decimal(request.dictionaryMb > 0 ? request.dictionaryMb : 32) + Text("m");
     if (request.openShared == 1) line += Text(" -dh");
+    if (request.linksAsLinks == 1) line += Text(" -ol");
     if (request.deleteSource == 1) line += Text(" -df");
     line += OptionalSwitches(request);
     // The archive's name may carry the password, and with it any quote a user typed there:

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "archiver/RunConsoleCommand.h"
@@ -6,11 +7,18 @@
 
 // What a run that shows its progress asks of the archiver's run: the percentages as the
 // archiver tells them (ArchiverProgress.h), and whether the user has cancelled (asked after
-// every message dispatched). A run that leaves both empty is not watched.
+// every message dispatched). A run that leaves both empty is not watched. Any run may look
+// at what the archiver does meanwhile: `look` is called at least every kArchiverLookMs
+// while it runs, and after each block of its output.
 struct ArchiverWatch {
     std::function<void(int percent)> percent;
     std::function<bool()> cancelled;
+    std::function<void()> look;
 };
+
+// Often enough to see a disk fill before the archiver removes what it wrote (a 256 KB stick
+// fills in a few such looks); rarely enough to cost nothing beside the archiver.
+inline constexpr std::uint32_t kArchiverLookMs = 50;
 
 // The one entry the item packing runs the archiver by: its command line (ComposeArchiverCommand)
 // through the interpreter in a hidden console, to its end. Its output is read as it comes and
