@@ -42,6 +42,7 @@ Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProces
     line += Text(" -mt") + Decimal(ArchiverThreadCount(threads));
     line += Text(" -md") + Decimal(request.dictionaryMb > 0 ? request.dictionaryMb : 32) + Text("m");
     if (request.openShared == 1) line += Text(" -dh");
+    if (request.linksAsLinks == 1) line += Text(" -ol");
     if (request.deleteSource == 1) line += Text(" -df");
     line += OptionalSwitches(request);
     Text tail;

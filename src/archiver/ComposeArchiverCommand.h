@@ -27,6 +27,9 @@ struct ArchiverCommandRequest {
     // Reads files that another program holds open for writing (an open workbook, a log being
     // written) as they are on disk, instead of failing the whole archive on them.
     int openShared = 0;
+    // Stores symbolic links and junctions as the links they are (-ol), without walking into
+    // them: a link to a folder above it would make the walk endless.
+    int linksAsLinks = 0;
     // Asked for by the settings only; see OptionalSwitches.h for how each is written.
     Text volumeSize;                 // volumes of this size, in the archiver's own terms ("4g")
     int recoveryPercent = 0;         // a recovery record of this many percent

@@ -9,9 +9,14 @@
 
 ArchiverRun RunArchiver(const Text& command, const ArchiverWatch& watch) {
     const bool watched = static_cast<bool>(watch.cancelled);
+    const auto stopRequested = [&] {
+        if (watch.look) watch.look();
+        return watched && watch.cancelled();
+    };
     const ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily(),
                                          .gather = false,
-                                         .stopRequested = watch.cancelled,
+                                         .stopRequested = stopRequested,
+                                         .lookEveryMs = watch.look ? kArchiverLookMs : 0,
                                          .endOnStop = watched,
                                          .endWithCaller = true};
     ArchiverProgress progress;

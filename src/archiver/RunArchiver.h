@@ -1,6 +1,6 @@
 #pragma once
+#include <cstdint>
 #include <functional>
-
 #include <vector>
 
 #include "archiver/RunConsoleCommand.h"
@@ -8,10 +8,13 @@
 
 // What a run that shows its progress asks of the archiver's run: the percentages as the
 // archiver tells them (ArchiverProgress.h), and whether the user has cancelled (asked after
-// every message dispatched). A run that leaves both empty is not watched.
+// every message dispatched). A run that leaves both empty is not watched. Any run may look
+// at what the archiver does meanwhile: `look` is called at least every kArchiverLookMs
+// while it runs, and after each block of its output.
 struct ArchiverWatch {
     std::function<void(int percent)> percent;
     std::function<bool()> cancelled;
+    std::function<void()> look;
 };
 
 // How the archiver's run ended, and the full paths its output named outside its progress
@@ -20,10 +23,15 @@ struct ArchiverRun : ConsoleRun {
     std::vector<Text> namedFiles;
 };
 
+// Often enough to see a disk fill before the archiver removes what it wrote (a 256 KB stick
+// fills in a few such looks); rarely enough to cost nothing beside the archiver.
+inline constexpr std::uint32_t kArchiverLookMs = 50;
+
 // The one entry the item packing runs the archiver by: its command line (ComposeArchiverCommand)
 // through the interpreter in a hidden console, to its end. Its output is read as it comes and
-// not kept (but for the paths it names outside its progress), however much the archiver writes; the command ends with this process, however that
-// ends (ConsoleRunnerSettings::endWithCaller). Watched, the output is read for the percentage,
+// not kept (but for the paths it names outside its progress), however much the archiver
+// writes; the command ends with this process, however that ends
+// (ConsoleRunnerSettings::endWithCaller). Watched, the output is read for the percentage,
 // and a cancel ends the archiver and everything it started before the run returns, stopped and
 // without an exit code.
 ArchiverRun RunArchiver(const Text& command, const ArchiverWatch& watch = {});

@@ -125,6 +125,7 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
     bool pausing = false;
     ULONGLONG pauseEnd = 0;
     ULONGLONG takenSincePause = 0;
+    ULONGLONG nextLook = GetTickCount64() + settings.lookEveryMs;
     for (;;) {
         if (state == ReadState::Done && !pausing) {
             if (!take()) return stop();
@@ -140,8 +141,9 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
             continue;
         }
         const ULONGLONG now = GetTickCount64();
-        const DWORD timeoutMs =
-            !pausing ? INFINITE : now < pauseEnd ? static_cast<DWORD>(pauseEnd - now) : 0;
+        DWORD timeoutMs = !pausing ? INFINITE : now < pauseEnd ? static_cast<DWORD>(pauseEnd - now) : 0;
+        if (settings.lookEveryMs != 0)
+            timeoutMs = std::min<DWORD>(timeoutMs, now < nextLook ? static_cast<DWORD>(nextLook - now) : 0);
         const HANDLE readEvent = state == ReadState::Pending ? read.Event() : nullptr;
         const Wake wake = WaitForAnything(interpreter.process.get(), readEvent, timeoutMs);
         if (wake == Wake::Interpreter) break;
@@ -151,8 +153,15 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
         if (wake == Wake::Read) state = read.Finish();
         if (wake == Wake::Message && stopAfterMessages()) return stop();
         if (wake == Wake::Timeout) {
-            pausing = false;
-            state = read.Start();
+            const ULONGLONG then = GetTickCount64();
+            if (settings.lookEveryMs != 0 && then >= nextLook) {
+                nextLook = then + settings.lookEveryMs;
+                if (stopAfterMessages()) return stop();
+            }
+            if (pausing && then >= pauseEnd) {
+                pausing = false;
+                state = read.Start();
+            }
         }
     }
 

@@ -39,9 +39,13 @@ struct ConsoleRunnerSettings {
     bool gather = true;
     std::uint32_t readPauseMs = kRunnerReadPauseMs;  // 0 reads again at once
     // Asked each time the runner has dispatched messages (a user's command comes as one):
-    // when a message woke it, and after each block's chunks. True stops the reading as a
-    // handler's non-zero answer does.
+    // when a message woke it, after each block's chunks, and every lookEveryMs. True stops
+    // the reading as a handler's non-zero answer does.
     std::function<bool()> stopRequested = nullptr;
+    // When not 0, the runner also wakes this often while the command runs, output or not, to
+    // dispatch messages and ask stopRequested: a caller that watches what the command does
+    // to the disk sees it also while the command writes nothing.
+    std::uint32_t lookEveryMs = 0;
     // Whether a stop also ends the command: the interpreter and every program started under
     // it, which the runner then waits for, so that nothing they held open is still in use
     // when it returns. Without it they are left to run on.

@@ -109,9 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"DictionaryZero", [](auto& r) { r.dictionaryMb = 0; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md32m", 1},
         SwitchCase{"DictionaryNegative", [](auto& r) { r.dictionaryMb = -1; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md32m", 1},
         SwitchCase{"FlagsCountOnlyOne",
-                   [](auto& r) { r.solid = 2; r.deleteSource = 2; r.recurse = 2; r.openShared = 2; }, 8,
+                   [](auto& r) { r.solid = 2; r.deleteSource = 2; r.recurse = 2; r.openShared = 2; r.linksAsLinks = 2; }, 8,
                    "-hp38wf -m3 -mt8 -md64m", 1},
         SwitchCase{"OpenShared", [](auto& r) { r.openShared = 1; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -dh", 1},
+        SwitchCase{"LinksAsLinks", [](auto& r) { r.linksAsLinks = 1; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -ol", 1},
         SwitchCase{"DeleteSource", [](auto& r) { r.deleteSource = 1; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -df", 1},
         SwitchCase{"MethodUnchecked", [](auto& r) { r.method = -7; }, 8, "-r -ep1 -hp38wf -s -m-7 -mt8 -md64m", 1}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -509,6 +509,39 @@ TEST_F(RunConsoleCommandMessages, StopRequestedByAMessageEndsAQuietCommand) {
     EXPECT_EQ(run.exitCode, std::nullopt);
 }
 
+// Asked to look every so often, the runner asks stopRequested while the command writes
+// nothing, at about that pace (a run that watches the disk sees it fill); without, a quiet
+// command gives it no reason to ask at all.
+TEST(RunConsoleCommandLooks, QuietCommandIsLookedAtEverySoOften) {
+    for (const std::uint32_t lookEveryMs : {0u, 100u}) {
+        ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
+        unsigned asked = 0;
+        settings.stopRequested = [&] { return ++asked, false; };
+        settings.lookEveryMs = lookEveryMs;
+        const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:1500"}), OutputChunkHandler, 1);
+        EXPECT_EQ(run.exitCode, 0u) << lookEveryMs;
+        if (lookEveryMs == 0) {
+            EXPECT_EQ(asked, 0u);
+        } else {
+            EXPECT_GE(asked, 8u) << "looked too seldom";
+            EXPECT_LE(asked, 20u) << "looked too often";
+        }
+    }
+}
+
+// A look that asks for a stop ends the command as a message's request does.
+TEST(RunConsoleCommandLooks, LookThatAsksForAStopEndsTheCommand) {
+    ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
+    settings.endOnStop = true;
+    settings.lookEveryMs = 100;
+    const ULONGLONG started = GetTickCount64();
+    settings.stopRequested = [&] { return GetTickCount64() - started > 500; };
+    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:20000"}), OutputChunkHandler, 1);
+    EXPECT_LT(GetTickCount64() - started, 15000u) << "the run waited for the command";
+    EXPECT_TRUE(run.stopped);
+    EXPECT_EQ(run.exitCode, std::nullopt);
+}
+
 // Each read's chunks are handed on together, then one pass over the queue follows before
 // the next read: the messages the handler posts for a block are dispatched before the next
 // block's first chunk. Two blocks of three and two chunks.

@@ -33,6 +33,7 @@ std::vector<std::wstring> Intended(const std::wstring& password, const std::wstr
     arguments.push_back(ThreadSwitch());
     arguments.push_back(L"-md64m");
     arguments.push_back(L"-dh");
+    arguments.push_back(L"-ol");
     arguments.push_back(archive);
     arguments.push_back(item);
     arguments.push_back(L"-scuc");
@@ -212,14 +213,14 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverThroughAUtf8ListFile) {
 
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
-    ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);
+    ASSERT_EQ(recorded->size(), 16u) << ShownArguments(recorded);
     const std::wstring prefix = *c.folder ? L"" : WideOfGbk(items_) + L"\\";
-    const std::wstring temporary = (*recorded)[9];
+    const std::wstring temporary = (*recorded)[10];
     ASSERT_EQ(temporary.rfind(prefix + L"~packer-", 0), 0u) << Utf8Of(temporary);
     const std::wstring stem = temporary.substr(0, temporary.size() - 4);
     const std::wstring list = L"@" + stem + L".lst";
     const std::vector<std::wstring> intended{L"a",      L"-r",    L"-ep1",  L"-hp38wf", L"-s",    L"-m3",
-                                             ThreadSwitch(), L"-md64m", L"-dh", temporary, list, L"-scuc", L"-scfl",
+                                             ThreadSwitch(), L"-md64m", L"-dh", L"-ol", temporary, list, L"-scuc", L"-scfl",
                                              L"-z" + stem + L".cmt", list};
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // The archive stands under its own name; the list file and the temporary archive are gone.
@@ -253,9 +254,9 @@ TEST_F(RecordedRunTest, ChineseNameGivesTheSameLineAsEver) {
 
     const std::optional<std::wstring> line = ReadRecordedCommandLine(packer_->Data());
     ASSERT_NE(line, std::nullopt);
-    const std::wstring archive = (*Recorded())[9];
+    const std::wstring archive = (*Recorded())[10];
     const std::wstring data = WideOfGbk(packer_->Data());
-    EXPECT_EQ(*line, data + L"\\Rar.exe a -r -ep1 -hp38wf -s -m3 " + ThreadSwitch() + L" -md64m -dh \"" + archive +
+    EXPECT_EQ(*line, data + L"\\Rar.exe a -r -ep1 -hp38wf -s -m3 " + ThreadSwitch() + L" -md64m -dh -ol \"" + archive +
                          L"\" \"" + WideOfGbk(item) + L"\" -scuc -z" + archive.substr(0, archive.size() - 4) + L".cmt \"" +
                          WideOfGbk(item) + L"\"");
 }

@@ -56,7 +56,7 @@ class PackerEnded : public PackerFixture {};
 
 TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     ASSERT_NO_FATAL_FAILURE(MakePacker());
-    ASSERT_TRUE(WriteSettings(u8"38wf", u8"真"));
+    ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", u8"日志=真"));
     const Text item = Item(u8"视频");
     ASSERT_TRUE(MakeFolder(item));
     ASSERT_TRUE(WriteWholeFile(item + Gbk(u8"\\片段.log"), SlowToPack(64 * 1024 * 1024)));
@@ -97,17 +97,31 @@ TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     EXPECT_TRUE(WaitUntil([&] { return archivers().empty(); }, kArchiverEndLimitMs))
         << "still running:" << Shown(archivers());
     // The temporary archive goes with the archiver (the Linux one removes it; the Windows one
-    // would leave it partial); the comment copy cannot go with a program that was ended.
+    // would leave it partial); the comment copy and the run's journal cannot go with a program
+    // that was ended.
     const std::string commentCopy = ListedTemporary(ListFolder(items_), ".cmt");
+    const std::string journal = ListedTemporary(ListFolder(items_), ".jnl");
     EXPECT_NE(commentCopy, "") << ListFolder(items_);
-    EXPECT_TRUE(WaitUntil([&] { return ListFolder(items_) == Listing({Text(commentCopy), Gbk(u8"视频")}); }, kEndLimitMs))
+    EXPECT_NE(journal, "") << ListFolder(items_);
+    EXPECT_TRUE(WaitUntil([&] { return ListFolder(items_) == Listing({Text(commentCopy), Text(journal), Gbk(u8"视频")}); },
+                          kEndLimitMs))
         << "left in the folder: " << ListFolder(items_);
-    // The next run in that folder removes what the ended run left, and nothing else.
+    // What the Windows archiver leaves: its partial temporary archive, under the name the
+    // journal records.
+    const std::string stem = journal.substr(0, journal.size() - 4);
+    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\" + stem + ".rar"), "Rar!\x1a\x07\x01\x00 cut short"));
+    // The next run in that folder removes what the ended run left, and nothing else: not a
+    // file of the user's that only looks like a temporary one.
     ASSERT_TRUE(WriteWholeFile(items_ + Text("\\~packer-1-2.txt"), "the user's"));
+    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\~packer-1-2.rar"), "the user's"));
     ASSERT_TRUE(WriteWholeFile(items_ + Gbk(u8"\\小.txt"), "small"));
     EXPECT_EQ(packer_->Run({items_ + Gbk(u8"\\小.txt")}, items_), 0);
-    EXPECT_EQ(ListFolder(items_), Listing({Text("~packer-1-2.txt"), Gbk(u8"小.txt"), Gbk(u8"小（密码：38wf）.rar"),
-                                           Gbk(u8"视频")}));
+    EXPECT_EQ(ListFolder(items_), Listing({Text("~packer-1-2.rar"), Text("~packer-1-2.txt"), Gbk(u8"小.txt"),
+                                           Gbk(u8"小（密码：38wf）.rar"), Gbk(u8"视频")}));
+    const std::vector<std::string> logged = ReadLog(packer_->Log()).lines;
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged.back(), Utf8Of(WideOfGbk(items_ + Gbk(u8"\\小.txt"))) +
+                                 Utf8(u8"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0"));
 
     // What outlived packer.exe is ended, so nothing of the test stays behind; the bridge's
     // end takes the Linux archiver with it.

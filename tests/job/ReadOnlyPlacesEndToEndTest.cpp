@@ -274,14 +274,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The Windows archiver ends with 12 ("read error") or 5 (write error) when the disk it
-// writes to fills up, and leaves what it wrote; the recorder stands in for it on a real small
-// file system. A full disk is named as such, a read error with room to spare stays one, and
-// no temporary file is left either way.
+// writes to fills up, and leaves what it wrote, or removes the file it was writing first
+// (seen under Wine: it prints that the disk is full, aborts its retry question, deletes its
+// partial archive and ends with 12); the recorder stands in for it on a real small file
+// system. A full disk is named as such whatever is left of what the archiver wrote, a read
+// error with room to spare stays one, and no temporary file is left either way.
 struct FullCase {
     const char* name;
     unsigned exitCode;
     bool fill;             // the archiver writes until the disk is full, else a few bytes
     unsigned volumeBytes;  // volumes of this size when filling; 0 for one piece
+    bool removes;          // it removes the file it was writing when the disk filled
     const char8_t* outcome;
 };
 void PrintTo(const FullCase& c, std::ostream* out) { *out << c.name; }
@@ -298,7 +301,7 @@ TEST_P(FullDisk, IsTheReasonWhenTheArchiverFilledIt) {
     const PackerFolder& packer = *packer_;
     ASSERT_TRUE(WriteLoggedSettings(Gbk(u8"输出文件夹=") + stick));
     ASSERT_TRUE(packer.PlaceRecorder());
-    ASSERT_TRUE(c.fill ? packer.SetRecorderFill(c.exitCode, c.volumeBytes) : packer.SetRecorderExit(c.exitCode, true));
+    ASSERT_TRUE(c.fill ? packer.SetRecorderFill(c.exitCode, c.volumeBytes, c.removes) : packer.SetRecorderExit(c.exitCode, true));
 
     EXPECT_EQ(packer.Run({Item(u8"报告.txt")}, items_), kItemNotPacked);
 
@@ -327,10 +330,11 @@ TEST_F(ReadOnlyPlaces, DiskFullBeforeTheArchiverStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FullDisk,
-    ::testing::Values(FullCase{"ReadErrorInOnePiece", 12, true, 0, u8"未压缩：磁盘空间不足"},
-                      FullCase{"WriteErrorInOnePiece", 5, true, 0, u8"未压缩：磁盘空间不足"},
-                      FullCase{"WriteErrorInVolumes", 5, true, 64 * 1024, u8"未压缩：磁盘空间不足"},
-                      FullCase{"ReadErrorWithRoomLeft", 12, false, 0, u8"未压缩：读取出错"}),
+    ::testing::Values(FullCase{"ReadErrorInOnePiece", 12, true, 0, false, u8"未压缩：磁盘空间不足"},
+                      FullCase{"WriteErrorInOnePiece", 5, true, 0, false, u8"未压缩：磁盘空间不足"},
+                      FullCase{"WriteErrorInVolumes", 5, true, 64 * 1024, false, u8"未压缩：磁盘空间不足"},
+                      FullCase{"ReadErrorArchiveRemoved", 12, true, 0, true, u8"未压缩：磁盘空间不足"},
+                      FullCase{"ReadErrorWithRoomLeft", 12, false, 0, false, u8"未压缩：读取出错"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

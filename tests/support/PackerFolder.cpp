@@ -42,9 +42,10 @@ bool PackerFolder::SetRecorderVolumes(unsigned exitCode, unsigned volumes) const
                           std::to_string(exitCode) + "\nvolumes " + std::to_string(volumes) + "\n");
 }
 
-bool PackerFolder::SetRecorderFill(unsigned exitCode, unsigned volumeBytes) const {
-    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"),
-                          std::to_string(exitCode) + "\nfill " + std::to_string(volumeBytes) + "\n");
+bool PackerFolder::SetRecorderFill(unsigned exitCode, unsigned volumeBytes, bool removes) const {
+    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + "\nfill " +
+                                                                std::to_string(volumeBytes) + "\n" +
+                                                                (removes ? "delete\n" : ""));
 }
 
 std::optional<std::string> PackerFolder::Log() const { return ReadWholeFile(data_ + Gbk(u8"\\日志.txt")); }

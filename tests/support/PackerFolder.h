@@ -40,8 +40,10 @@ public:
     // named as the archiver names them (".part1.rar" ...).
     bool SetRecorderVolumes(unsigned exitCode, unsigned volumes) const;
     // Makes the recorder write the archive until the disk is full (volumes of volumeBytes
-    // each, unless 0) and then end with exitCode, as the Windows archiver does there.
-    bool SetRecorderFill(unsigned exitCode, unsigned volumeBytes) const;
+    // each, unless 0) and then end with exitCode, as the Windows archiver does there; with
+    // removes, it first deletes the file it was writing when the disk filled, as the Windows
+    // archiver does before it ends with 12.
+    bool SetRecorderFill(unsigned exitCode, unsigned volumeBytes, bool removes = false) const;
     // The log, data\日志.txt, as its bytes; absent when there is none.
     std::optional<std::string> Log() const;
 

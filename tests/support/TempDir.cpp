@@ -12,6 +12,12 @@ void RemoveTree(const std::wstring& given) {
     const std::wstring path = drivePath ? L"\\\\?\\" + given : given;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    // A link (Wine shows a Linux symbolic link so) goes by itself: what it leads to is not the
+    // test's, and a link to a folder above would lead the walk round for ever.
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        if (!RemoveDirectoryW(path.c_str())) DeleteFileW(path.c_str());
+        return;
+    }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
         WIN32_FIND_DATAW found;
         HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);

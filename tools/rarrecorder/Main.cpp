@@ -12,10 +12,13 @@
 // "volumes <n>" makes it write n volumes of that archive instead, named as the archiver
 // names them: "x.rar" gives "x.part1.rar" ... (two digits from ten volumes on). A line
 // "fill" makes it write the archive until the file system refuses more, as an archiver on a
-// disk that fills up; "fill <bytes>" writes volumes of that size until then. What it wrote
-// stays, as the Windows archiver leaves it. When recorder-output.bin lies beside it, its bytes
-// are written to standard output first, as they are: the archiver's messages in whichever
-// language and code page a test gives them.
+// disk that fills up; "fill <bytes>" writes volumes of that size until then. It writes a
+// block every few milliseconds, as an archiver that compresses what it writes does, so a
+// program looking at the disk meanwhile sees it fill. What it wrote stays, unless a line
+// "delete" makes it remove the file it was writing when the disk filled, as the Windows
+// archiver does before it ends with 12.
+// When recorder-output.bin lies beside it, its bytes are written to standard output first,
+// as they are: the archiver's messages in whichever language and code page a test gives them.
 #include <windows.h>
 
 #include <cstdlib>
@@ -47,19 +50,23 @@ std::wstring ArchiveArgument(const std::vector<std::wstring>& items) {
     return {};
 }
 
-// Writes until a write is refused or cut short: the disk is full.
-void FillUntilFull(const std::wstring& archive, unsigned long volumeBytes) {
+constexpr DWORD kBlockPaceMs = 20;
+
+// Writes until a write is refused or cut short: the disk is full. Answers the file it was
+// writing then.
+std::wstring FillUntilFull(const std::wstring& archive, unsigned long volumeBytes) {
     const std::string block(16 * 1024, 'x');
     const std::wstring stem = archive.substr(0, archive.size() - 4);
     for (unsigned n = 1;; ++n) {
         const std::wstring name = volumeBytes ? stem + L".part" + std::to_wstring(n) + L".rar" : archive;
         const UniqueFileHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
-        if (!file) return;
+        if (!file) return name;
         for (unsigned long size = 0; volumeBytes == 0 || size < volumeBytes; size += block.size()) {
             DWORD written = 0;
             if (!WriteFile(file.get(), block.data(), static_cast<DWORD>(block.size()), &written, nullptr) ||
                 written != block.size())
-                return;
+                return name;
+            Sleep(kBlockPaceMs);
         }
     }
 }
@@ -106,7 +113,8 @@ int main() {
     const std::size_t volumesLine = script->find("volumes ");
     const std::size_t fillLine = script->find("fill");
     if (fillLine != std::string::npos && archive.size() > 4) {
-        FillUntilFull(archive, std::strtoul(script->c_str() + fillLine + 4, nullptr, 10));
+        const std::wstring full = FillUntilFull(archive, std::strtoul(script->c_str() + fillLine + 4, nullptr, 10));
+        if (script->find("delete") != std::string::npos) DeleteFileW(full.c_str());
     } else if (volumesLine != std::string::npos && archive.size() > 4) {
         const int count = std::atoi(script->c_str() + volumesLine + 8);
         const std::wstring stem = archive.substr(0, archive.size() - 4);

@@ -7,3 +7,5 @@
 // the platform's INI reader opens a file, so an editor holding it open does not make it
 // unreadable.
 std::optional<Bytes> ReadFileBytes(const Text& path);
+// The same for a path code page 936 may not hold, or longer than the plain calls take.
+std::optional<Bytes> ReadFileBytes(const WideText& path);

@@ -11,6 +11,7 @@ enum class NoArchiveBecause {
     Unstated,           // an archive was made, or the exit code tells why not
     NotAnItem,          // an empty argument, or a drive or share root
     ItemMissing,        // no file or folder of that name
+    LinkLoop,           // a folder inside the item leads back to one above it: the walk would never end
     NameInvalid,        // the name is not valid UTF-16 (a lone surrogate): no call can name it
     PasswordNotHeld,    // the password holds a character code page 936 lacks
     PasswordNotInName,  // the name shows the password, which holds a character no file name can
@@ -29,6 +30,7 @@ enum class NoArchiveBecause {
     FileNotOpened,      // a file the archiver could not open is there, but will not open
     CommentNotWritten,  // the archiver's copy of the comment could not be written
     ListNotWritten,     // the list file naming the item could not be written
+    JournalNotWritten,  // the journal of the run's temporary files could not be written
     PathTooLong,        // the interpreter cannot run in a folder this long
     FolderNotEntered,   // the interpreter could not be given the item's folder to run in
     ArchiverNotStarted, // the interpreter could not be started

@@ -11,7 +11,8 @@
 // writes a temporary archive there, which is published under the archive's name (or the
 // next free one) only when the archiver ends with 0 or 1, and removed otherwise; so are its
 // volumes, when the settings ask for them. A watched run reports the archiver's percentages
-// and ends it on a cancel, leaving no archive (RunArchiver.h).
+// and ends it on a cancel, leaving no archive (RunArchiver.h). A folder holding a link loop
+// the archiver would follow (LinkLoop.h) is not packed: the archiver does not start.
 // Returns once the archiver has ended.
 PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Settings& settings,
                      const ArchiverWatch& watch = {});

@@ -100,6 +100,7 @@ PackPlan PlanPacking(const DroppedItem& item, const Text& dataDir, const Setting
     plan.commentCopy = prefix + Text(".cmt");
     plan.commentCopyPath = onDisk(plan.commentCopy);
     plan.commentCopyBytes = CommentForArchiver(*comment);
+    plan.journalPath = onDisk(prefix + Text(".jnl"));
     if (item.text) {
         plan.source = *item.text;
     } else {

@@ -28,6 +28,7 @@ struct PackPlan {
     WideText temporaryArchivePath;
     WideText commentCopyPath;
     WideText listFilePath;  // empty when there is no list file
+    WideText journalPath;   // the run's journal of these files (RunJournal.h)
 
     // What the run writes into them: the comment as UTF-16 for the archiver, and the list
     // file's line naming the item in UTF-8.

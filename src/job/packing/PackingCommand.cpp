@@ -44,6 +44,7 @@ Text PackingCommand(const PackPlan& plan, const Settings& settings, const Text& 
         .dictionaryMb = kDictionaryMb,
         .recurse = kRequestYes,
         .openShared = kRequestYes,
+        .linksAsLinks = kRequestYes,
         .volumeSize = settings.volumeSize,
         .recoveryPercent = settings.recoveryPercent,
         .excludeMasks = settings.excludeMasks,

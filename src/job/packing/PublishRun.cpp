@@ -1,15 +1,14 @@
 #include "job/packing/PublishRun.h"
 
 #include "job/publish/ArchiverExitCodes.h"
-#include "job/publish/DiskSpace.h"
 #include "job/publish/PublishPackedArchive.h"
 
-PackOutcome PublishRun(const ConsoleRun& run, const PackPlan& plan, TemporaryFiles& files) {
+PackOutcome PublishRun(const ConsoleRun& run, const PackPlan& plan, TemporaryFiles& files, const DiskUse& seen) {
     PackOutcome outcome;
     outcome.exitCode = run.exitCode;
     if (run.stopped) outcome.why = NoArchiveBecause::Cancelled;
     else if (!run.exitCode) outcome.why = NoArchiveBecause::ArchiverNotStarted;
-    else if (FilledTheDisk(*run.exitCode, plan.archiveFolder, files.temporaryArchive, files.volumes))
+    else if (FilledTheDisk(*run.exitCode, seen, plan.archiveFolder, files.temporaryArchive, files.volumes))
         outcome.why = NoArchiveBecause::DiskFull;
     if (run.exitCode && ArchiverKeepsArchive(*run.exitCode)) {
         const PublishedArchive published = PublishPackedArchive(files.temporaryArchive, files.volumes, plan.archivePath);

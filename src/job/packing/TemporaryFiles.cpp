@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include "job/files/OwnTemporaryFile.h"
+#include "job/files/RunJournal.h"
 #include "job/files/WriteNewFile.h"
 #include "job/publish/LeftoverFiles.h"
+#include "text/PathText.h"
 
 namespace {
 
@@ -12,19 +14,32 @@ bool IsWriteRefused(DWORD error) {
     return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT || error == ERROR_NOT_SUPPORTED;
 }
 
-NoArchiveBecause CommentCopyRefused(DWORD error, bool outputFolder) {
+// Why the first files written where the archive goes could not be, or `otherwise` for an
+// error that does not tell.
+NoArchiveBecause WriteRefused(DWORD error, bool outputFolder, NoArchiveBecause otherwise) {
     if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) return NoArchiveBecause::DiskFull;
-    if (!IsWriteRefused(error)) return NoArchiveBecause::CommentNotWritten;
+    if (!IsWriteRefused(error)) return otherwise;
     return outputFolder ? NoArchiveBecause::OutputFolderNotWritable : NoArchiveBecause::FolderNotWritable;
+}
+
+RunJournal JournalOf(const PackPlan& plan) {
+    RunJournal journal{ThisRun(), {}};
+    for (const WideText* path : {&plan.temporaryArchivePath, &plan.commentCopyPath, &plan.listFilePath})
+        if (!path->Empty()) journal.files.push_back(LastComponent(*path).units);
+    return journal;
 }
 
 }  // namespace
 
-NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan) {
-    RemoveLeftoversOfEndedRuns(plan.archiveFolder);
+NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan, const WideText& item) {
+    RemoveLeftoversOfEndedRuns(plan.archiveFolder, item);
+    const Bytes journalBytes = JournalBytes(JournalOf(plan));
+    if (const DWORD error = WriteFileWhole(plan.journalPath, journalBytes.data, FileLife::Kept))
+        return WriteRefused(error, plan.outputFolder, NoArchiveBecause::JournalNotWritten);
+    journal = OwnTemporaryFile(plan.journalPath);
     temporaryArchive = OwnTemporaryFile(plan.temporaryArchivePath);
     if (const DWORD error = WriteFileWhole(plan.commentCopyPath, plan.commentCopyBytes, FileLife::Temporary))
-        return CommentCopyRefused(error, plan.outputFolder);
+        return WriteRefused(error, plan.outputFolder, NoArchiveBecause::CommentNotWritten);
     commentCopy = OwnTemporaryFile(plan.commentCopyPath);
     if (!plan.listFilePath.Empty()) {
         if (WriteFileWhole(plan.listFilePath, plan.listFileBytes, FileLife::Temporary) != 0)

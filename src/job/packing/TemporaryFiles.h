@@ -12,8 +12,10 @@
 // folder, that folder as the current one. What is not published goes when the owner goes,
 // whatever the archiver left there. The members are declared in the order they are put in
 // place and given back in the reverse one: the volumes, the current folder, the list file,
-// the comment copy, the temporary archive.
+// the comment copy, the temporary archive, and last the journal that names them all, so
+// that a run cut short at any moment leaves no file its journal does not name.
 struct TemporaryFiles {
+    UniqueTemporaryFile journal;
     // Owned before the archiver runs, so that it goes on every path that does not publish it.
     UniqueTemporaryFile temporaryArchive;
     UniqueTemporaryFile commentCopy;
@@ -21,11 +23,12 @@ struct TemporaryFiles {
     std::optional<CurrentFolder> currentFolder;
     UniqueTemporaryVolumes volumes;
 
-    // Removes what ended runs left in the archive's folder, then puts the plan's files in
-    // place and enters the folder when the archiver is to run there. The comment copy is the
-    // first file written where the archive goes: a folder that refuses it refuses the
-    // archive too. Answers why the archiver cannot run (CommentNotWritten, DiskFull,
-    // FolderNotWritable or OutputFolderNotWritable, ListNotWritten, FolderNotEntered), or
-    // Unstated once everything is in place.
-    NoArchiveBecause Prepare(const PackPlan& plan);
+    // Removes what ended runs left in the archive's folder (never the item), writes the
+    // journal of this run's files, then puts the plan's files in place and enters the folder
+    // when the archiver is to run there. The journal is the first file written where the
+    // archive goes: a folder that refuses it refuses the archive too. Answers why the
+    // archiver cannot run (DiskFull, FolderNotWritable or OutputFolderNotWritable,
+    // JournalNotWritten, CommentNotWritten, ListNotWritten, FolderNotEntered), or Unstated
+    // once everything is in place.
+    NoArchiveBecause Prepare(const PackPlan& plan, const WideText& item);
 };

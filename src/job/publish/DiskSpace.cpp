@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "text/CodePage.h"
+#include <algorithm>
+
 #include "text/PathText.h"
 
 namespace {
@@ -18,13 +19,23 @@ std::uint64_t FileSize(const WideText& path) {
 
 }  // namespace
 
-bool FilledTheDisk(std::uint32_t exitCode, const WideText& archiveFolder, const UniqueTemporaryFile& temporary,
-                   const UniqueTemporaryVolumes& volumes) {
-    if (exitCode != kWriteError && exitCode != kReadError) return false;
+DiskUse LookedAgain(const DiskUse& seen, const WideText& archiveFolder, const UniqueTemporaryFile& temporary,
+                    const UniqueTemporaryVolumes& volumes) {
+    DiskUse now = seen;
     std::uint64_t written = temporary ? FileSize(WideText{temporary.get()}) : 0;
-    for (const TemporaryVolume& volume : FindVolumes(volumes.get())) written += FileSize(volume.path);
+    if (volumes)
+        for (const TemporaryVolume& volume : FindVolumes(volumes.get())) written += FileSize(volume.path);
+    now.mostWritten = std::max(now.mostWritten, written);
     // What this user may still write there: a quota counts as much as the disk's end.
     ULARGE_INTEGER available{};
-    if (!GetDiskFreeSpaceExW(WidePathForCall(archiveFolder).Data(), &available, nullptr, nullptr)) return false;
-    return available.QuadPart < written;
+    if (GetDiskFreeSpaceExW(WidePathForCall(archiveFolder).Data(), &available, nullptr, nullptr))
+        now.leastFree = std::min<std::uint64_t>(now.leastFree, available.QuadPart);
+    return now;
+}
+
+bool FilledTheDisk(std::uint32_t exitCode, const DiskUse& seen, const WideText& archiveFolder,
+                   const UniqueTemporaryFile& temporary, const UniqueTemporaryVolumes& volumes) {
+    if (exitCode != kWriteError && exitCode != kReadError) return false;
+    const DiskUse last = LookedAgain(seen, archiveFolder, temporary, volumes);
+    return last.leastFree < last.mostWritten;
 }

@@ -2,58 +2,67 @@
 
 #include <windows.h>
 
-#include <cwchar>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "job/files/FileIdentity.h"
+#include "job/files/ReadFileBytes.h"
+#include "job/files/RunJournal.h"
+#include "job/publish/TemporaryVolumes.h"
 #include "text/PathText.h"
 #include "win/UniqueFindHandle.h"
-#include "win/UniqueHandle.h"
 
 namespace {
 
-bool IsHexDigit(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f'); }
+// A journal lists a few names; anything larger is no journal of the program's.
+constexpr DWORD kLargestJournal = 64 * 1024;
 
-// The process id of "~packer-<pid>-<counter>.<ending>" with an ending the run writes.
-std::optional<DWORD> ProcessOfTemporaryName(const std::wstring& name) {
-    const std::wstring prefix = L"~packer-";
-    if (name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
-    std::size_t i = prefix.size();
-    const std::size_t pidStart = i;
-    while (i < name.size() && IsHexDigit(name[i])) ++i;
-    if (i == pidStart || i - pidStart > 8 || i >= name.size() || name[i] != L'-') return std::nullopt;
-    const DWORD pid = static_cast<DWORD>(std::wcstoul(name.substr(pidStart, i - pidStart).c_str(), nullptr, 16));
-    const std::size_t counterStart = ++i;
-    while (i < name.size() && IsHexDigit(name[i])) ++i;
-    if (i == counterStart) return std::nullopt;
-    std::wstring ending = name.substr(i);
-    if (ending.rfind(L".part", 0) == 0) {
-        std::size_t digits = 5;
-        while (digits < ending.size() && ending[digits] >= L'0' && ending[digits] <= L'9') ++digits;
-        if (digits == 5) return std::nullopt;
-        ending = ending.substr(digits);
-    }
-    if (ending != L".rar" && ending != L".cmt" && ending != L".lst") return std::nullopt;
-    return pid;
+// Removes the file unless it is the item; true when it is gone.
+bool RemoveUnlessItem(const WideText& path, const std::optional<FileIdentity>& item) {
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    if (!identity) return GetFileAttributesW(WidePathForCall(path).Data()) == INVALID_FILE_ATTRIBUTES;
+    if (item && *identity == *item) return false;
+    return DeleteFileW(WidePathForCall(path).Data()) != 0;
 }
 
-bool ProcessGone(DWORD pid) {
-    if (pid == GetCurrentProcessId()) return false;
-    const UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, pid));
-    if (!process) return GetLastError() == ERROR_INVALID_PARAMETER;  // no process has that id
-    return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
+bool EndsWith(const std::wstring& name, const std::wstring& ending) {
+    return name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 }  // namespace
 
-void RemoveLeftoversOfEndedRuns(const WideText& folder) {
-    const std::wstring& base = folder.units;
+void RemoveLeftoversOfEndedRuns(const WideText& folder, const WideText& item) {
+    const std::optional<FileIdentity> itemIdentity = IdentityOf(item);
+    std::vector<std::wstring> journals;
     WIN32_FIND_DATAW found;
-    const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(WideText{base + L"~packer-*"}).Data(), &found));
+    const UniqueFindHandle walk(
+        FindFirstFileW(WidePathForCall(folder + WideText{std::wstring(L"~packer-*") + kJournalEnding}).Data(), &found));
     if (!walk) return;
     do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        const std::optional<DWORD> pid = ProcessOfTemporaryName(found.cFileName);
-        if (pid && ProcessGone(*pid)) DeleteFileW(WidePathForCall(WideText{base + found.cFileName}).Data());
+        // The pattern matches short names too: only the long name counts.
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || found.nFileSizeHigh != 0 ||
+            found.nFileSizeLow > kLargestJournal || !EndsWith(found.cFileName, kJournalEnding))
+            continue;
+        journals.push_back(found.cFileName);
     } while (FindNextFileW(walk.get(), &found));
+
+    for (const std::wstring& name : journals) {
+        const WideText journalPath = folder + WideText{name};
+        const std::optional<Bytes> bytes = ReadFileBytes(journalPath);
+        if (!bytes) continue;
+        const std::wstring stem = name.substr(0, name.size() - std::wstring(kJournalEnding).size());
+        const std::optional<RunJournal> journal = ReadJournal(*bytes, stem);
+        if (!journal || !RunEnded(journal->run)) continue;
+        bool allGone = true;
+        for (const std::wstring& file : journal->files) {
+            const WideText path = folder + WideText{file};
+            if (EndsWith(file, L".rar"))
+                for (const TemporaryVolume& volume : FindVolumes(path))
+                    allGone = RemoveUnlessItem(volume.path, itemIdentity) && allGone;
+            allGone = RemoveUnlessItem(path, itemIdentity) && allGone;
+        }
+        // The journal itself is the item only when the user dropped it; it then stays too.
+        if (allGone) RemoveUnlessItem(journalPath, itemIdentity);
+    }
 }

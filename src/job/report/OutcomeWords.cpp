@@ -47,6 +47,7 @@ struct NoArchiveWords {
 constexpr NoArchiveWords kNoArchiveWords[] = {
     {NoArchiveBecause::NotAnItem, u8"空的名字，或整个驱动器、共享文件夹，不能压缩"},
     {NoArchiveBecause::ItemMissing, u8"找不到这个文件或文件夹"},
+    {NoArchiveBecause::LinkLoop, u8"文件夹里有指回上层文件夹的链接，会无休止地循环"},
     {NoArchiveBecause::NameInvalid, u8"名字含有无效的字符"},
     {NoArchiveBecause::PasswordNotHeld, u8"密码含有代码页 936（GBK）无法表示的字符"},
     {NoArchiveBecause::PasswordNotInName,
@@ -67,6 +68,7 @@ constexpr NoArchiveWords kNoArchiveWords[] = {
     {NoArchiveBecause::FileNotOpened, u8"有文件无法打开"},
     {NoArchiveBecause::CommentNotWritten, u8"无法写入注释的临时副本"},
     {NoArchiveBecause::ListNotWritten, u8"无法写入列出名字的临时文件"},
+    {NoArchiveBecause::JournalNotWritten, u8"无法写入记录临时文件的清单"},
     {NoArchiveBecause::PathTooLong, u8"文件夹的路径太长，命令解释器无法在其中运行"},
     {NoArchiveBecause::FolderNotEntered, u8"无法进入所在的文件夹"},
     {NoArchiveBecause::ArchiverNotStarted, u8"压缩程序无法启动"},

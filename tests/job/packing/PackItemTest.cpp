@@ -88,12 +88,12 @@ TEST_F(PackItemInProcess, PacksTheItemIntoAnArchiveBesideIt) {
     // beside the item, under ASCII names, and the item itself.
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
-    ASSERT_EQ(recorded->size(), 14u) << ShownArguments(recorded);
-    const std::wstring temporary = (*recorded)[9];
+    ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);
+    const std::wstring temporary = (*recorded)[10];
     ASSERT_EQ(temporary.rfind(WideOfGbk(items_) + L"\\~packer-", 0), 0u) << Utf8Of(temporary);
     const std::wstring stem = temporary.substr(0, temporary.size() - 4);
     const std::vector<std::wstring> intended{L"a",   L"-r",           L"-ep1",    L"-hp38wf", L"-s",
-                                             L"-m3", ThreadSwitch(),  L"-md64m",  L"-dh",     temporary,
+                                             L"-m3", ThreadSwitch(),  L"-md64m",  L"-dh",     L"-ol",    temporary,
                                              WideOfGbk(item), L"-scuc", L"-z" + stem + L".cmt", WideOfGbk(item)};
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // The comment reached the archiver as UTF-16 with a byte-order mark.
@@ -144,9 +144,9 @@ TEST_F(PackItemInProcess, RunsTheArchiverInAFolderCodePage936CannotHold) {
     EXPECT_EQ(Utf8Of(outcome.archive->units), Utf8Of(folder + Wide(u8"\\한（密码：38wf）.rar")));
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
-    ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);
-    EXPECT_EQ((*recorded)[9].rfind(L"~packer-", 0), 0u) << Utf8Of((*recorded)[9]);
-    EXPECT_EQ(recorded->at(12), L"-scfl");
+    ASSERT_EQ(recorded->size(), 16u) << ShownArguments(recorded);
+    EXPECT_EQ((*recorded)[10].rfind(L"~packer-", 0), 0u) << Utf8Of((*recorded)[10]);
+    EXPECT_EQ(recorded->at(13), L"-scfl");
     EXPECT_EQ(ListFolderWide(folder), Sorted({Wide(u8"한.txt"), Wide(u8"한（密码：38wf）.rar")}));
     EXPECT_EQ(CurrentFolderNow(), current);
 }

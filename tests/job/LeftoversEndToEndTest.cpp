@@ -1,0 +1,181 @@
+// What runs cut short leave, and what only looks like it, end to end: each run records its
+// temporary files in a journal before it makes them, and a later run removes only what a
+// journal of an ended run of this machine and session names. A file of the user's is never
+// touched, whatever its name, and neither is the item being packed.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/OpenedArchive.h"
+#include "support/PackerFixture.h"
+
+namespace {
+
+constexpr long kPacked = 0;
+const std::string kPassword = "38wf";
+
+// A journal as a run writes it (UTF-8, one "key=value" a line), written here from its
+// fields so that a case can make it say what the case needs.
+struct JournalFields {
+    std::wstring machine;
+    std::uint32_t session = 0;
+    std::uint32_t process = 0;
+    std::uint64_t started = 0;
+    std::vector<std::string> files;
+};
+
+std::string JournalText(const JournalFields& fields) {
+    std::string text = "packer temporary files\r\nmachine=" + Utf8Of(fields.machine) +
+                       "\r\nsession=" + std::to_string(fields.session) + "\r\nprocess=" +
+                       std::to_string(fields.process) + "\r\nstarted=" + std::to_string(fields.started) + "\r\n";
+    for (const std::string& file : fields.files) text += "file=" + file + "\r\n";
+    return text;
+}
+
+// This test process: running for as long as the test runs, so a journal naming it is a live run's.
+JournalFields ThisProcess() {
+    JournalFields fields;
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    if (GetComputerNameW(name, &size)) fields.machine.assign(name, size);
+    DWORD session = 0;
+    ProcessIdToSessionId(GetCurrentProcessId(), &session);
+    fields.session = session;
+    fields.process = GetCurrentProcessId();
+    FILETIME created{}, exited{}, kernel{}, user{};
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    fields.started = (std::uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime;
+    return fields;
+}
+
+class Leftovers : public PackerFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PackerFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakePacker());
+        ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", u8"日志=真"));
+    }
+    std::string LastLogLine() const {
+        const std::vector<std::string> lines = ReadLog(packer_->Log()).lines;
+        return lines.empty() ? "(no log line)" : lines.back();
+    }
+    std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
+    Text In(const Text& name) const { return items_ + Text("\\") + name; }
+};
+
+// Files named as the program names its temporary files, beside the item: no journal names
+// them, so they are the user's and stay, whatever process ids their names hold.
+TEST_F(Leftovers, LookalikesBesideTheItemStay) {
+    const Text item = Item(u8"小.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "small"));
+    const std::vector<Text> lookalikes{Text("~packer-5-a.rar"),       Text("~packer-7-1.lst"),
+                                       Text("~packer-3-4.cmt"),       Text("~packer-3-4.part1.rar"),
+                                       Text("~packer-9-9.jnl"),       Text("~packer-1-2.txt")};
+    for (const Text& name : lookalikes) ASSERT_TRUE(WriteWholeFile(In(name), "the user's"));
+
+    EXPECT_EQ(packer_->Run({item}, items_), kPacked);
+
+    std::vector<Text> expected = lookalikes;
+    expected.push_back(Gbk(u8"小.txt"));
+    expected.push_back(Gbk(u8"小（密码：38wf）.rar"));
+    EXPECT_EQ(ListFolder(items_), Listing(expected));
+    for (const Text& name : lookalikes) EXPECT_EQ(ReadWholeFile(In(name)), "the user's") << name.Bytes();
+    EXPECT_EQ(LastLogLine(), Shown(item) + Utf8(u8"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0"));
+}
+
+// An item named like a temporary file is packed as any other, and stays.
+struct NamedCase {
+    const char* name;
+    const char* item;
+    bool folder;
+    const char8_t* archive;
+};
+void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
+
+class ItemNamedLikeATemporaryFile : public Leftovers, public ::testing::WithParamInterface<NamedCase> {};
+
+TEST_P(ItemNamedLikeATemporaryFile, IsPackedAndStays) {
+    const NamedCase& c = GetParam();
+    const Text item = In(Text(c.item));
+    if (c.folder) {
+        ASSERT_TRUE(MakeFolder(item));
+        ASSERT_TRUE(WriteWholeFile(item + Text("\\in.txt"), "inside"));
+    } else {
+        ASSERT_TRUE(WriteWholeFile(item, "the item"));
+    }
+
+    EXPECT_EQ(packer_->Run({item}, items_), kPacked);
+
+    const Text archive = In(Gbk(c.archive));
+    EXPECT_EQ(ListFolder(items_), Listing({Text(c.item), Gbk(c.archive)}));
+    const Opened opened = Open(archive, kPassword);
+    const std::vector<std::string> names =
+        c.folder ? Sorted({c.item, std::string(c.item) + "/in.txt"}) : std::vector<std::string>{c.item};
+    EXPECT_EQ(opened.names, names) << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    EXPECT_EQ(LastLogLine(), Shown(item) + "\t" + Utf8(u8"压缩包：") + Utf8(c.archive) +
+                                 Utf8(u8"\t完成\t退出码：0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ItemNamedLikeATemporaryFile,
+    ::testing::Values(NamedCase{"TemporaryArchive", "~packer-5-a.rar", false, u8"~packer-5-a（密码：38wf）.rar"},
+                      NamedCase{"ListFile", "~packer-7-1.lst", false, u8"~packer-7-1（密码：38wf）.rar"},
+                      NamedCase{"JournalFolder", "~packer-3-4.jnl", true, u8"~packer-3-4.jnl（密码：38wf）.rar"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Journals left in the folder, each beside the files it names: only one of an ended run of
+// this machine and session has its files removed, and itself with them.
+struct JournalCase {
+    const char* name;
+    void (*change)(JournalFields&);
+    const char* journal;  // the journal's file text, when not the fields'
+    bool removed;
+};
+void PrintTo(const JournalCase& c, std::ostream* out) { *out << c.name; }
+
+class LeftJournal : public Leftovers, public ::testing::WithParamInterface<JournalCase> {};
+
+TEST_P(LeftJournal, RemovesOnlyWhatAnEndedRunOfThisSessionRecorded) {
+    const JournalCase& c = GetParam();
+    JournalFields fields = ThisProcess();
+    ASSERT_FALSE(fields.machine.empty());
+    fields.files = {"~packer-aa-1.rar", "~packer-aa-1.cmt"};
+    c.change(fields);
+    const Text item = Item(u8"小.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "small"));
+    const std::vector<Text> left{Text("~packer-aa-1.jnl"), Text("~packer-aa-1.rar"), Text("~packer-aa-1.part2.rar"),
+                                 Text("~packer-aa-1.cmt")};
+    ASSERT_TRUE(WriteWholeFile(In(left[0]), c.journal ? std::string(c.journal) : JournalText(fields)));
+    for (std::size_t i = 1; i < left.size(); ++i) ASSERT_TRUE(WriteWholeFile(In(left[i]), "partial"));
+
+    EXPECT_EQ(packer_->Run({item}, items_), kPacked);
+
+    std::vector<Text> expected{Gbk(u8"小.txt"), Gbk(u8"小（密码：38wf）.rar")};
+    if (!c.removed) expected.insert(expected.end(), left.begin(), left.end());
+    EXPECT_EQ(ListFolder(items_), Listing(expected));
+    EXPECT_EQ(LastLogLine(), Shown(item) + Utf8(u8"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, LeftJournal,
+    ::testing::Values(
+        // The process id names a running process that started at another time: the run that
+        // wrote the journal has ended, and its id was given out again.
+        JournalCase{"ProcessIdGivenOutAgain", [](JournalFields& f) { f.started -= 1; }, nullptr, true},
+        JournalCase{"RunStillRunning", [](JournalFields&) {}, nullptr, false},
+        JournalCase{"OtherMachine", [](JournalFields& f) { f.machine += L"X"; f.started -= 1; }, nullptr, false},
+        JournalCase{"OtherSession", [](JournalFields& f) { f.session += 1; f.started -= 1; }, nullptr, false},
+        // Names a file of another tag: no journal of the program's.
+        JournalCase{"NamesAnotherRunsFile",
+                    [](JournalFields& f) { f.started -= 1; f.files.push_back("~packer-bb-2.rar"); }, nullptr, false},
+        JournalCase{"NotAJournal", [](JournalFields&) {}, "packer temporary files\r\nmachine=\r\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
