@@ -178,6 +178,7 @@ def sampling_cost(tool, item, run_folder, files_folder, wineserver):
     if done.exit_code != 0 or "wall_s" not in fields:
         raise RunFailed("sampling-cost failed (%d): %s %s" % (done.exit_code, done.output, done.errors))
     return {"wall_s": float(fields["wall_s"]), "cpu_s": float(fields["cpu_s"]), "entries": int(fields["entries"]),
+            "walk_s": float(fields["walk_s"]), "walk_cpu_s": float(fields["walk_cpu_s"]),
             "wineserver_cpu_s": wineserver.seconds_between(before, wineserver.ticks()),
             "stored": done.output.split("stored=", 1)[1].strip()}
 
@@ -208,7 +209,12 @@ def render(data):
         lines += ["", "Decision: %.3f s wall, %.3f s processor (wineserver %.3f s), %.3f %% of the default way's "
                   "wall time; stored: `%s`" % (cost["wall_s"], cost["cpu_s"], cost["wineserver_cpu_s"] or 0,
                                                100.0 * cost["wall_s"] / item["medians"]["default"]["wall_s"],
-                                               cost["stored"] or "(nothing)"), ""]
+                                               cost["stored"] or "(nothing)"),
+                  "", "Of it the walk alone (listing every folder, and the look for a folder looping back above "
+                  "itself; all that 压缩方式=存储 does): %.3f s wall, %.3f s processor; the sampling's own share: "
+                  "%.3f s, %.3f %%." % (cost["walk_s"], cost["walk_cpu_s"], cost["wall_s"] - cost["walk_s"],
+                                        100.0 * (cost["wall_s"] - cost["walk_s"]) /
+                                        item["medians"]["default"]["wall_s"]), ""]
     return "\n".join(lines) + "\n"
 
 
@@ -276,7 +282,7 @@ def main():
         log("  decision")
         costs = [sampling_cost(tool, path, run_folder, files_folder, wineserver) for _ in range(3)]
         sampling = dict(costs[0])
-        for field in ("wall_s", "cpu_s", "wineserver_cpu_s"):
+        for field in ("wall_s", "cpu_s", "wineserver_cpu_s", "walk_s", "walk_cpu_s"):
             sampling[field] = median([c[field] for c in costs])
         results[key] = {"name": os.path.basename(path), "description": description, "ways": ways,
                         "rounds": item_rounds, "medians": medians, "sampling": sampling,

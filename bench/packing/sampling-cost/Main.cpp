@@ -1,8 +1,10 @@
-// What deciding which files to store costs packer.exe: the one walk of the item and the
-// samples read and compressed, timed inside a fresh process with the product's code, as
-// packer.exe runs it before the archiver starts.
+// What packer.exe does to the item before the archiver starts, timed inside a fresh process
+// with the product's code: the one walk of the item (which also looks for a folder looping
+// back above itself) and the decision which files to store (the samples read and compressed).
 // Usage: sampling-cost.exe <item>
-// Prints one line: entries=N wall_s=... cpu_s=... stored=<the entries, ";" between them>
+// Prints one line: walk_s=... walk_cpu_s=... entries=N wall_s=... cpu_s=... stored=<the
+// entries, ";" between them>: first the walk alone (as with 压缩方式=存储, where nothing is
+// judged), then the whole decision.
 #include <windows.h>
 
 #include <cstdio>
@@ -29,14 +31,19 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: sampling-cost.exe <item>\n");
         return 2;
     }
+    const double walkProcessorBefore = OwnProcessorSeconds();
+    const double walkStart = WallSeconds();
+    DecideStoredFiles(WideText{argv[1]}, false);
+    const double walkWall = WallSeconds() - walkStart;
+    const double walkProcessor = OwnProcessorSeconds() - walkProcessorBefore;
     const double processorBefore = OwnProcessorSeconds();
     const double start = WallSeconds();
-    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{argv[1]});
+    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{argv[1]}).stored;
     const double wall = WallSeconds() - start;
     const double processor = OwnProcessorSeconds() - processorBefore;
     std::wstring stored;
     for (const StoredEntry& entry : entries) stored += (stored.empty() ? L"" : L";") + entry.mask.units;
-    std::printf("entries=%zu wall_s=%.6f cpu_s=%.3f stored=%s\n", entries.size(), wall, processor,
-                Utf8(stored).c_str());
+    std::printf("walk_s=%.6f walk_cpu_s=%.3f entries=%zu wall_s=%.6f cpu_s=%.3f stored=%s\n", walkWall, walkProcessor,
+                entries.size(), wall, processor, Utf8(stored).c_str());
     return 0;
 }

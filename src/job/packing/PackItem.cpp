@@ -1,7 +1,6 @@
 #include "job/packing/PackItem.h"
 
 #include "archiver/RunArchiver.h"
-#include "job/item/LinkLoop.h"
 #include "job/packing/ArchiverFailure.h"
 #include "job/packing/PackPlan.h"
 #include "job/packing/PackingCommand.h"
@@ -14,15 +13,14 @@ PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Setting
                      const ArchiverWatch& watch) {
     const PackPlan plan = PlanPacking(item, dataDir, settings);
     if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
-    // The archiver would walk such a loop until its memory is gone, holding the turn.
-    if (HoldsLinkLoop(item.path)) return NoArchive(NoArchiveBecause::LinkLoop);
-    // With everything stored there is nothing to decide.
-    const std::vector<StoredEntry> stored =
-        settings.compression == CompressionWay::Store ? std::vector<StoredEntry>() : DecideStoredFiles(item.path);
+    // One walk of the item: what to store, and whether a folder in it loops back above itself,
+    // which the archiver would walk until its memory is gone, holding the turn.
+    const StoringDecision decision = DecideStoredFiles(item.path, settings.compression != CompressionWay::Store);
+    if (decision.loops) return NoArchive(NoArchiveBecause::LinkLoop);
     TemporaryFiles files;
     if (const NoArchiveBecause why = files.Prepare(plan, item.path); why != NoArchiveBecause::Unstated)
         return NoArchive(why);
-    const Text command = PackingCommand(plan, settings, dataDir, stored);
+    const Text command = PackingCommand(plan, settings, dataDir, decision.stored);
     // The Windows archiver removes what it wrote to a disk it filled before it ends, so the
     // disk is looked at while it runs.
     DiskUse seen;

@@ -2,49 +2,73 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "job/files/FileIdentity.h"
 #include "text/PathText.h"
 #include "win/UniqueFindHandle.h"
 
 namespace {
 
-// Far beyond any real item; a folder linked into itself reaches it in seconds, where the
-// archiver would walk on for ever.
+// Far beyond any real item.
 constexpr std::uint64_t kMostEntries = 4'000'000;
 constexpr std::size_t kLongestFolder = 32'000;
 
-std::uint64_t SizeOf(const WIN32_FIND_DATAW& found) {
-    return (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow;
-}
+// The identities of the folders on the way down to one, nearest first, shared by the
+// folders below it.
+struct Way {
+    FileIdentity identity;
+    std::shared_ptr<const Way> above;
+};
+
+struct Folder {
+    std::wstring path;  // with a trailing backslash
+    std::shared_ptr<const Way> above;  // empty for the item itself
+};
 
 bool IsDotOrDotDot(const wchar_t* name) {
     return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0));
 }
 
+bool OnTheWay(const std::shared_ptr<const Way>& way, const FileIdentity& identity) {
+    for (const Way* step = way.get(); step; step = step->above.get())
+        if (step->identity == identity) return true;
+    return false;
+}
+
+std::uint64_t SizeOf(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
+
 }  // namespace
 
 ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const ItemFile&)>& meet) {
     ItemWalk walk;
-    const DWORD attributes = GetFileAttributesW(WidePathForCall(item).Data());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return walk;
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        WIN32_FILE_ATTRIBUTE_DATA data{};
-        if (!GetFileAttributesExW(WidePathForCall(item).Data(), GetFileExInfoStandard, &data)) return walk;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(WidePathForCall(item).Data(), GetFileExInfoStandard, &data)) return walk;
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         const std::wstring folder = ParentFolder(item).units;
-        meet(ItemFile{folder, LastComponent(item).units, (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow});
+        meet(ItemFile{folder, LastComponent(item).units, SizeOf(data.nFileSizeHigh, data.nFileSizeLow)});
         walk.files = 1;
         return walk;
     }
     std::uint64_t entries = 0;
-    std::vector<std::wstring> folders{WithoutTrailingBackslash(item).units + L"\\"};
-    while (!folders.empty()) {
-        const std::wstring folder = std::move(folders.back());
-        folders.pop_back();
+    std::vector<Folder> waiting{{WithoutTrailingBackslash(item).units + L"\\", nullptr}};
+    while (!waiting.empty()) {
+        const Folder folder = std::move(waiting.back());
+        waiting.pop_back();
+        // A folder that cannot be opened has no identity to compare; it still ends where
+        // the paths grow too long.
+        const std::optional<FileIdentity> identity = IdentityOf(WideText{folder.path});
+        if (identity && OnTheWay(folder.above, *identity)) {
+            walk.loops = true;
+            return walk;
+        }
+        const auto way = identity ? std::make_shared<const Way>(Way{*identity, folder.above}) : folder.above;
         WIN32_FIND_DATAW found;
-        // The basic information (no short names) and large fetches: the walk meets every
-        // file of the item, which may be hundreds of thousands.
-        const UniqueFindHandle search(FindFirstFileExW(WidePathForCall(WideText{folder + L"*"}).Data(),
+        // The basic information (no short names) and large fetches.
+        const UniqueFindHandle search(FindFirstFileExW(WidePathForCall(WideText{folder.path + L"*"}).Data(),
                                                        FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
                                                        FIND_FIRST_EX_LARGE_FETCH));
         if (!search) continue;
@@ -53,17 +77,17 @@ ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const Item
                 walk.cut = true;
                 return walk;
             }
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                if (IsDotOrDotDot(found.cFileName) || (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-                std::wstring below = folder + found.cFileName + L"\\";
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) continue;
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+                meet(ItemFile{folder.path, found.cFileName, SizeOf(found.nFileSizeHigh, found.nFileSizeLow)});
+                ++walk.files;
+            } else if (!IsDotOrDotDot(found.cFileName)) {
+                std::wstring below = folder.path + found.cFileName + L"\\";
                 if (below.size() > kLongestFolder) {
                     walk.cut = true;
                     continue;
                 }
-                folders.push_back(std::move(below));
-            } else if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-                meet(ItemFile{folder, found.cFileName, SizeOf(found)});
-                ++walk.files;
+                waiting.push_back({std::move(below), way});
             }
         } while (FindNextFileW(search.get(), &found));
     }

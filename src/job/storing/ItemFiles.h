@@ -13,15 +13,25 @@ struct ItemFile {
     std::uint64_t size;
 };
 
-// How much of the item the walk met.
+// How much of the item the walk met, and whether packing it would never end.
 struct ItemWalk {
     std::uint64_t files = 0;
-    // True when the walk stopped before the end: it never takes more than a few million
-    // entries or folders deeper than the longest path, so a link that loops cannot keep it.
+    // A folder below the item is, by identity (FileIdentity.h), one of the folders above it on
+    // the way there: the archiver would walk it for ever (the Windows archiver until its memory
+    // is gone, holding the turn). Symbolic links and junctions cannot do that: the archiver
+    // stores them as links (-ol) and the walk does not enter them either. What is found here
+    // is a folder the system itself resolves to one above it and that shows no link attribute
+    // (a link a file server resolves itself; a bind mount under Wine). The walk ends there.
+    bool loops = false;
+    // True when the walk stopped before the end for another reason: it never takes more than
+    // a few million entries or folders deeper than the longest path.
     bool cut = false;
 };
 
 // Meets every file of the item (the item itself when it is a file), folders below it
-// included, in one walk. Links to folders (symbolic links, junctions) are not followed:
-// the archiver stores them as links or walks them itself, and a loop must not hold the walk.
+// included, in one walk. Links to folders are not followed (see ItemWalk::loops). Listing
+// is what the walk costs: under Wine 8 about 3 microseconds an entry (200,000 files in
+// 0.6 s, as NtQueryDirectoryFile itself takes), far more than anything done with an entry;
+// listing several folders at once only made it slower there, Wine reading one folder at a
+// time.
 ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const ItemFile&)>& meet);

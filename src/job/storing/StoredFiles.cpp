@@ -32,6 +32,7 @@ struct Candidate {
 
 // The files of one extension, whatever its case.
 struct ExtensionFiles {
+    bool alwaysCompressed = false;
     std::uint64_t bytes = 0;
     std::vector<std::wstring> spellings;
     std::vector<Candidate> largest;  // the kSampledFiles largest, largest first
@@ -43,12 +44,6 @@ struct ExtensionFiles {
 std::wstring_view ExtensionOf(std::wstring_view name) {
     const std::size_t dot = name.rfind(L'.');
     return dot == std::wstring_view::npos ? std::wstring_view() : name.substr(dot + 1);
-}
-
-std::wstring Lower(std::wstring_view text) {
-    std::wstring lower(text);
-    for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
-    return lower;
 }
 
 // What the archiver's list cannot carry: its separator, and wildcards, which no name holds
@@ -80,26 +75,47 @@ std::vector<WideText> ExtensionMasks(const std::wstring& key, const ExtensionFil
 
 }  // namespace
 
-std::vector<StoredEntry> DecideStoredFiles(const WideText& item) {
-    std::map<std::wstring, ExtensionFiles> byExtension;
-    WalkItemFiles(item, [&](const ItemFile& file) {
+StoringDecision DecideStoredFiles(const WideText& item, bool judge) {
+    // By lower-case extension; looked up without a copy of the name, and the extension met
+    // last kept at hand: the files of a folder mostly share one.
+    std::map<std::wstring, ExtensionFiles, std::less<>> byExtension;
+    std::wstring lower;
+    ExtensionFiles* last = nullptr;
+    std::wstring lastKey;
+    const ItemWalk walk = WalkItemFiles(item, [&](const ItemFile& file) {
+        if (!judge) return;
         const std::wstring_view extension = ExtensionOf(file.name);
-        if (extension.size() > kLongestExtension || !FitsTheList(extension)) return;
-        ExtensionFiles& files = byExtension[Lower(extension)];
+        if (extension.size() > kLongestExtension) return;
+        lower.assign(extension);
+        for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
+        if (!last || lower != lastKey) {
+            if (!FitsTheList(extension)) return;
+            auto found = byExtension.find(std::wstring_view(lower));
+            if (found == byExtension.end()) {
+                found = byExtension.emplace(lower, ExtensionFiles{}).first;
+                found->second.alwaysCompressed = IsAlwaysCompressed(lower);
+            }
+            last = &found->second;
+            lastKey = lower;
+        }
+        ExtensionFiles& files = *last;
         files.bytes += file.size;
         if (std::ranges::find(files.spellings, extension) == files.spellings.end())
             files.spellings.emplace_back(extension);
-        if (IsAlwaysCompressed(Lower(extension))) return;
+        if (files.alwaysCompressed) return;
         KeepLargest(files.largest, file, kSampledFiles);
         if (file.size >= kLeastBytesJudgedAlone) KeepLargest(files.large, file, kMostJudgedAlonePerExtension);
     });
+    StoringDecision decision;
+    decision.loops = walk.loops;
+    if (walk.loops) return decision;
 
     std::vector<StoredEntry> entries;
     std::size_t judgedAlone = 0;
     std::set<std::wstring> namesStored;
     for (const auto& [key, files] : byExtension) {
         if (files.bytes < kLeastBytesWorthStoring) continue;
-        if (IsAlwaysCompressed(key)) {
+        if (files.alwaysCompressed) {
             for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
             continue;
         }
@@ -118,5 +134,6 @@ std::vector<StoredEntry> DecideStoredFiles(const WideText& item) {
         }
     }
     std::ranges::stable_sort(entries, [](const StoredEntry& a, const StoredEntry& b) { return a.bytes > b.bytes; });
-    return entries;
+    decision.stored = std::move(entries);
+    return decision;
 }

@@ -12,8 +12,8 @@ struct StoredEntry {
     std::uint64_t bytes = 0;
 };
 
-// What of the item cannot shrink, decided by content before the archiver starts, in one walk
-// of the item:
+// What of the item cannot shrink, decided by content before the archiver starts, in the one
+// walk of the item that also finds a folder looping back above itself:
 // - an extension of a format that is always compressed (AlwaysCompressed.h) is stored at once;
 // - any other extension, and the files without one, are judged by samples (FileSample.h) of
 //   their three largest files: stored when no sample shrinks (Shrinks.h), left to the archiver
@@ -25,4 +25,12 @@ struct StoredEntry {
 // matches without regard to case, others may not. Entries come largest first, so that a line
 // too short for all of them keeps those that save the most. The bytes read are bounded: a
 // few samples of 128 KB per extension, and at most 256 files judged one by one.
-std::vector<StoredEntry> DecideStoredFiles(const WideText& item);
+struct StoringDecision {
+    // The walk found a folder that leads back above itself (ItemWalk::loops): the item
+    // cannot be packed, and nothing was decided.
+    bool loops = false;
+    std::vector<StoredEntry> stored;
+};
+// Without judge the walk only looks for a loop: with everything stored there is nothing to
+// decide.
+StoringDecision DecideStoredFiles(const WideText& item, bool judge = true);

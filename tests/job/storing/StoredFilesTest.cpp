@@ -82,7 +82,7 @@ TEST_P(StoringTable, StoresWhatCannotShrink) {
         ASSERT_TRUE(WriteWholeFile(path, file.bytes));
     }
 
-    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{WideOfGbk(item)});
+    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{WideOfGbk(item)}).stored;
 
     std::vector<std::wstring> masks;
     for (const StoredEntry& entry : entries) masks.push_back(entry.mask.units);
@@ -160,7 +160,7 @@ TEST(StoredFiles, FileItemIsJudgedAlone) {
     ASSERT_TRUE(WriteWholeFile(file, Incompressible(400 * kKb)));
     ASSERT_TRUE(WriteWholeFile(temp / Text("beside.qqq"), Incompressible(400 * kKb)));
 
-    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{WideOfGbk(file)});
+    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{WideOfGbk(file)}).stored;
 
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].mask.units, L"bin");
@@ -189,6 +189,46 @@ TEST(ItemFiles, LinksToFoldersAreNotFollowed) {
     EXPECT_EQ(Sorted(met), Sorted(std::vector<std::string>{"\\a\\f.txt", "\\g.txt"}));
     EXPECT_EQ(walk.files, 2u);
     EXPECT_FALSE(walk.cut);
+    EXPECT_FALSE(walk.loops) << "a link is stored as a link: it loops nowhere";
+}
+
+// A tree of many folders, listed by several listers at once: every file met exactly once.
+TEST(ItemFiles, EveryFileOfAWideTreeIsMetOnce) {
+    TempDir temp;
+    const Text item = temp / Text("tree");
+    ASSERT_TRUE(MakeFolder(item));
+    std::vector<std::string> expected;
+    for (int a = 0; a < 6; ++a) {
+        std::string level(1, '\\');
+        level += std::to_string(a);
+        ASSERT_TRUE(MakeFolder(item + Text(level)));
+        for (int b = 0; b < 5; ++b) {
+            std::string below = level;
+            below += '\\';
+            below += std::to_string(b);
+            ASSERT_TRUE(MakeFolder(item + Text(below)));
+            for (int f = 0; f < 7; ++f) {
+                std::string name = below;
+                name += "\\f";
+                name += std::to_string(f);
+                name += ".txt";
+                ASSERT_TRUE(WriteWholeFile(item + Text(name), std::string(static_cast<std::size_t>(f), 'x')));
+                expected.push_back(name);
+            }
+        }
+    }
+
+    std::vector<std::string> met;
+    std::uint64_t bytes = 0;
+    const ItemWalk walk = WalkItemFiles(WideText{WideOfGbk(item)}, [&](const ItemFile& file) {
+        met.push_back(Utf8Of(file.folder.substr(WideOfGbk(item).size()) + std::wstring(file.name)));
+        bytes += file.size;
+    });
+
+    EXPECT_EQ(Sorted(met), Sorted(expected));
+    EXPECT_EQ(walk.files, 210u);
+    EXPECT_EQ(bytes, 6u * 5u * 21u);
+    EXPECT_FALSE(walk.loops);
 }
 
 }  // namespace
