@@ -40,8 +40,8 @@ Bytes MenuLogLine(MenuChange change, const Text& time, const WideText& program) 
     return line;
 }
 
-void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const Text& dataDir) {
+void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const WideText& dataDir) {
     if (!settings.log || !settings.explorerMenu) return;
     const Bytes line = MenuLogLine(change, LogTime(), program);
-    if (!line.Empty()) AppendToLog(dataDir + Text(kLogFileName), line);
+    if (!line.Empty()) AppendToLog(dataDir + WideText{kLogFileName}, line);
 }

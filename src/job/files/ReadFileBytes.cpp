@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
+#include "text/PathText.h"
 #include "win/UniqueHandle.h"
 
-std::optional<Bytes> ReadFileBytes(const Text& path) {
-    UniqueFileHandle file(CreateFileA(path.CStr(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+std::optional<Bytes> ReadFileBytes(const WideText& path) {
+    UniqueFileHandle file(CreateFileW(WidePathForCall(path).Data(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return std::nullopt;
     Bytes content;

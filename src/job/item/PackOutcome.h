@@ -12,14 +12,12 @@ enum class NoArchiveBecause {
     NotAnItem,          // an empty argument, or a drive or share root
     ItemMissing,        // no file or folder of that name
     NameInvalid,        // the name is not valid UTF-16 (a lone surrogate): no call can name it
-    PasswordNotHeld,    // the password holds a character code page 936 lacks
     PasswordNotInName,  // the name shows the password, which holds a character no file name can
     SeveralItems,       // several items at once, and the settings do not ask to pack each
     ArchiverMissing,    // data\Rar.exe is not there
     ArchiverNotRunnable,  // data\Rar.exe is there but no program the system can run (empty, cut short)
     CommentNotRead,     // data\注释.txt cannot be read
     FolderNotWritable,  // the folder the archive goes to refuses new files
-    OutputFolderNotHeld,      // 输出文件夹 holds a character code page 936 lacks
     OutputFolderMissing,      // 输出文件夹 names no folder that exists
     OutputFolderNotWritable,  // 输出文件夹 refuses new files
     OutputFolderInsideItem,   // 输出文件夹 lies in the folder being packed, which would take in its own archive

@@ -8,7 +8,7 @@
 #include "job/packing/TemporaryFiles.h"
 #include "job/storing/StoredFiles.h"
 
-PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Settings& settings,
+PackOutcome PackItem(const DroppedItem& item, const WideText& dataDir, const Settings& settings,
                      const ArchiverWatch& watch) {
     const PackPlan plan = PlanPacking(item, dataDir, settings);
     if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
@@ -17,7 +17,7 @@ PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Setting
         settings.compression == CompressionWay::Store ? std::vector<StoredEntry>() : DecideStoredFiles(item.path);
     TemporaryFiles files;
     if (const NoArchiveBecause why = files.Prepare(plan); why != NoArchiveBecause::Unstated) return NoArchive(why);
-    const Text command = PackingCommand(plan, settings, dataDir, stored);
+    const WideText command = PackingCommand(plan, settings, dataDir, stored);
     const ArchiverRun run = RunArchiver(command, watch);
     PackOutcome outcome = PublishRun(run, plan, files);
     if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive)

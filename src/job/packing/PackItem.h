@@ -13,5 +13,5 @@
 // volumes, when the settings ask for them. A watched run reports the archiver's percentages
 // and ends it on a cancel, leaving no archive (RunArchiver.h).
 // Returns once the archiver has ended.
-PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Settings& settings,
+PackOutcome PackItem(const DroppedItem& item, const WideText& dataDir, const Settings& settings,
                      const ArchiverWatch& watch = {});

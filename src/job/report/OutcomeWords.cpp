@@ -48,7 +48,6 @@ constexpr NoArchiveWords kNoArchiveWords[] = {
     {NoArchiveBecause::NotAnItem, u8"空的名字，或整个驱动器、共享文件夹，不能压缩"},
     {NoArchiveBecause::ItemMissing, u8"找不到这个文件或文件夹"},
     {NoArchiveBecause::NameInvalid, u8"名字含有无效的字符"},
-    {NoArchiveBecause::PasswordNotHeld, u8"密码含有代码页 936（GBK）无法表示的字符"},
     {NoArchiveBecause::PasswordNotInName,
      u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
      u8"（请改密码，或设置 文件名带密码=假）"},
@@ -57,7 +56,6 @@ constexpr NoArchiveWords kNoArchiveWords[] = {
     {NoArchiveBecause::ArchiverNotRunnable, u8"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试"},
     {NoArchiveBecause::CommentNotRead, u8"无法读取注释文件 data\\注释.txt"},
     {NoArchiveBecause::FolderNotWritable, u8"压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）"},
-    {NoArchiveBecause::OutputFolderNotHeld, u8"输出文件夹的路径含有代码页 936（GBK）无法表示的字符"},
     {NoArchiveBecause::OutputFolderMissing, u8"输出文件夹不存在"},
     {NoArchiveBecause::OutputFolderNotWritable, u8"输出文件夹无法写入"},
     {NoArchiveBecause::OutputFolderInsideItem, u8"输出文件夹在要压缩的文件夹里面"},

@@ -50,15 +50,14 @@ class DataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(PayloadBytes().empty()) << "the test program must carry the archiver payload";
-        DataDir = temp.Path() + Text("\\data\\");
+        dataDir = temp.Path() + Text("\\data\\");
         g_dataFolder = temp / Text("data");
         g_writes.clear();
     }
-    void TearDown() override { DataDir = Text(); }
-
-    Text InData(const Text& name) const { return DataDir + name; }
+    Text InData(const Text& name) const { return dataDir + name; }
 
     TempDir temp;
+    Text dataDir;
 };
 
 struct Entry {
@@ -86,7 +85,7 @@ TEST_P(Provisioning, WritesEachMissingFileInOrderAndLeavesTheRest) {
                                   : MakeFolder(InData(Gbk(entry.name))));
     }
 
-    ProvisionDataDir(DataDir, RecordingWrite);
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
 
     std::vector<std::string> expectedWrites;
     for (const char8_t* write : c.writes) expectedWrites.push_back(Gbk(write).Bytes());
@@ -127,21 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolder, FirstRunReadsTheDefaultsItJustWrote) {
-    ProvisionDataDir(DataDir);
+    ProvisionDataDir(AsWide(dataDir));
 
-    const Settings settings = ReadSettings(InData(SettingsName()));
-    EXPECT_EQ(settings.password.Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
+    const Settings settings = ReadSettings(AsWide(InData(SettingsName())));
+    EXPECT_EQ(AsGbk(settings.password).Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
     EXPECT_TRUE(settings.nameShowsPassword);
 }
 
 TEST_F(DataFolder, NoPayloadWritesNoArchiverAndAPayloadLaterDoes) {
-    ProvisionDataDir(DataDir, RecordingWrite, {});
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite, {});
 
     EXPECT_EQ(g_writes, (std::vector<std::string>{Gbk(u8"settings beside []").Bytes(),
                                                   Gbk(u8"comment beside [压缩配置.ini]").Bytes()}));
     EXPECT_EQ(ListFolder(g_dataFolder), (SettingsName() + Text("|") + CommentName()).Bytes());
 
-    ProvisionDataDir(DataDir, RecordingWrite);
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
 
     const std::optional<std::string> archiver = ReadWholeFile(InData(ArchiverName()));
     ASSERT_TRUE(archiver.has_value());
@@ -153,7 +152,7 @@ TEST_F(DataFolder, NoPayloadWritesNoArchiverAndAPayloadLaterDoes) {
 TEST_F(DataFolder, AFileNamedDataTakesItsPlace) {
     ASSERT_TRUE(WriteWholeFile(g_dataFolder, "not a folder"));
 
-    ProvisionDataDir(DataDir, RecordingWrite);
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
 
     EXPECT_TRUE(g_writes.empty());
     EXPECT_EQ(ReadWholeFile(g_dataFolder), "not a folder");
@@ -161,9 +160,9 @@ TEST_F(DataFolder, AFileNamedDataTakesItsPlace) {
 }
 
 TEST_F(DataFolder, AFolderThatCannotBeMadeLeavesNothing) {
-    DataDir = temp.Path() + Text("\\missing\\data\\");
+    dataDir = temp.Path() + Text("\\missing\\data\\");
 
-    ProvisionDataDir(DataDir, RecordingWrite);
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
 
     EXPECT_TRUE(g_writes.empty());
     EXPECT_EQ(ListFolder(temp.Path()), "");
