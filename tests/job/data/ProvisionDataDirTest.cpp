@@ -10,6 +10,7 @@
 #include "job/ExpectedDataFiles.h"
 #include "job/data/ArchiverPayload.h"
 #include "job/data/DataDir.h"
+#include "job/data/DefaultDataFiles.h"
 #include "job/data/ProvisionDataDir.h"
 #include "job/settings/Settings.h"
 #include "support/Files.h"
@@ -131,6 +132,29 @@ TEST_F(DataFolder, FirstRunReadsTheDefaultsItJustWrote) {
     const Settings settings = ReadSettings(AsWide(InData(SettingsName())));
     EXPECT_EQ(AsGbk(settings.password).Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
     EXPECT_TRUE(settings.nameShowsPassword);
+}
+
+// The one thing the system's code page decides: a Chinese Windows gets the settings file in
+// code page 936, byte for byte as always; any other one gets the same text as UTF-8 with a
+// byte-order mark, which its Notepad shows right. Both read back alike.
+TEST(DefaultSettingsFile, CodePage936OnAChineseWindowsUtf8WithMarkElsewhere) {
+    const Bytes chinese = DefaultSettingsFile(936);
+    EXPECT_EQ(Hex(std::string(chinese.data.begin(), chinese.data.end())), Hex(BytesOfHex(DefaultSettingsHex())));
+    const std::string utf8 = "\xEF\xBB\xBF" + Utf8(u8"[初始化]\r\n密码=") + BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX) +
+                             Utf8(u8"\r\n文件名带密码=真");
+    for (const unsigned codePage : {1252u, 932u, 950u, 65001u}) {
+        const Bytes file = DefaultSettingsFile(codePage);
+        EXPECT_EQ(Hex(std::string(file.data.begin(), file.data.end())), Hex(utf8)) << codePage;
+    }
+    TempDir temp;
+    for (const unsigned codePage : {936u, 1252u}) {
+        const Text path = temp / Text(std::to_string(codePage).c_str());
+        const Bytes file = DefaultSettingsFile(codePage);
+        ASSERT_TRUE(WriteWholeFile(path, std::string(file.data.begin(), file.data.end())));
+        const Settings settings = ReadSettings(AsWide(path));
+        EXPECT_EQ(AsGbk(settings.password).Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX)) << codePage;
+        EXPECT_TRUE(settings.nameShowsPassword) << codePage;
+    }
 }
 
 TEST_F(DataFolder, NoPayloadWritesNoArchiverAndAPayloadLaterDoes) {
