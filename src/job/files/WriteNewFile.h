@@ -12,7 +12,7 @@
 using WriteFileCall = BOOL(WINAPI*)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
 
 // What a file written whole is for: one the job keeps (the data folder's files, the log), or
-// one a run removes once the archiver has read it (the comment copy, the list file), which the
+// one a run removes once the archiver has read it (the comment copy), which the
 // system may then keep in memory rather than write to the disk.
 enum class FileLife { Kept, Temporary };
 

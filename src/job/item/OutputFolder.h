@@ -5,7 +5,7 @@
 #include "text/Text.h"
 
 // The folder an item's archive and its temporary files (the temporary archive, the comment
-// copy, the list file) go to.
+// copy) go to.
 struct ArchiveFolder {
     WideText path;  // a full path ending in a backslash; empty when why says there is none
     NoArchiveBecause why = NoArchiveBecause::Unstated;

@@ -26,9 +26,6 @@ enum class NoArchiveBecause {
     FileHeld,           // a file the archiver could not open is held by another program
     FileNotOpened,      // a file the archiver could not open is there, but will not open
     CommentNotWritten,  // the archiver's copy of the comment could not be written
-    ListNotWritten,     // the list file naming the item could not be written
-    PathTooLong,        // the interpreter cannot run in a folder this long
-    FolderNotEntered,   // the interpreter could not be given the item's folder to run in
     ArchiverNotStarted, // the interpreter could not be started
     NothingWritten,     // the archiver ended well but left no archive
     NotPublished,       // the archive could not be moved to a free name

@@ -14,18 +14,14 @@ struct PackPlan {
     WideText archiveFolder;  // beside the item, or 输出文件夹; ends in a backslash
     bool outputFolder = false;  // the folder is 输出文件夹's, not the item's own
     WideText archivePath;    // the name the finished archive takes (or the next free one)
-    // Never set: the archiver's line is UTF-16 and names every folder as it is.
-    bool runInFolder = false;
 
     // On the archiver's line, full UTF-16 paths as the program's own calls reach them:
     WideText source;  // the item
     WideText temporaryArchivePath;
     WideText commentCopyPath;
-    WideText listFilePath;  // always empty: every item is named on the archiver's line
 
     // What the run writes into the comment copy: the comment as UTF-16 for the archiver.
     std::vector<std::uint8_t> commentCopyBytes;
-    std::vector<std::uint8_t> listFileBytes;  // always empty
 
     // Why the item is not packed at all, stated by the check that found it; Unstated when
     // the plan stands.

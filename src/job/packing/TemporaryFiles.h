@@ -4,28 +4,23 @@
 #include "job/item/PackOutcome.h"
 #include "job/packing/PackPlan.h"
 #include "job/publish/TemporaryVolumes.h"
-#include "win/CurrentFolder.h"
 #include "win/UniqueTemporaryFile.h"
 
 // The one owner of what a packing run puts in place for the archiver: the files beside the
-// archive (all held by full UTF-16 paths) and, when the archiver runs in the archive's
-// folder, that folder as the current one. What is not published goes when the owner goes,
+// archive, all held by full UTF-16 paths. What is not published goes when the owner goes,
 // whatever the archiver left there. The members are declared in the order they are put in
-// place and given back in the reverse one: the volumes, the current folder, the list file,
-// the comment copy, the temporary archive.
+// place and given back in the reverse one: the volumes, the comment copy, the temporary
+// archive.
 struct TemporaryFiles {
     // Owned before the archiver runs, so that it goes on every path that does not publish it.
     UniqueTemporaryFile temporaryArchive;
     UniqueTemporaryFile commentCopy;
-    UniqueTemporaryFile listFile;
-    std::optional<CurrentFolder> currentFolder;
     UniqueTemporaryVolumes volumes;
 
     // Removes what ended runs left in the archive's folder, then puts the plan's files in
-    // place and enters the folder when the archiver is to run there. The comment copy is the
-    // first file written where the archive goes: a folder that refuses it refuses the
-    // archive too. Answers why the archiver cannot run (CommentNotWritten, DiskFull,
-    // FolderNotWritable or OutputFolderNotWritable, ListNotWritten, FolderNotEntered), or
+    // place. The comment copy is the first file written where the archive goes: a folder
+    // that refuses it refuses the archive too. Answers why the archiver cannot run
+    // (CommentNotWritten, DiskFull, FolderNotWritable or OutputFolderNotWritable), or
     // Unstated once everything is in place.
     NoArchiveBecause Prepare(const PackPlan& plan);
 };
