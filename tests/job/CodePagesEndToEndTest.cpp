@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         // Wine takes the code page from the locale of each process; a prefix made under
         // another locale must not decide it.
+        std::printf("GetACP() = %u, GetOEMCP() = %u\n", GetACP(), GetOEMCP());
         ASSERT_EQ(GetACP(), ExpectedCodePage()) << "the test runs under the code page it is meant for";
         root_ = WideOfGbk(temp_.Path());
         program_ = root_ + L"\\" + Wide(u8"工具 ツール") + L"\\packer.exe";
