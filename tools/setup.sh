@@ -9,7 +9,11 @@ missing=()
 for tool in x86_64-w64-mingw32-g++-posix /usr/lib/wine/wine64 rar unrar cmake Xvfb; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
-locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$' || missing+=(zh_CN.UTF-8)
+# Code page 936 is the tests' own; English (1252) and Japanese (932) run the end-to-end cases
+# that show the program does not depend on the system's code page.
+locales=(zh_CN.UTF-8 en_US.UTF-8 ja_JP.UTF-8)
+have_locale() { locale -a 2>/dev/null | grep -qi "^${1%%.*}\.utf8$"; }
+for name in "${locales[@]}"; do have_locale "$name" || missing+=("$name"); done
 [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
 [ -f /usr/x86_64-w64-mingw32/lib/libz.a ] || missing+=(zlib)
 
@@ -35,9 +39,12 @@ apt-get install -y -qq --no-install-recommends \
   cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev wine64 rar unrar locales googletest \
   zip unzip xvfb >/dev/null
 
-if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$'; then
-  sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >> /etc/locale.gen
-  locale-gen >/dev/null
-fi
+generate=0
+for name in "${locales[@]}"; do
+  have_locale "$name" && continue
+  sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+  grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" >> /etc/locale.gen
+  generate=1
+done
+if [ "$generate" -eq 1 ]; then locale-gen >/dev/null; fi
 echo "setup: done"

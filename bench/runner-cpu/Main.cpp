@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     settings.gather = std::strcmp(argv[2], "discard") != 0;
     std::string line = ChildPath();
     for (int i = 3; i < argc; ++i) line += std::string(" ") + argv[i];
-    const Text command(line);
+    const WideText command{std::wstring(line.begin(), line.end())};  // an ASCII path and arguments
 
     // The handler of the item packing looks at nothing; this one counts, which costs as little.
     std::size_t chunks = 0;

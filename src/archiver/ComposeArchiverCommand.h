@@ -9,17 +9,16 @@ inline constexpr int kRequestNo = 0;
 
 // What the archiver is asked to do. A member left at its default is "left out", which
 // behaves exactly as 0 or the empty text. Yes/no members count only kRequestYes as yes.
+// Every text is UTF-16: the line reaches the interpreter and the archiver as it is, whatever
+// the system's code page, and Rar.exe reads its command line as Unicode.
 struct ArchiverCommandRequest {
-    Text archiver;      // the archiver program (Rar.exe)
-    Text commentFile;   // the file the archive comment is read from: UTF-16LE with a byte-order mark
-    Text source;        // the file or folder to pack
-    // When given, the item is named by this list file instead, which the archiver reads as
-    // UTF-8: the one way to hand over a name that code page 936 cannot hold.
-    Text listFile;
-    Text archivePath;   // the archive to create
+    WideText archiver;     // the archiver program (Rar.exe)
+    WideText commentFile;  // the file the archive comment is read from: UTF-16LE with a byte-order mark
+    WideText source;       // the file or folder to pack
+    WideText archivePath;  // the archive to create
     int solid = 0;
     int method = 0;
-    Text password;      // no password switch when it is blank
+    WideText password;     // no password switch when it is blank
     int threads = 0;    // 0 or less: one per logical processor
     int dictionaryMb = 0;  // 0 or less: 32
     int deleteSource = 0;
@@ -31,14 +30,14 @@ struct ArchiverCommandRequest {
     // them: a link to a folder above it would make the walk endless.
     int linksAsLinks = 0;
     // Asked for by the settings only; see OptionalSwitches.h for how each is written.
-    Text volumeSize;                 // volumes of this size, in the archiver's own terms ("4g")
-    int recoveryPercent = 0;         // a recovery record of this many percent
-    std::vector<Text> excludeMasks;  // files left out, each a name or mask
+    WideText volumeSize;                 // volumes of this size, in the archiver's own terms ("4g")
+    int recoveryPercent = 0;             // a recovery record of this many percent
+    std::vector<WideText> excludeMasks;  // files left out, each a name or mask
     int testAfterPacking = 0;        // the archiver tests the archive it made
     // Files stored without compression, most worth first (StoredSwitches.h): extensions,
     // "*." for files without one, exact names. Those the interpreter's line has no room for
     // are left out, and compressed as usual.
-    std::vector<Text> storedMasks;
+    std::vector<WideText> storedMasks;
 };
 
 // Asked for the machine's logical processor count only when the request names no thread count.
@@ -46,5 +45,5 @@ using LogicalProcessorCounter = int (*)();
 
 // The archiver's command line, ready to follow the interpreter prefix: the archiver, its
 // switches, the archive, the item, and the comment taken from the comment file.
-Text ComposeArchiverCommand(const ArchiverCommandRequest& request);
-Text ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors);
+WideText ComposeArchiverCommand(const ArchiverCommandRequest& request);
+WideText ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors);

@@ -5,9 +5,9 @@
 #include <string>
 
 std::int32_t GetPlatformFamily() {
-    OSVERSIONINFOA version{};
-    version.dwOSVersionInfoSize = sizeof version;  // 148 bytes, the same on every target
-    if (!GetVersionExA(&version)) return 0;
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;  // 276 bytes, the same on every target
+    if (!GetVersionExW(&version)) return 0;
     switch (version.dwPlatformId) {
     case VER_PLATFORM_WIN32s: return 1;
     case VER_PLATFORM_WIN32_WINDOWS: return 2;
@@ -16,20 +16,19 @@ std::int32_t GetPlatformFamily() {
     }
 }
 
-Text InterpreterPrefix(std::int32_t platformFamily) {
-    return Text(platformFamily > 2 ? "cmd.exe /d /e:on /v:off /c " : "command.com /c ");
+WideText InterpreterPrefix(std::int32_t platformFamily) {
+    return WideText{platformFamily > 2 ? L"cmd.exe /d /e:on /v:off /c " : L"command.com /c "};
 }
 
-Text ProtectForInterpreter(const Text& command) {
-    std::string line;
-    line.reserve(command.Size() + 2);
-    // "%" (0x25) is never the trail byte of a GBK character, so a byte scan is exact.
-    for (char c : command.Bytes()) {
-        if (c == '%')
-            line += "%%cd:~,%";
+WideText ProtectForInterpreter(const WideText& command) {
+    std::wstring line;
+    line.reserve(command.units.size() + 2);
+    for (wchar_t c : command.units) {
+        if (c == L'%')
+            line += L"%%cd:~,%";
         else
             line += c;
     }
-    if (!line.empty() && line.front() == '"') line = "\"" + line + "\"";
-    return Text(std::move(line));
+    if (!line.empty() && line.front() == L'"') line = L"\"" + line + L"\"";
+    return WideText{std::move(line)};
 }

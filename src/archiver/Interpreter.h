@@ -6,7 +6,7 @@
 
 #include "text/Text.h"
 
-// The Windows platform family the program runs on, from GetVersionExA's dwPlatformId:
+// The Windows platform family the program runs on, from GetVersionExW's dwPlatformId:
 // 1 Win32s, 2 Windows 95/98/Me, 3 NT; 0 when the call fails or names another platform.
 std::int32_t GetPlatformFamily();
 
@@ -17,7 +17,7 @@ std::int32_t GetPlatformFamily();
 // a line does: AutoRun commands run before it (/d skips them), command extensions, which
 // the "%" escape of the archiver's line relies on (/e:on), and delayed expansion, which
 // would expand !NAME! inside a name or password (/v:off).
-Text InterpreterPrefix(std::int32_t platformFamily);
+WideText InterpreterPrefix(std::int32_t platformFamily);
 
 // The most characters cmd.exe runs of one line, its own "cmd.exe /c" included; a longer one
 // it refuses whole ("The command line is too long").
@@ -32,4 +32,4 @@ inline constexpr std::int32_t kPlatformNt = 3;
 //    unless a user has turned them off machine-wide.)
 //  - A line that starts with a double quote and holds more of them loses its first and
 //    last quote to cmd.exe, so such a line is wrapped in one more pair.
-Text ProtectForInterpreter(const Text& command);
+WideText ProtectForInterpreter(const WideText& command);

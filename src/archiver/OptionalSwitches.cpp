@@ -6,19 +6,20 @@
 
 namespace {
 
-Text ExclusionMask(const Text& mask) {
-    if (mask.Bytes().front() == '*') return mask;
-    return Text("*\\") + mask;
+WideText ExclusionMask(const WideText& mask) {
+    if (mask.units.front() == L'*') return mask;
+    return WideText{L"*\\"} + mask;
 }
 
 }  // namespace
 
-Text OptionalSwitches(const ArchiverCommandRequest& request) {
-    Text switches;
-    if (!request.volumeSize.Empty()) switches += Text(" -v") + QuoteArchiverArgument(request.volumeSize);
-    if (request.recoveryPercent > 0) switches += Text(" -rr" + std::to_string(request.recoveryPercent) + "%");
-    for (const Text& mask : request.excludeMasks)
-        if (!mask.Empty()) switches += Text(" -x") + QuoteArchiverArgument(ExclusionMask(mask));
-    if (request.testAfterPacking == 1) switches += Text(" -t");
+WideText OptionalSwitches(const ArchiverCommandRequest& request) {
+    WideText switches;
+    if (!request.volumeSize.Empty()) switches = switches + WideText{L" -v"} + QuoteArchiverArgument(request.volumeSize);
+    if (request.recoveryPercent > 0)
+        switches = switches + WideText{L" -rr" + std::to_wstring(request.recoveryPercent) + L"%"};
+    for (const WideText& mask : request.excludeMasks)
+        if (!mask.Empty()) switches = switches + WideText{L" -x"} + QuoteArchiverArgument(ExclusionMask(mask));
+    if (request.testAfterPacking == 1) switches = switches + WideText{L" -t"};
     return switches;
 }

@@ -18,4 +18,4 @@
 //   with nothing after the "@", a list read from standard input, where the archiver would
 //   wait for ever).
 // - testAfterPacking: "-t", when 1.
-Text OptionalSwitches(const ArchiverCommandRequest& request);
+WideText OptionalSwitches(const ArchiverCommandRequest& request);

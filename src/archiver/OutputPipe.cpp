@@ -13,12 +13,12 @@ namespace {
 // apart; should a name still be taken, the next attempt takes another.
 constexpr unsigned kNameAttempts = 16;
 
-std::string NextPipeName() {
+std::wstring NextPipeName() {
     static std::atomic<unsigned long> counter{0};
     LARGE_INTEGER moment{};
     QueryPerformanceCounter(&moment);
-    return "\\\\.\\pipe\\packer-" + std::to_string(GetCurrentProcessId()) + "-" +
-           std::to_string(counter.fetch_add(1)) + "-" + std::to_string(moment.QuadPart);
+    return L"\\\\.\\pipe\\packer-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(counter.fetch_add(1)) + L"-" + std::to_wstring(moment.QuadPart);
 }
 
 }  // namespace
@@ -28,10 +28,10 @@ OutputPipe CreateOutputPipe() {
     // Should another program hold the name already, FILE_FLAG_FIRST_PIPE_INSTANCE makes the
     // creation fail rather than join its pipe.
     OutputPipe pipe;
-    std::string name;
+    std::wstring name;
     for (unsigned attempt = 0; attempt < kNameAttempts && !pipe.readEnd; ++attempt) {
         name = NextPipeName();
-        pipe.readEnd.reset(CreateNamedPipeA(
+        pipe.readEnd.reset(CreateNamedPipeW(
             name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
             PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 0,
             kOutputPipeBytes, 0, nullptr));
@@ -46,7 +46,7 @@ OutputPipe CreateOutputPipe() {
     SECURITY_ATTRIBUTES inheritable{};
     inheritable.nLength = sizeof inheritable;
     inheritable.bInheritHandle = TRUE;
-    pipe.writeEnd.reset(CreateFileA(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, &inheritable,
+    pipe.writeEnd.reset(CreateFileW(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, &inheritable,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!pipe.writeEnd) return {};
     return pipe;

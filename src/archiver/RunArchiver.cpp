@@ -7,7 +7,7 @@
 #include "archiver/Interpreter.h"
 #include "archiver/NamedFiles.h"
 
-ArchiverRun RunArchiver(const Text& command, const ArchiverWatch& watch) {
+ArchiverRun RunArchiver(const WideText& command, const ArchiverWatch& watch) {
     const bool watched = static_cast<bool>(watch.cancelled);
     const auto stopRequested = [&] {
         if (watch.look) watch.look();

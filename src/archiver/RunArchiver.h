@@ -34,4 +34,4 @@ inline constexpr std::uint32_t kArchiverLookMs = 50;
 // (ConsoleRunnerSettings::endWithCaller). Watched, the output is read for the percentage,
 // and a cancel ends the archiver and everything it started before the run returns, stopped and
 // without an exit code.
-ArchiverRun RunArchiver(const Text& command, const ArchiverWatch& watch = {});
+ArchiverRun RunArchiver(const WideText& command, const ArchiverWatch& watch = {});

@@ -50,12 +50,12 @@ Wake WaitForAnything(HANDLE interpreter, HANDLE readEvent, DWORD timeoutMs) {
 
 }  // namespace
 
-Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler) {
+Text RunConsoleCommand(const WideText& command, const ChunkHandler& handler, std::int32_t useHandler) {
     const ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
     return RunConsoleCommandWith(settings, command, handler, useHandler).output;
 }
 
-ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
+ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const WideText& command,
                                  const ChunkHandler& handler, std::int32_t useHandler) {
     if (command.Empty()) return {};
     OutputPipe pipe = CreateOutputPipe();
@@ -66,21 +66,23 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Te
     OutputRead read(pipe.readEnd.get());
     if (!read.Ready()) return {};
 
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
     startup.wShowWindow = SW_HIDE;
     startup.hStdOutput = pipe.writeEnd.get();
     startup.hStdError = pipe.writeEnd.get();
 
-    // CreateProcessA may write into the command line, so it gets a copy of its own.
-    std::string commandLine = (InterpreterPrefix(settings.platformFamily) + command).Bytes();
+    // CreateProcessW may write into the command line, so it gets a copy of its own. The wide
+    // call hands the line over as it is: the interpreter, and the programs it starts, read
+    // it as Unicode whatever the system's code page.
+    std::wstring commandLine = (InterpreterPrefix(settings.platformFamily) + command).units;
     PROCESS_INFORMATION started{};
     // A run that may have to end its command starts the interpreter suspended, so that it is
     // in the job before it can start anything.
     const bool inJob = settings.endOnStop || settings.endWithCaller;
     const DWORD creation = inJob ? CREATE_SUSPENDED : 0;
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, creation, nullptr, nullptr,
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, creation, nullptr, nullptr,
                         &startup, &started))
         return {};
     UniqueProcessInformation interpreter;

@@ -10,7 +10,7 @@
 // result.
 using ChunkHandler = std::function<std::int32_t(const Text& chunk)>;
 
-// Runs `command` (code page 936, without interpreter) through the command interpreter in
+// Runs `command` (UTF-16, without interpreter, handed to the interpreter as a Unicode line) through the command interpreter in
 // a hidden console child whose standard output and standard error share one pipe, and
 // answers everything read from that pipe, once the interpreter has ended and the pipe is
 // drained. Chunks are at most 1,023 bytes, in order, each cut at its first zero byte: the
@@ -20,7 +20,7 @@ using ChunkHandler = std::function<std::int32_t(const Text& chunk)>;
 // thread; the messages are dispatched then, and after each block's chunks. Programs that
 // the interpreter leaves running do not hold it up. An empty command starts nothing and
 // answers the empty text; there is no time limit.
-Text RunConsoleCommand(const Text& command, const ChunkHandler& handler, std::int32_t useHandler);
+Text RunConsoleCommand(const WideText& command, const ChunkHandler& handler, std::int32_t useHandler);
 
 // After a read that did not fill its block, and so emptied the pipe, the runner waits up to
 // this long (or for the interpreter's end or a message) before it reads again, so that a
@@ -67,7 +67,7 @@ struct ConsoleRun {
     bool stopped = false;  // the handler or stopRequested stopped the reading
 };
 
-ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Text& command,
+ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const WideText& command,
                                  const ChunkHandler& handler, std::int32_t useHandler);
 
 // A chunk handler that looks at nothing: the answer 0 keeps the runner reading until the

@@ -9,23 +9,25 @@ namespace {
 // Well below the 1,023 characters the archiver reads of one value.
 constexpr std::size_t kLongestValue = 1000;
 
-Text Switch(const Text& value) { return Text(" -ms") + QuoteArchiverArgument(value); }
+WideText Switch(const WideText& value) { return WideText{L" -ms"} + QuoteArchiverArgument(value); }
 
 }  // namespace
 
-std::size_t LengthOnInterpreterLine(const Text& text) {
-    const std::string& bytes = text.Bytes();
-    return bytes.size() + 7 * static_cast<std::size_t>(std::ranges::count(bytes, '%'));
+std::size_t LengthOnInterpreterLine(const WideText& text) {
+    const std::wstring& units = text.units;
+    return units.size() + 7 * static_cast<std::size_t>(std::ranges::count(units, L'%'));
 }
 
-Text StoredSwitches(const std::vector<Text>& masks, std::size_t room) {
-    Text written;
-    Text value;
-    const auto used = [&](const Text& open) { return LengthOnInterpreterLine(written + (open.Empty() ? Text() : Switch(open))); };
-    for (const Text& mask : masks) {
-        if (mask.Empty() || mask.Size() > kLongestValue) continue;
-        Text longer = value.Empty() ? mask : value + Text(";") + mask;
-        if (longer.Size() > kLongestValue) {
+WideText StoredSwitches(const std::vector<WideText>& masks, std::size_t room) {
+    WideText written;
+    WideText value;
+    const auto used = [&](const WideText& open) {
+        return LengthOnInterpreterLine(written + (open.Empty() ? WideText() : Switch(open)));
+    };
+    for (const WideText& mask : masks) {
+        if (mask.Empty() || mask.units.size() > kLongestValue) continue;
+        WideText longer = value.Empty() ? mask : value + WideText{L";"} + mask;
+        if (longer.units.size() > kLongestValue) {
             if (used(value) + LengthOnInterpreterLine(Switch(mask)) > room) continue;
             written += Switch(value);
             value = mask;

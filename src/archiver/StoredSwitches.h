@@ -12,7 +12,7 @@
 // -ms switches, which add up. An entry that no longer fits is left out, and those after it
 // are still tried: a file left out is compressed as usual, which costs time, never content.
 // Each value is quoted as the archiver's other values are, so no entry can end its switch.
-Text StoredSwitches(const std::vector<Text>& masks, std::size_t room);
+WideText StoredSwitches(const std::vector<WideText>& masks, std::size_t room);
 
 // The characters a text takes on the interpreter's line: a "%" becomes "%%cd:~,%" there.
-std::size_t LengthOnInterpreterLine(const Text& text);
+std::size_t LengthOnInterpreterLine(const WideText& text);

@@ -27,7 +27,7 @@ std::int32_t CallInterfaceMethod(std::uintptr_t interfacePointer, std::int32_t s
 
     const std::uintptr_t target = GetInterfaceMethod(interfacePointer, slot);
     // COM methods remove nothing of the caller's, so the caller-cleans flag is 0.
-    const LRESULT result = CallWindowProcA(InvokeWithArguments, reinterpret_cast<HWND>(target), count,
+    const LRESULT result = CallWindowProcW(InvokeWithArguments, reinterpret_cast<HWND>(target), count,
                                            reinterpret_cast<WPARAM>(arguments.data()), 0);
     return static_cast<std::int32_t>(result);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The argument-pushing routine behind every late-bound interface call. It has the shape
-// of a window procedure because it is entered only through CallWindowProcA:
+// of a window procedure because it is entered only through CallWindowProcW:
 //   window  = the routine to call,
 //   message = the number of arguments (0 to 11),
 //   wParam  = the address of the first of them (an array of std::uintptr_t),

@@ -21,7 +21,6 @@ namespace {
 
 PackOutcome PackArgument(const WideText& argument, const Settings& settings, const ArchiverWatch& watch) {
     // An archive under another password than the one the user set would be worse than none.
-    if (!settings.passwordFits) return NoArchive(NoArchiveBecause::PasswordNotHeld);
     const std::optional<DroppedItem> item = PackableItem(argument);
     if (!item) return NoArchive(NoArchiveBecause::NotAnItem);
     return PackItem(*item, DataDir, settings, watch);
@@ -88,7 +87,7 @@ RunExitCode PackDroppedItem(const Settings& settings) {
                                                : NoArchive(NoArchiveBecause::SeveralItems);
         cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;
         if (settings.log)
-            AppendToLog(DataDir + Text(kLogFileName),
+            AppendToLog(DataDir + WideText{kLogFileName},
                         LogLine({LogTime(), DroppedPath(argument), outcome, settings.testAfterPacking, settings.ignored}));
         finished.push_back({name, outcome, settings.testAfterPacking});
     }

@@ -42,15 +42,16 @@ Bytes MenuLogLine(MenuChange change, const Text& time, const WideText& program) 
     return line;
 }
 
-void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const Text& dataDir,
+void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const WideText& dataDir,
                       bool startedWithoutItems) {
     const std::u8string_view meaning = MenuChangeMeaning(change);
     if (!settings.explorerMenu || meaning.empty()) return;
-    if (settings.log) AppendToLog(dataDir + Text(kLogFileName), MenuLogLine(change, LogTime(), program));
+    if (settings.log) AppendToLog(dataDir + WideText{kLogFileName}, MenuLogLine(change, LogTime(), program));
     if (!settings.progress || !startedWithoutItems) return;
     const std::unique_ptr<ProgressIcon> icon = ProgressIcon::Show(WideText{L"packer"});
     if (!icon) return;
     Bytes words;
     words.data.assign(meaning.begin(), meaning.end());
-    icon->Finish(FinishedNotice{.title = WideText{L"右键菜单：未加入"}, .text = Utf8ToWide(words), .failed = true, .select = std::nullopt});
+    icon->Finish(FinishedNotice{.title = WideText{L"右键菜单：未加入"}, .text = Utf8ToWide(words), .failed = true,
+                                 .select = std::nullopt});
 }

@@ -8,7 +8,7 @@
 // A start without items (the double-click that turns the entry on) also shows it in a
 // notification with 进度提示=真, as a run's outcome is shown. A start that made the entries
 // match says nothing.
-void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const Text& dataDir,
+void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const WideText& dataDir,
                       bool startedWithoutItems);
 
 // That line, UTF-8 and ending in CR LF; empty for a change that needs no word.

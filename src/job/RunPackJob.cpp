@@ -13,13 +13,13 @@
 #include "job/settings/Settings.h"
 #include "text/Arguments.h"
 
-Text DataDir;
+WideText DataDir;
 
 // Every step runs whatever the earlier ones achieved: a failure only leaves an empty value
 // or a missing file for the steps after it, and the packing step says what came of it.
 int RunPackJob() {
     DataDir = ChooseDataDir(RunDir());
-    const Text settingsPath = DataDir + Text(kSettingsFileName);
+    const WideText settingsPath = DataDir + WideText{kSettingsFileName};
     const Settings settings = ReadSettings(settingsPath);
     // Every start, a double-click's too, is how the user turns the entries on and off.
     const WideText program = ProgramPath();
@@ -33,6 +33,6 @@ int RunPackJob() {
 void ReleaseDataDir() {
     // Moving the text out frees its buffer with the local; assigning an empty text to
     // DataDir could keep the buffer allocated.
-    const Text released = std::move(DataDir);
-    DataDir = Text();
+    const WideText released = std::move(DataDir);
+    DataDir = WideText();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The arguments the program was started with, read in UTF-16 so that a dropped path stays
-// whole until the one place that converts it to code page 936.
+// The arguments the program was started with, read in UTF-16: a dropped path stays whole,
+// whatever characters it holds and whatever the system's code page.
 #include <vector>
 
 #include "text/Text.h"

@@ -66,6 +66,10 @@ struct WideText {
     const wchar_t* CStr() const { return units.c_str(); }
     // Null for the absent value: a wide call then receives a null pointer, as it must.
     const wchar_t* Data() const { return units.empty() ? nullptr : units.c_str(); }
+    WideText& operator+=(const WideText& other) {
+        units += other.units;
+        return *this;
+    }
     friend bool operator==(const WideText&, const WideText&) = default;
 };
 

@@ -22,7 +22,7 @@ class OverlappedRead {
 public:
     // `file` must outlive this object.
     explicit OverlappedRead(HANDLE file)
-        : file_(file), event_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+        : file_(file), event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
     OverlappedRead(const OverlappedRead&) = delete;
     OverlappedRead& operator=(const OverlappedRead&) = delete;
     ~OverlappedRead() { Cancel(); }

@@ -15,8 +15,11 @@ void PrintTo(const QuotingCase& c, std::ostream* out) { *out << c.name; }
 
 class ArchiverArgumentTable : public ::testing::TestWithParam<QuotingCase> {};
 
+// The tables are written in code page 936 text; the line is UTF-16.
+std::wstring Wide(const Text& text) { return WideOfGbk(text); }
+
 TEST_P(ArchiverArgumentTable, WritesWhatRarSplitsBackUnchanged) {
-    EXPECT_EQ(QuoteArchiverArgument(GetParam().value).Bytes(), GetParam().expected.Bytes());
+    EXPECT_EQ(QuoteArchiverArgument(WideText{Wide(GetParam().value)}).units, Wide(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -26,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuotingCase{"PathWithoutBlanksStaysBare", Text("C:\\Tools\\Packer\\data\\Rar.exe"),
                     Text("C:\\Tools\\Packer\\data\\Rar.exe")},
         QuotingCase{"ChineseStaysBare", Gbk(u8"密码"), Gbk(u8"密码")},
-        // 騷 is GBK 98 7C: its trail byte is "|" to a byte scan, but not to cmd.exe.
+        // 騷 is GBK 98 7C: its trail byte would be "|" to a byte scan; in UTF-16 it is one unit.
         QuotingCase{"TrailBytePipeStaysBare", Text("\x98\x7C"), Text("\x98\x7C")},
         QuotingCase{"BlankIsQuoted", Text("a b"), Text("\"a b\"")},
         QuotingCase{"TabIsQuoted", Text("a\tb"), Text("\"a\tb\"")},
@@ -42,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ArchiverPathTable : public ::testing::TestWithParam<QuotingCase> {};
 
 TEST_P(ArchiverPathTable, AlwaysQuotesAndDoublesQuotes) {
-    EXPECT_EQ(QuoteArchiverPath(GetParam().value).Bytes(), GetParam().expected.Bytes());
+    EXPECT_EQ(QuoteArchiverPath(WideText{Wide(GetParam().value)}).units, Wide(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 class InterpreterTable : public ::testing::TestWithParam<QuotingCase> {};
 
 TEST_P(InterpreterTable, KeepsCmdFromRewritingTheLine) {
-    EXPECT_EQ(ProtectForInterpreter(GetParam().value).Bytes(), GetParam().expected.Bytes());
+    EXPECT_EQ(ProtectForInterpreter(WideText{Wide(GetParam().value)}).units, Wide(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,13 +23,13 @@ protected:
 
     static ArchiverCommandRequest PackingRequest(const char* dataFolder = "C:\\Tools\\Packer\\data\\") {
         ArchiverCommandRequest request;
-        request.archiver = Text(dataFolder) + Text("Rar.exe");
-        request.commentFile = Text(dataFolder) + Gbk(u8"注释.txt");
-        request.source = Text("D:\\Work\\Report");
-        request.archivePath = Gbk(u8"D:\\Work\\Report（密码：38wf）.rar");
+        request.archiver = AsWide(Text(dataFolder) + Text("Rar.exe"));
+        request.commentFile = AsWide(Text(dataFolder) + Gbk(u8"注释.txt"));
+        request.source = AsWide(Text("D:\\Work\\Report"));
+        request.archivePath = AsWide(Gbk(u8"D:\\Work\\Report（密码：38wf）.rar"));
         request.solid = 1;
         request.method = 3;
-        request.password = Text("38wf");
+        request.password = AsWide(Text("38wf"));
         request.dictionaryMb = 64;
         request.recurse = 1;
         return request;
@@ -37,14 +37,14 @@ protected:
 
     // The part between "Rar.exe a" and the archive path: the switches.
     static std::string Switches(const ArchiverCommandRequest& request) {
-        const std::string line = ComposeArchiverCommand(request, FakeCounter).Bytes();
+        const std::string line = AsGbk(ComposeArchiverCommand(request, FakeCounter)).Bytes();
         const std::size_t begin = line.find(" a ") + 3;
         return line.substr(begin, line.find(" \"") - begin);
     }
 };
 
 TEST_F(ComposeArchiverCommandTest, PackingLineForPlainDataFolder) {
-    EXPECT_EQ(ComposeArchiverCommand(PackingRequest(), FakeCounter),
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(PackingRequest(), FakeCounter)),
               Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
                   u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scuc "
                   u8"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\""));
@@ -52,7 +52,7 @@ TEST_F(ComposeArchiverCommandTest, PackingLineForPlainDataFolder) {
 }
 
 TEST_F(ComposeArchiverCommandTest, DataFolderWithBlanksIsQuotedAndLineWrappedForCmd) {
-    EXPECT_EQ(ComposeArchiverCommand(PackingRequest("C:\\Program Files\\packer\\data\\"), FakeCounter),
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(PackingRequest("C:\\Program Files\\packer\\data\\"), FakeCounter)),
               Gbk(u8"\"\"C:\\Program Files\\packer\\data\\Rar.exe\" a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
                   u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scuc "
                   u8"-z\"C:\\Program Files\\packer\\data\\注释.txt\" \"D:\\Work\\Report\"\""));
@@ -60,9 +60,9 @@ TEST_F(ComposeArchiverCommandTest, DataFolderWithBlanksIsQuotedAndLineWrappedFor
 
 TEST_F(ComposeArchiverCommandTest, EmptyPathsStayPairsOfQuotes) {
     ArchiverCommandRequest request = PackingRequest();
-    request.source = Text();
-    request.archivePath = Text();
-    const std::string line = ComposeArchiverCommand(request, FakeCounter).Bytes();
+    request.source = AsWide(Text());
+    request.archivePath = AsWide(Text());
+    const std::string line = AsGbk(ComposeArchiverCommand(request, FakeCounter)).Bytes();
     EXPECT_NE(line.find("-md64m \"\" \"\" -scuc"), std::string::npos) << line;
     EXPECT_EQ(line.substr(line.size() - 3), " \"\"");
 }
@@ -89,17 +89,17 @@ TEST_P(SwitchTable, Composes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwitchTable,
     ::testing::Values(
-        SwitchCase{"PasswordEmpty", [](auto& r) { r.password = Text(); }, 8, "-r -ep1 -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordBlanks", [](auto& r) { r.password = Text("  "); }, 8, "-r -ep1 -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordIdeographicBlanks", [](auto& r) { r.password = Text(" \xA1\xA1 \xA1\xA1"); }, 8,
+        SwitchCase{"PasswordEmpty", [](auto& r) { r.password = AsWide(Text()); }, 8, "-r -ep1 -s -m3 -mt8 -md64m", 1},
+        SwitchCase{"PasswordBlanks", [](auto& r) { r.password = AsWide(Text("  ")); }, 8, "-r -ep1 -s -m3 -mt8 -md64m", 1},
+        SwitchCase{"PasswordIdeographicBlanks", [](auto& r) { r.password = AsWide(Text(" \xA1\xA1 \xA1\xA1")); }, 8,
                    "-r -ep1 -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordStartingWithIdeographicBlank", [](auto& r) { r.password = Text("\xA1\xA1x"); }, 8,
+        SwitchCase{"PasswordStartingWithIdeographicBlank", [](auto& r) { r.password = AsWide(Text("\xA1\xA1x")); }, 8,
                    "-r -ep1 -hp\xA1\xA1x -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordInnerBlankQuoted", [](auto& r) { r.password = Text("a b"); }, 8,
+        SwitchCase{"PasswordInnerBlankQuoted", [](auto& r) { r.password = AsWide(Text("a b")); }, 8,
                    "-r -ep1 -hp\"a b\" -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordCmdOperatorsQuoted", [](auto& r) { r.password = Text("a&calc"); }, 8,
+        SwitchCase{"PasswordCmdOperatorsQuoted", [](auto& r) { r.password = AsWide(Text("a&calc")); }, 8,
                    "-r -ep1 -hp\"a&calc\" -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordPercentNeutralised", [](auto& r) { r.password = Text("%OS%"); }, 8,
+        SwitchCase{"PasswordPercentNeutralised", [](auto& r) { r.password = AsWide(Text("%OS%")); }, 8,
                    "-r -ep1 -hp%%cd:~,%OS%%cd:~,% -s -m3 -mt8 -md64m", 1},
         SwitchCase{"ThreadsGiven", [](auto& r) { r.threads = 4; }, 8, "-r -ep1 -hp38wf -s -m3 -mt4 -md64m", 0},
         SwitchCase{"ThreadsZeroAsks", [](auto& r) { r.threads = 0; }, 6, "-r -ep1 -hp38wf -s -m3 -mt6 -md64m", 1},

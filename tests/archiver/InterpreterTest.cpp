@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Gbk.h"
+
 #include "archiver/Interpreter.h"
 #include "archiver/RunConsoleCommand.h"
 #include "TestChild.h"
@@ -24,7 +26,7 @@ class InterpreterForFamily : public ::testing::TestWithParam<FamilyCase> {};
 // the runner's start failure: nothing runs and the empty text comes back.
 TEST_P(InterpreterForFamily, PrefixAndRun) {
     const auto& c = GetParam();
-    EXPECT_EQ(InterpreterPrefix(c.family).Bytes(), c.prefix);
+    EXPECT_EQ(AsGbk(InterpreterPrefix(c.family)).Bytes(), c.prefix);
     int calls = 0;
     Text seen;
     const auto record = [&](const Text& chunk) {

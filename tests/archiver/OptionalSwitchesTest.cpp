@@ -15,13 +15,13 @@ int EightProcessors() { return 8; }
 
 ArchiverCommandRequest PackingRequest() {
     ArchiverCommandRequest request;
-    request.archiver = Text("C:\\Tools\\Packer\\data\\Rar.exe");
-    request.commentFile = Gbk(u8"C:\\Tools\\Packer\\data\\注释.txt");
-    request.source = Text("D:\\Work\\Report");
-    request.archivePath = Text("D:\\Work\\Report.rar");
+    request.archiver = AsWide(Text("C:\\Tools\\Packer\\data\\Rar.exe"));
+    request.commentFile = AsWide(Gbk(u8"C:\\Tools\\Packer\\data\\注释.txt"));
+    request.source = AsWide(Text("D:\\Work\\Report"));
+    request.archivePath = AsWide(Text("D:\\Work\\Report.rar"));
     request.solid = 1;
     request.method = 3;
-    request.password = Text("38wf");
+    request.password = AsWide(Text("38wf"));
     request.dictionaryMb = 64;
     request.recurse = 1;
     return request;
@@ -53,7 +53,7 @@ TEST_P(OptionalSwitchTable, WritesEachValueAsOneArgumentOfItsSwitch) {
     ArchiverCommandRequest request = PackingRequest();
     c.change(request);
 
-    const std::string line = ComposeArchiverCommand(request, EightProcessors).Bytes();
+    const std::string line = AsGbk(ComposeArchiverCommand(request, EightProcessors)).Bytes();
 
     EXPECT_EQ(AddedSwitches(line), c.written);
     if (line.find('%') != std::string::npos) return;
@@ -72,38 +72,38 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"ZeroNegativeAndEmptyAskNothing",
                    [](auto& r) {
                        r.recoveryPercent = -3;
-                       r.excludeMasks = {Text(), Text()};
+                       r.excludeMasks = {AsWide(Text()), AsWide(Text())};
                        r.testAfterPacking = 2;
                    },
                    "", {}},
-        OptionCase{"VolumeSize", [](auto& r) { r.volumeSize = Text("1950m"); }, " -v1950m", {L"-v1950m"}},
+        OptionCase{"VolumeSize", [](auto& r) { r.volumeSize = AsWide(Text("1950m")); }, " -v1950m", {L"-v1950m"}},
         // cmd.exe turns "%%cd:~,%" back into the one "%" it stands for.
         OptionCase{"RecoveryRecordInPercent", [](auto& r) { r.recoveryPercent = 3; }, " -rr3%%cd:~,%", {}},
         OptionCase{"TestAfterPacking", [](auto& r) { r.testAfterPacking = 1; }, " -t", {L"-t"}},
         OptionCase{"PlainNamesApplyInEveryFolder",
-                   [](auto& r) { r.excludeMasks = {Text("Thumbs.db"), Gbk(u8"临时文件夹\\"), Text("sub\\a.txt")}; },
+                   [](auto& r) { r.excludeMasks = {AsWide(Text("Thumbs.db")), AsWide(Gbk(u8"临时文件夹\\")), AsWide(Text("sub\\a.txt"))}; },
                    Gbk(u8" -x*\\Thumbs.db -x*\\临时文件夹\\ -x*\\sub\\a.txt").Bytes(),
                    {L"-x*\\Thumbs.db", Wide(u8"-x*\\临时文件夹\\"), L"-x*\\sub\\a.txt"}},
-        OptionCase{"MaskStartingWithStarStaysAsTyped", [](auto& r) { r.excludeMasks = {Text("*.tmp"), Text("*")}; },
+        OptionCase{"MaskStartingWithStarStaysAsTyped", [](auto& r) { r.excludeMasks = {AsWide(Text("*.tmp")), AsWide(Text("*"))}; },
                    " -x*.tmp -x*", {L"-x*.tmp", L"-x*"}},
         // -x@<file> reads a list file, a bare -x@ a list from standard input.
-        OptionCase{"MaskStartingWithAtIsNoListFile", [](auto& r) { r.excludeMasks = {Text("@list.txt"), Text("@")}; },
+        OptionCase{"MaskStartingWithAtIsNoListFile", [](auto& r) { r.excludeMasks = {AsWide(Text("@list.txt")), AsWide(Text("@"))}; },
                    " -x*\\@list.txt -x*\\@", {L"-x*\\@list.txt", L"-x*\\@"}},
-        OptionCase{"MaskLookingLikeASwitchStaysAMask", [](auto& r) { r.excludeMasks = {Text("-df")}; }, " -x*\\-df",
+        OptionCase{"MaskLookingLikeASwitchStaysAMask", [](auto& r) { r.excludeMasks = {AsWide(Text("-df"))}; }, " -x*\\-df",
                    {L"-x*\\-df"}},
-        OptionCase{"MaskWithBlankIsQuoted", [](auto& r) { r.excludeMasks = {Text("my notes.txt")}; },
+        OptionCase{"MaskWithBlankIsQuoted", [](auto& r) { r.excludeMasks = {AsWide(Text("my notes.txt"))}; },
                    " -x\"*\\my notes.txt\"", {L"-x*\\my notes.txt"}},
-        OptionCase{"MaskBreakingOutOfQuotes", [](auto& r) { r.excludeMasks = {Text("a\"&echo x>pwned.txt&\"")}; },
+        OptionCase{"MaskBreakingOutOfQuotes", [](auto& r) { r.excludeMasks = {AsWide(Text("a\"&echo x>pwned.txt&\""))}; },
                    " -x\"*\\a\"\"&echo x>pwned.txt&\"\"\"", {L"-x*\\a\"&echo x>pwned.txt&\""}},
-        OptionCase{"MaskWithPercentNeutralised", [](auto& r) { r.excludeMasks = {Text("%PATH%")}; },
+        OptionCase{"MaskWithPercentNeutralised", [](auto& r) { r.excludeMasks = {AsWide(Text("%PATH%"))}; },
                    " -x*\\%%cd:~,%PATH%%cd:~,%", {}},
-        OptionCase{"ValueOfVolumeSizeQuotedLikeThePassword", [](auto& r) { r.volumeSize = Text("4g -df"); },
+        OptionCase{"ValueOfVolumeSizeQuotedLikeThePassword", [](auto& r) { r.volumeSize = AsWide(Text("4g -df")); },
                    " -v\"4g -df\"", {L"-v4g -df"}},
         OptionCase{"AllInTheirOrder",
                    [](auto& r) {
-                       r.volumeSize = Text("4g");
+                       r.volumeSize = AsWide(Text("4g"));
                        r.recoveryPercent = 10;
-                       r.excludeMasks = {Text("Thumbs.db"), Text("*.tmp")};
+                       r.excludeMasks = {AsWide(Text("Thumbs.db")), AsWide(Text("*.tmp"))};
                        r.testAfterPacking = 1;
                    },
                    " -v4g -rr10%%cd:~,% -x*\\Thumbs.db -x*.tmp -t", {}}),
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A request that asks for nothing more gives the line it always gave, to the byte.
 TEST(OptionalSwitches, LeftOutMembersChangeNoByteOfTheLine) {
     ArchiverCommandRequest request = PackingRequest();
-    request.excludeMasks = {Text()};
-    EXPECT_EQ(ComposeArchiverCommand(request, EightProcessors),
+    request.excludeMasks = {AsWide(Text())};
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request, EightProcessors)),
               Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
                   u8"\"D:\\Work\\Report.rar\" \"D:\\Work\\Report\" -scuc "
                   u8"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\""));

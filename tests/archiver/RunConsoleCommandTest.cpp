@@ -13,6 +13,7 @@
 #include "archiver/Interpreter.h"
 #include "win/PumpMessages.h"
 #include "TestChild.h"
+#include "support/Gbk.h"
 #include "support/Process.h"
 #include "win/UniqueHandle.h"
 
@@ -194,7 +195,7 @@ TEST(RunConsoleCommand, WithoutHandlerGathersEverything) {
 }
 
 TEST(RunConsoleCommand, OutputChunkHandlerTakesEveryChunk) {
-    const Text command = TestChild({"fill:2500", "sleep:300", "fill:10"});
+    const WideText command = TestChild({"fill:2500", "sleep:300", "fill:10"});
     EXPECT_EQ(RunConsoleCommand(command, OutputChunkHandler, 1).Bytes(), FillPattern(2500) + FillPattern(10));
 }
 
@@ -203,7 +204,7 @@ TEST(RunConsoleCommand, OutputChunkHandlerTakesEveryChunk) {
 TEST(RunConsoleCommand, OutputWrittenRightBeforeTheEndIsGathered) {
     const std::string child = BuildPath("tools\\testchild\\testchild.exe").Bytes();
     for (int run = 0; run < 40; ++run) {
-        ASSERT_EQ(RunConsoleCommand(Text(child + " fill:10"), OutputChunkHandler, 1).Bytes(), FillPattern(10))
+        ASSERT_EQ(RunConsoleCommand(AsWide(Text(child + " fill:10")), OutputChunkHandler, 1).Bytes(), FillPattern(10))
             << "run " << run;
     }
 }
@@ -237,7 +238,7 @@ class RunConsoleCommandLeftRunning : public ::testing::TestWithParam<bool> {};
 
 TEST_P(RunConsoleCommandLeftRunning, EndsWithTheInterpreterWhileAProgramItStartedHoldsThePipe) {
     const std::string child = BuildPath("tools\\testchild\\testchild.exe").Bytes();
-    const Text command("start /b " + child + " pid sleep:20000 & " + child + " sleep:1000 fill:3");
+    const WideText command = AsWide(Text("start /b " + child + " pid sleep:20000 & " + child + " sleep:1000 fill:3"));
     ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
     settings.endWithCaller = GetParam();
     const ULONGLONG start = GetTickCount64();
@@ -283,7 +284,7 @@ TEST_P(RunConsoleCommandCallerEnd, CommandEndsWithItsCallerOnlyWhenAsked) {
     startup.hStdOutput = writeEnd.get();
     startup.hStdError = writeEnd.get();
     std::string line = BuildPath("tests\\archiver\\runnercaller.exe").Bytes() + " " + c.mode + " " +
-                       TestChild({"pid", "sleep:20000"}).Bytes();
+                       AsGbk(TestChild({"pid", "sleep:20000"})).Bytes();
     PROCESS_INFORMATION info{};
     ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info));
     UniqueProcessInformation caller;
@@ -338,7 +339,7 @@ TEST(RunConsoleCommand, LinesWrittenOneByOneAreReadInBlocks) {
 // must not make its memory grow with the number of files.
 struct GatherCase {
     const char* name;
-    std::function<Text(const Text& command, const ChunkHandler& handler)> run;
+    std::function<Text(const WideText& command, const ChunkHandler& handler)> run;
     bool keeps;
 };
 void PrintTo(const GatherCase& c, std::ostream* out) { *out << c.name; }
@@ -361,24 +362,24 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, RunConsoleCommandGathering,
     ::testing::Values(
         GatherCase{"RunConsoleCommand",
-                   [](const Text& command, const ChunkHandler& handler) {
+                   [](const WideText& command, const ChunkHandler& handler) {
                        return RunConsoleCommand(command, handler, 1);
                    },
                    true},
         GatherCase{"Gathering",
-                   [](const Text& command, const ChunkHandler& handler) {
+                   [](const WideText& command, const ChunkHandler& handler) {
                        return RunConsoleCommandWith({.platformFamily = GetPlatformFamily(), .gather = true},
                                                     command, handler, 1).output;
                    },
                    true},
         GatherCase{"NotGathering",
-                   [](const Text& command, const ChunkHandler& handler) {
+                   [](const WideText& command, const ChunkHandler& handler) {
                        return RunConsoleCommandWith({.platformFamily = GetPlatformFamily(), .gather = false},
                                                     command, handler, 1).output;
                    },
                    false},
         GatherCase{"ToEnd",
-                   [](const Text& command, const ChunkHandler& handler) {
+                   [](const WideText& command, const ChunkHandler& handler) {
                        return RunConsoleCommandWith(kToEnd, command, handler, 1).output;
                    },
                    false}),
@@ -387,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 259 is also what Windows answers for "still running"; a command that ends with it must
 // not keep the runner waiting for ever.
 TEST(RunConsoleCommand, CommandEndingWithCode259Returns) {
-    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:5"}) + Text(" & exit 259"), OutputChunkHandler, 1).Bytes(),
+    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:5"}) + WideText{L" & exit 259"}, OutputChunkHandler, 1).Bytes(),
               FillPattern(5));
 }
 
@@ -395,7 +396,7 @@ TEST(RunConsoleCommand, CommandEndingWithCode259Returns) {
 // cmd.exe hands over must come back unchanged, large values and 259 included.
 struct ExitCase {
     const char* name;
-    Text command;
+    WideText command;
     std::optional<std::uint32_t> exitCode;
 };
 void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
@@ -413,9 +414,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExitCase{"Success", TestChild({"fill:3"}), 0u},
                       ExitCase{"Warning", TestChild({"fill:3", "exit:1"}), 1u},
                       ExitCase{"FatalAfterOutput", TestChild({"fill:2000", "exit:2"}), 2u},
-                      ExitCase{"StillActiveValue", TestChild({"fill:3"}) + Text(" & exit 259"), 259u},
-                      ExitCase{"InterpreterCannotFindCommand", Text("no_such_program_4711"), 9009u},
-                      ExitCase{"NothingToRun", Text(), std::nullopt}),
+                      ExitCase{"StillActiveValue", TestChild({"fill:3"}) + WideText{L" & exit 259"}, 259u},
+                      ExitCase{"InterpreterCannotFindCommand", WideText{L"no_such_program_4711"}, 9009u},
+                      ExitCase{"NothingToRun", WideText(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A handler that stops the reading leaves the command running: its end is not known.
@@ -439,7 +440,7 @@ TEST(RunConsoleCommandExit, UnknownWhenTheInterpreterCannotStart) {
 // The interpreter's own complaint travels through the pipe like any output (the idle
 // child keeps the interpreter from ending right after it).
 TEST(RunConsoleCommand, UnknownCommandGathersInterpreterMessage) {
-    const Text command = Text("no_such_program_4711 & ") + TestChild({});
+    const WideText command = WideText{L"no_such_program_4711 & "} + TestChild({});
     EXPECT_NE(RunConsoleCommand(command, OutputChunkHandler, 1).Bytes().find("no_such_program_4711"),
               std::string::npos);
 }
@@ -597,8 +598,8 @@ TEST_F(RunConsoleCommandMessages, EmptyCommandStartsNothingAndRunsNoCycle) {
     messages.Post('p');
     int calls = 0;
     const auto count = [&](const Text&) { ++calls; return 0; };
-    EXPECT_TRUE(RunConsoleCommand(Text(), count, 1).Empty());
-    EXPECT_TRUE(RunConsoleCommand(Text(""), count, 1).Empty());
+    EXPECT_TRUE(RunConsoleCommand(WideText(), count, 1).Empty());
+    EXPECT_TRUE(RunConsoleCommand(WideText{L""}, count, 1).Empty());
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(messages.Log(), "");
     PumpMessages();

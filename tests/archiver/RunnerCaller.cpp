@@ -1,7 +1,7 @@
 // A caller of the console command runner that a test can end from outside, as a user ends
 // packer.exe while it packs:
 //   runnercaller.exe ends|stays <command>...
-// runs the rest of its command line as one command, with endWithCaller for "ends", passes
+// runs the rest of its command line (ASCII) as one command, with endWithCaller for "ends", passes
 // the command's output on to its standard output as it comes and ends with the command's
 // exit code (2 when there is none).
 #include <windows.h>
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     std::string command = argv[2];
     for (int i = 3; i < argc; ++i) command += std::string(" ") + argv[i];
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    const ConsoleRun run = RunConsoleCommandWith(settings, Text(command), [&](const Text& chunk) {
+    const ConsoleRun run = RunConsoleCommandWith(settings, WideText{std::wstring(command.begin(), command.end())}, [&](const Text& chunk) {
         DWORD written = 0;
         WriteFile(output, chunk.CStr(), static_cast<DWORD>(chunk.Size()), &written, nullptr);
         return 0;

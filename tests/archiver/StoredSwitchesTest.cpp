@@ -17,22 +17,22 @@ int EightProcessors() { return 8; }
 
 ArchiverCommandRequest PackingRequest() {
     ArchiverCommandRequest request;
-    request.archiver = Text("C:\\Tools\\Packer\\data\\Rar.exe");
-    request.commentFile = Text("C:\\Tools\\Packer\\data\\~packer-1-1.cmt");
-    request.source = Text("D:\\Work\\Report");
-    request.archivePath = Text("D:\\Work\\~packer-1-1.rar");
+    request.archiver = WideText{L"C:\\Tools\\Packer\\data\\Rar.exe"};
+    request.commentFile = WideText{L"C:\\Tools\\Packer\\data\\~packer-1-1.cmt"};
+    request.source = WideText{L"D:\\Work\\Report"};
+    request.archivePath = WideText{L"D:\\Work\\~packer-1-1.rar"};
     request.solid = 1;
     request.method = 3;
-    request.password = Text("38wf");
+    request.password = WideText{L"38wf"};
     request.dictionaryMb = 64;
     request.recurse = 1;
     return request;
 }
 
 // The values of every -ms switch, as the archiver splits the line.
-std::vector<std::wstring> StoredValues(const Text& line) {
+std::vector<std::wstring> StoredValues(const WideText& line) {
     std::vector<std::wstring> values;
-    for (const std::wstring& argument : SplitRarCommandLine(WideOfGbk(line)))
+    for (const std::wstring& argument : SplitRarCommandLine(line.units))
         if (argument.starts_with(L"-ms")) values.push_back(argument.substr(3));
     return values;
 }
@@ -49,22 +49,22 @@ std::vector<std::wstring> Entries(const std::vector<std::wstring>& values) {
     return entries;
 }
 
-std::vector<Text> Extensions(std::size_t count, std::size_t length) {
-    std::vector<Text> masks;
+std::vector<WideText> Extensions(std::size_t count, std::size_t length) {
+    std::vector<WideText> masks;
     for (std::size_t i = 0; i < count; ++i) {
         std::string mask(1, 'x');
         mask += std::to_string(i);
         mask.resize(length, 'q');
-        masks.push_back(Text(mask));
+        masks.push_back(WideText{std::wstring(mask.begin(), mask.end())});
     }
     return masks;
 }
 
-std::size_t LineLength(const Text& line) { return InterpreterPrefix(kPlatformNt).Size() + line.Size(); }
+std::size_t LineLength(const WideText& line) { return InterpreterPrefix(kPlatformNt).units.size() + line.units.size(); }
 
 struct WrittenCase {
     const char* name;
-    std::vector<Text> masks;
+    std::vector<WideText> masks;
     std::string written;
 };
 void PrintTo(const WrittenCase& c, std::ostream* out) { *out << c.name; }
@@ -72,20 +72,20 @@ void PrintTo(const WrittenCase& c, std::ostream* out) { *out << c.name; }
 class StoredSwitchesWritten : public ::testing::TestWithParam<WrittenCase> {};
 
 TEST_P(StoredSwitchesWritten, AsTheArchiverReadsThem) {
-    EXPECT_EQ(StoredSwitches(GetParam().masks, kLongestInterpreterLine).Bytes(), GetParam().written);
+    EXPECT_EQ(AsGbk(StoredSwitches(GetParam().masks, kLongestInterpreterLine)).Bytes(), GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredSwitchesWritten,
     ::testing::Values(WrittenCase{"None", {}, ""},
-                      WrittenCase{"OneEntry", {Text("mp4")}, " -msmp4"},
+                      WrittenCase{"OneEntry", {WideText{L"mp4"}}, " -msmp4"},
                       // The semicolon splits the list for the archiver; for cmd.exe it separates
                       // words as a blank does, so a list is quoted like a value with a blank.
-                      WrittenCase{"OneList", {Text("mp4"), Text("jpg"), Text("*."), Text("level1.dat")},
+                      WrittenCase{"OneList", {WideText{L"mp4"}, WideText{L"jpg"}, WideText{L"*."}, WideText{L"level1.dat"}},
                                   " -ms\"mp4;jpg;*.;level1.dat\""},
-                      WrittenCase{"NameWithBlank", {Text("mp4"), Text("my level.dat")}, " -ms\"mp4;my level.dat\""},
-                      WrittenCase{"ChineseName", {Gbk(u8"关卡.dat")}, Gbk(u8" -ms关卡.dat").Bytes()},
-                      WrittenCase{"EmptyEntriesDropped", {Text(), Text("mp4"), Text()}, " -msmp4"}),
+                      WrittenCase{"NameWithBlank", {WideText{L"mp4"}, WideText{L"my level.dat"}}, " -ms\"mp4;my level.dat\""},
+                      WrittenCase{"ChineseName", {WideText{Wide(u8"关卡.dat")}}, Gbk(u8" -ms关卡.dat").Bytes()},
+                      WrittenCase{"EmptyEntriesDropped", {WideText(), WideText{L"mp4"}, WideText()}, " -msmp4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Hundreds of extensions: split over -ms switches of at most 1,023 characters each (the
@@ -94,13 +94,13 @@ TEST(StoredSwitches, LongListsAreSplitIntoValuesTheArchiverReadsWhole) {
     ArchiverCommandRequest request = PackingRequest();
     request.storedMasks = Extensions(500, 8);
 
-    const Text line = ComposeArchiverCommand(request, EightProcessors);
+    const WideText line = ComposeArchiverCommand(request, EightProcessors);
 
     const std::vector<std::wstring> values = StoredValues(line);
     ASSERT_GE(values.size(), 4u);
     for (const std::wstring& value : values) EXPECT_LE(value.size(), 1023u);
     std::vector<std::wstring> expected;
-    for (const Text& mask : request.storedMasks) expected.push_back(WideOfGbk(mask));
+    for (const WideText& mask : request.storedMasks) expected.push_back(mask.units);
     EXPECT_EQ(Entries(values), expected);
     EXPECT_LE(LineLength(line), kLongestInterpreterLine);
 }
@@ -109,40 +109,40 @@ TEST(StoredSwitches, LongListsAreSplitIntoValuesTheArchiverReadsWhole) {
 // and are kept, and a short one after a long one that no longer fits still finds room.
 TEST(StoredSwitches, LineNeverGrowsBeyondWhatTheInterpreterRuns) {
     ArchiverCommandRequest request = PackingRequest();
-    request.excludeMasks = {Text(std::string(2000, 'e'))};
+    request.excludeMasks = {WideText{std::wstring(2000, L'e')}};
     request.storedMasks = Extensions(2000, 12);
-    request.storedMasks.insert(request.storedMasks.begin() + 5, Text("%TEMP%"));
+    request.storedMasks.insert(request.storedMasks.begin() + 5, WideText{L"%TEMP%"});
 
-    const Text line = ComposeArchiverCommand(request, EightProcessors);
+    const WideText line = ComposeArchiverCommand(request, EightProcessors);
 
     EXPECT_LE(LineLength(line), kLongestInterpreterLine);
     EXPECT_GT(LineLength(line), kLongestInterpreterLine - 100) << "the room is used";
     const std::vector<std::wstring> entries = Entries(StoredValues(line));
     ASSERT_GT(entries.size(), 300u);
     ASSERT_LT(entries.size(), 2001u);
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(entries[i], WideOfGbk(request.storedMasks[i]));
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(entries[i], request.storedMasks[i].units);
     // "%" takes eight characters on the protected line; the archiver still gets one.
     EXPECT_EQ(Utf8Of(entries[5]), "%%cd:~,%TEMP%%cd:~,%") << "before cmd.exe reads it";
     // A line near its end: an entry of a few characters fits where a long one did not.
     request.storedMasks = Extensions(600, 12);
-    request.storedMasks.push_back(Text("z"));
+    request.storedMasks.push_back(WideText{L"z"});
     const std::vector<std::wstring> shortLast = Entries(StoredValues(ComposeArchiverCommand(request, EightProcessors)));
     EXPECT_EQ(shortLast.back(), L"z");
 }
 
 TEST(StoredSwitches, RoomTooSmallForAnyEntryWritesNone) {
-    EXPECT_EQ(StoredSwitches({Text("mp4")}, 6).Bytes(), "");
-    EXPECT_EQ(StoredSwitches({Text("mp4")}, 8).Bytes(), " -msmp4");
-    EXPECT_EQ(StoredSwitches({Text("mkv"), Text("mp4")}, 8).Bytes(), " -msmkv");
-    EXPECT_EQ(StoredSwitches({Text("mkv"), Text("mp4")}, 12).Bytes(), " -msmkv");
-    EXPECT_EQ(StoredSwitches({Text("mkv"), Text("mp4")}, 13).Bytes(), " -ms\"mkv;mp4\"");
+    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mp4"}}, 6)).Bytes(), "");
+    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mp4"}}, 8)).Bytes(), " -msmp4");
+    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mkv"}, WideText{L"mp4"}}, 8)).Bytes(), " -msmkv");
+    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mkv"}, WideText{L"mp4"}}, 12)).Bytes(), " -msmkv");
+    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mkv"}, WideText{L"mp4"}}, 13)).Bytes(), " -ms\"mkv;mp4\"");
 }
 
 // The switches stand with the others, before the archive; the rest of the line is as before.
 TEST(StoredSwitches, StandBeforeTheArchive) {
     ArchiverCommandRequest request = PackingRequest();
-    request.storedMasks = {Text("mp4"), Text("*.")};
-    EXPECT_EQ(ComposeArchiverCommand(request, EightProcessors).Bytes(),
+    request.storedMasks = {WideText{L"mp4"}, WideText{L"*."}};
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request, EightProcessors)).Bytes(),
               "C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m -ms\"mp4;*.\" "
               "\"D:\\Work\\~packer-1-1.rar\" \"D:\\Work\\Report\" -scuc -zC:\\Tools\\Packer\\data\\~packer-1-1.cmt "
               "\"D:\\Work\\Report\"");

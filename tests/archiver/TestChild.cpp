@@ -1,11 +1,12 @@
 #include "TestChild.h"
 
+#include "support/Gbk.h"
 #include "support/Process.h"
 
-Text TestChild(const std::vector<const char*>& args) {
+WideText TestChild(const std::vector<const char*>& args) {
     std::string line = BuildPath("tools\\testchild\\testchild.exe").Bytes();
     for (const char* arg : args) line += std::string(" ") + arg;
-    return Text(line + " sleep:50");
+    return AsWide(Text(line + " sleep:50"));
 }
 
 std::string FillPattern(std::size_t count) {

@@ -17,7 +17,7 @@ using Word = std::uintptr_t;
 
 // What the last method of the test object received. A method cannot tell how many
 // arguments it was given on x64, so every method takes eleven words and the count is
-// seen at CallWindowProcA instead; words beyond it hold whatever the registers and the
+// seen at CallWindowProcW instead; words beyond it hold whatever the registers and the
 // caller's stack held, which is harmless to read on x64.
 struct Received {
     int slot = -1;
@@ -48,7 +48,7 @@ const std::vector<Word>& Table() {
     return table;
 }
 
-// The one CallWindowProcA of a CallInterfaceMethod, as the code under test made it.
+// The one CallWindowProcW of a CallInterfaceMethod, as the code under test made it.
 struct WindowProcCall {
     WNDPROC proc = nullptr;
     HWND window = nullptr;
@@ -57,12 +57,12 @@ struct WindowProcCall {
     std::vector<Word> arguments;
 };
 WindowProcCall seen;
-void* realCallWindowProcA = nullptr;
+void* realCallWindowProcW = nullptr;
 
-LRESULT WINAPI RecordingCallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WINAPI RecordingCallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto* array = reinterpret_cast<const Word*>(wParam);
     seen = {proc, window, message, lParam, std::vector<Word>(array, array + message)};
-    return reinterpret_cast<decltype(&CallWindowProcA)>(realCallWindowProcA)(proc, window, message, wParam, lParam);
+    return reinterpret_cast<decltype(&CallWindowProcW)>(realCallWindowProcW)(proc, window, message, wParam, lParam);
 }
 
 // 64-bit values, so a truncation to 32 bits anywhere on the way shows.
@@ -85,9 +85,9 @@ TEST_P(CallInterfaceMethodTable, PassesInterfaceFirstThenPairsUpToFirstNotGiven)
     std::vector<Word> expected{object.Pointer()};
     for (int pair : c.passedPairs) expected.push_back(Value(pair));
 
-    const ImportHook hook("user32.dll", "CallWindowProcA", reinterpret_cast<void*>(&RecordingCallWindowProcA));
+    const ImportHook hook("user32.dll", "CallWindowProcW", reinterpret_cast<void*>(&RecordingCallWindowProcW));
     ASSERT_TRUE(hook.Installed());
-    realCallWindowProcA = hook.Original();
+    realCallWindowProcW = hook.Original();
     const auto& g = c.given;
     const std::int32_t result = CallInterfaceMethod(
         object.Pointer(), c.slot, Value(1), g[0], Value(2), g[1], Value(3), g[2], Value(4), g[3], Value(5), g[4],
@@ -132,14 +132,14 @@ HWND Target(auto* routine) { return reinterpret_cast<HWND>(routine); }
 TEST(InvokeWithArguments, ZeroArgumentsCallsTargetAndHandsBackItsResult) {
     noArgumentsCalls = 0;
     // The result is a 32-bit value and must come back sign-extended, as an HRESULT would.
-    EXPECT_EQ(CallWindowProcA(InvokeWithArguments, Target(&NoArguments), 0, 0, 0), -5);
+    EXPECT_EQ(CallWindowProcW(InvokeWithArguments, Target(&NoArguments), 0, 0, 0), -5);
     EXPECT_EQ(noArgumentsCalls, 1);
 }
 
 TEST(InvokeWithArguments, PassesArgumentsInOrderWhateverTheCallerCleansFlag) {
     const std::array<Word, 3> arguments{1, 2, 3};
     for (LPARAM callerCleans : {0, 1}) {
-        EXPECT_EQ(CallWindowProcA(InvokeWithArguments, Target(&Digits), 3,
+        EXPECT_EQ(CallWindowProcW(InvokeWithArguments, Target(&Digits), 3,
                                   reinterpret_cast<WPARAM>(arguments.data()), callerCleans), 123);
     }
 }
@@ -147,7 +147,7 @@ TEST(InvokeWithArguments, PassesArgumentsInOrderWhateverTheCallerCleansFlag) {
 TEST(InvokeWithArguments, CountAboveElevenCallsNothing) {
     noArgumentsCalls = 0;
     const std::array<Word, 12> arguments{};
-    EXPECT_EQ(CallWindowProcA(InvokeWithArguments, Target(&NoArguments), 12,
+    EXPECT_EQ(CallWindowProcW(InvokeWithArguments, Target(&NoArguments), 12,
                               reinterpret_cast<WPARAM>(arguments.data()), 0), E_INVALIDARG);
     EXPECT_EQ(noArgumentsCalls, 0);
 }

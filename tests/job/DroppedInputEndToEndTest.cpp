@@ -230,10 +230,10 @@ TEST_F(DroppedInput, ReadOnlyFolderIsNamedAsTheReason) {
     EXPECT_EQ(ListFolderWide(WideOfGbk(folder)), Sorted({Wide(u8"报告.txt"), Wide(u8"한국.txt")}));
 }
 
-// The interpreter cannot start in a folder whose path passes MAX_PATH; an item in such a
-// folder that code page 936 cannot name would need it. No archiver starts, and the reason
-// says so instead of an archiver's "cannot open".
-TEST_F(DroppedInput, FolderTooLongForTheInterpreter) {
+// An item in a folder whose path passes MAX_PATH and that code page 936 cannot name once
+// needed the interpreter to start in that folder, which it cannot. On the UTF-16 line it is
+// named by its full path like any other, and packed.
+TEST_F(DroppedInput, FolderPastMaxPathOutsideCodePage936) {
     ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"真"));
     std::wstring folder = WideOfGbk(items_) + Wide(u8"\\한국");
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
@@ -243,10 +243,10 @@ TEST_F(DroppedInput, FolderTooLongForTheInterpreter) {
     }
     ASSERT_TRUE(WriteWholeFileWide(L"\\\\?\\" + folder + L"\\a.txt", "a"));
 
-    EXPECT_EQ(packer_->RunWide({folder + L"\\a.txt"}, WideOfGbk(items_)), kItemNotPacked);
+    EXPECT_EQ(packer_->RunWide({folder + L"\\a.txt"}, WideOfGbk(items_)), kPacked);
 
-    EXPECT_EQ(LastOutcome(), Utf8(u8"未压缩：文件夹的路径太长，命令解释器无法在其中运行"));
-    EXPECT_EQ(ListFolderWide(L"\\\\?\\" + folder), std::vector<std::wstring>{L"a.txt"});
+    EXPECT_EQ(LastOutcome(), Utf8(u8"完成"));
+    EXPECT_EQ(ListFolderWide(L"\\\\?\\" + folder), Sorted({L"a.txt", Wide(u8"a（密码：38wf）.rar")}));
 }
 
 // Any spelling of another set's parts takes the name: a set of three volumes

@@ -328,20 +328,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A password that code page 936 cannot hold packs nothing; the log says why for each item.
-TEST_F(OptionsRun, PasswordNotHeldIsLoggedForEachItem) {
+// A password code page 936 cannot hold packs each item, and reaches the archiver as typed.
+TEST_F(OptionsRun, PasswordOutsideCodePage936PacksEachItem) {
     ASSERT_NO_FATAL_FAILURE(Prepare(u8""));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
     ASSERT_TRUE(packer_->WriteSettingsFile(Utf8(u8"[初始化]\r\n密码=한글\r\n多项分别压缩=真\r\n日志=真\r\n")));
     ASSERT_TRUE(WriteWholeFile(Item(u8"一.txt"), "1"));
     ASSERT_TRUE(WriteWholeFile(Item(u8"二.txt"), "2"));
 
-    ASSERT_EQ(packer_->Run({Item(u8"一.txt"), Item(u8"二.txt")}, current_), 2);
+    ASSERT_EQ(packer_->Run({Item(u8"一.txt"), Item(u8"二.txt")}, current_), 0);
 
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"一.txt"), Gbk(u8"二.txt")}));
-    EXPECT_EQ(ReadRecordedArgs(packer_->Data()), std::nullopt);
-    const std::string why = Utf8(u8"\t压缩包：无\t未压缩：密码含有代码页 936（GBK）无法表示的字符\t退出码：无");
-    EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              (std::vector<std::string>{Utf8Of(WideOfGbk(Item(u8"一.txt"))) + why,
-                                        Utf8Of(WideOfGbk(Item(u8"二.txt"))) + why}));
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"一.txt"), Gbk(u8"一.rar"), Gbk(u8"二.txt"), Gbk(u8"二.rar")}));
+    const auto recorded = ReadRecordedArgs(packer_->Data());
+    ASSERT_NE(recorded, std::nullopt);
+    EXPECT_EQ(Utf8Of(recorded->at(3)), Utf8(u8"-hp한글"));
+    const std::vector<std::string> lines = ReadLog(packer_->Log()).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], Utf8Of(WideOfGbk(Item(u8"一.txt"))) + Utf8(u8"\t压缩包：一.rar\t完成\t退出码：0"));
+    EXPECT_EQ(lines[1], Utf8Of(WideOfGbk(Item(u8"二.txt"))) + Utf8(u8"\t压缩包：二.rar\t完成\t退出码：0"));
 }
 
 // Instances that finish at the same moment all get their line, and the log stays whole.

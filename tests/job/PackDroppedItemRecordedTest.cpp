@@ -177,10 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, NotOneItem,
                                            CountCase{"Two", {"one.txt", "two.txt"}, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A name that code page 936 cannot hold cannot travel on the archiver's code page 936
-// line: it goes through a list file the archiver reads as UTF-8 (-scfl), written beside the
-// temporary archive under an ASCII name of the same attempt. When the folder itself cannot
-// be written in code page 936, the archiver runs in it and both names are relative.
+// A name that code page 936 cannot hold travels on the archiver's UTF-16 line as any other:
+// the item by its full path, the temporary archive and the comment copy beside it under ASCII
+// names of the same attempt; no list file, and the archiver runs where it always does.
 struct UnheldCase {
     const char* name;
     const char8_t* folder;  // below the items folder, "" for none
@@ -192,7 +191,7 @@ void PrintTo(const UnheldCase& c, std::ostream* out) { *out << c.name; }
 
 class NameGbkCannotHold : public RecordedRun, public ::testing::WithParamInterface<UnheldCase> {};
 
-TEST_P(NameGbkCannotHold, ReachesTheArchiverThroughAUtf8ListFile) {
+TEST_P(NameGbkCannotHold, ReachesTheArchiverOnItsLine) {
     const UnheldCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
@@ -213,17 +212,15 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverThroughAUtf8ListFile) {
 
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
-    ASSERT_EQ(recorded->size(), 16u) << ShownArguments(recorded);
-    const std::wstring prefix = *c.folder ? L"" : WideOfGbk(items_) + L"\\";
+    ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);
     const std::wstring temporary = (*recorded)[10];
-    ASSERT_EQ(temporary.rfind(prefix + L"~packer-", 0), 0u) << Utf8Of(temporary);
+    ASSERT_EQ(temporary.rfind(folder + L"\\~packer-", 0), 0u) << Utf8Of(temporary);
     const std::wstring stem = temporary.substr(0, temporary.size() - 4);
-    const std::wstring list = L"@" + stem + L".lst";
     const std::vector<std::wstring> intended{L"a",      L"-r",    L"-ep1",  L"-hp38wf", L"-s",    L"-m3",
-                                             ThreadSwitch(), L"-md64m", L"-dh", L"-ol", temporary, list, L"-scuc", L"-scfl",
-                                             L"-z" + stem + L".cmt", list};
+                                             ThreadSwitch(), L"-md64m", L"-dh", L"-ol", temporary, item, L"-scuc",
+                                             L"-z" + stem + L".cmt", item};
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
-    // The archive stands under its own name; the list file and the temporary archive are gone.
+    // The archive stands under its own name; the temporary files are gone.
     EXPECT_EQ(ListFolderWide(folder), Sorted({Wide(c.item), Wide(c.archive)}));
     EXPECT_EQ(ListFolder(current_), "");
 }

@@ -256,18 +256,20 @@ INSTANTIATE_TEST_SUITE_P(Encodings, PackedWithEncoding,
                          ::testing::ValuesIn(kEditorEncodings),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A password that code page 936 cannot hold could only reach the archiver changed: no
-// archive is made at all rather than one locked with a password nobody typed.
-TEST_F(PackedArchive, PasswordCodePage936CannotHoldGivesNoArchive) {
+// A password that code page 936 cannot hold reaches the archiver unchanged on its UTF-16
+// line: the archive is locked with exactly the password typed, and no other opens it.
+TEST_F(PackedArchive, PasswordCodePage936CannotHoldLocksTheArchive) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
     ASSERT_TRUE(packer_->WriteSettingsFile(Utf8(u8"[初始化]\r\n密码=한글\r\n文件名带密码=假\r\n")));
     const Text item = Item(u8"数据.txt");
     ASSERT_TRUE(WriteWholeFile(item, "data"));
 
-    ASSERT_EQ(packer_->Run({item}, current_), 2);
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
 
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt")}));
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt"), Gbk(u8"数据.rar")}));
     EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(RunUnrarWide({L"t", L"-p" + Wide(u8"한글"), WideOfGbk(Item(u8"数据.rar"))}).exitCode, 0);
+    EXPECT_NE(RunUnrarWide({L"t", L"-p??", WideOfGbk(Item(u8"数据.rar"))}).exitCode, 0) << "no best fit opens it";
 }
 
 // Two items: nothing is packed, neither beside the items nor in the current folder.

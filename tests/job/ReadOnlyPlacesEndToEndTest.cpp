@@ -269,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                      u8"未压缩：输出文件夹在要压缩的文件夹里面"},
         UnusableCase{"TheFolderPackedItself", u8"<temp>\\items\\项目", false, false,
                      u8"未压缩：输出文件夹在要压缩的文件夹里面"},
-        UnusableCase{"NotCodePage936", u8"<temp>\\한국", false, true,
-                     u8"未压缩：输出文件夹的路径含有代码页 936（GBK）无法表示的字符"}),
+        // A folder that code page 936 cannot name is looked for as any other.
+        UnusableCase{"OutsideCodePage936AndMissing", u8"<temp>\\한국", false, true, u8"未压缩：输出文件夹不存在"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The Windows archiver ends with 12 ("read error") or 5 (write error) when the disk it

@@ -14,6 +14,10 @@ inline std::string Utf8(const char8_t* utf8) { return reinterpret_cast<const cha
 // Code page 936 text to UTF-16 and back.
 std::wstring WideOfGbk(const Text& text);
 Text GbkOf(const std::wstring& wide);
+// The same as the program's own types: tables written in code page 936 text, for code that
+// takes and gives UTF-16.
+inline WideText AsWide(const Text& text) { return WideText{WideOfGbk(text)}; }
+inline Text AsGbk(const WideText& wide) { return GbkOf(wide.units); }
 // A UTF-8 literal saved as editors save a text file: Notepad's "Unicode" (UTF-16LE with
 // a byte-order mark) and UTF-8 with a byte-order mark.
 std::string Utf16WithMark(const char8_t* utf8);

@@ -7,17 +7,18 @@
 
 #include "job/data/DataFileNames.h"
 #include "job/data/ProvisionDataDir.h"
-#include "text/CodePage.h"
 #include "text/PathText.h"
 #include "win/GrowingBuffer.h"
 #include "win/UniqueBlock.h"
 
 namespace {
 
-const Text kPerUserFolderName("packer");
+constexpr wchar_t kPerUserFolderName[] = L"packer";
 
 // The data folder in a folder, with its trailing backslash.
-Text DataFolderIn(const Text& folder) { return folder + Text("\\") + Text(kDataFolderName) + Text("\\"); }
+WideText DataFolderIn(const WideText& folder) {
+    return folder + WideText{L"\\"} + WideText{kDataFolderName} + WideText{L"\\"};
+}
 
 // A value of the environment as the process holds it; empty when it is not set or empty.
 std::wstring EnvironmentValue(const wchar_t* name) {
@@ -39,46 +40,33 @@ std::wstring RoamingAppData() {
     return path.get();
 }
 
-std::optional<std::wstring> ShortPath(const std::wstring& path) {
-    return FillGrowingBuffer<wchar_t>(MAX_PATH, [&](wchar_t* buffer, std::size_t size) {
-        if (size > MAXDWORD) return kBufferFailed;
-        const DWORD length = GetShortPathNameW(path.c_str(), buffer, static_cast<DWORD>(size));
-        return length == 0 ? kBufferFailed : std::size_t{length};
-    });
-}
-
-// "%APPDATA%\packer", in code page 936.
-std::optional<Text> PerUserFolder() {
+// "%APPDATA%\packer".
+std::optional<WideText> PerUserFolder() {
     std::wstring appData = RoamingAppData();
     while (appData.size() > 3 && appData.back() == L'\\') appData.pop_back();
     if (appData.empty()) return std::nullopt;
-    std::optional<Text> folder = WideToTextExactly(WideText{appData});
-    if (!folder) {
-        const std::optional<std::wstring> shortForm = ShortPath(appData);
-        if (shortForm) folder = WideToTextExactly(WideText{*shortForm});
-    }
-    if (!folder) return std::nullopt;
-    const Text separator = EndsWithBackslash(*folder) ? Text() : Text("\\");
-    return *folder + separator + kPerUserFolderName;
+    const WideText folder{appData};
+    const WideText separator = EndsWithBackslash(folder) ? WideText() : WideText{L"\\"};
+    return folder + separator + WideText{kPerUserFolderName};
 }
 
 }  // namespace
 
-std::optional<Text> PerUserDataDir() {
-    const std::optional<Text> folder = PerUserFolder();
+std::optional<WideText> PerUserDataDir() {
+    const std::optional<WideText> folder = PerUserFolder();
     if (!folder) return std::nullopt;
     return DataFolderIn(*folder);
 }
 
-Text ChooseDataDir(const Text& runDir, std::span<const std::uint8_t> archiverPayload) {
-    const Text beside = DataFolderIn(runDir);
+WideText ChooseDataDir(const WideText& runDir, std::span<const std::uint8_t> archiverPayload) {
+    const WideText beside = DataFolderIn(runDir);
     if (ProvisionDataDir(beside, WriteFile, archiverPayload)) return beside;
 
-    const std::optional<Text> perUserFolder = PerUserFolder();
+    const std::optional<WideText> perUserFolder = PerUserFolder();
     if (!perUserFolder) return beside;
     // %APPDATA% exists for every user; the program's own folder in it may not yet.
     CreateMissingFolder(*perUserFolder);
-    const Text perUser = DataFolderIn(*perUserFolder);
+    const WideText perUser = DataFolderIn(*perUserFolder);
     ProvisionDataDir(perUser, WriteFile, archiverPayload);
     return perUser;
 }

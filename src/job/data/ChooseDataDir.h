@@ -15,16 +15,15 @@
 // - Otherwise the per-user folder (PerUserDataDir), made and filled by the same rules: the
 //   program's folder could not be written (Program Files without administrator rights, a
 //   read-only share, a write-protected stick), so nothing is left there either.
-// - When no per-user folder can be named in code page 936 (PerUserDataDir), the folder
-//   beside the executable stays the data folder, incomplete as it is; items then get no
-//   archive, for want of the archiver there.
-Text ChooseDataDir(const Text& runDir, std::span<const std::uint8_t> archiverPayload = ArchiverPayload());
+// - When no per-user folder is known (PerUserDataDir), the folder beside the executable
+//   stays the data folder, incomplete as it is; items then get no archive, for want of the
+//   archiver there.
+WideText ChooseDataDir(const WideText& runDir, std::span<const std::uint8_t> archiverPayload = ArchiverPayload());
 
 // The per-user data folder, "%APPDATA%\packer\data\". APPDATA is read from the process
 // environment, where Windows puts it for every user process (and a caller can point a run at
 // a folder of its own); when it is not set, or holds no full path, the shell's roaming
-// application-data folder stands in. Every path the program hands on is code page 936, so a
-// folder that it cannot hold (C:\Users\김민수\...) is named by its short 8.3 form, which is
-// ASCII. Absent when neither form fits (short names are off on that volume, or the folder
-// does not exist yet) or no folder is known.
-std::optional<Text> PerUserDataDir();
+// application-data folder stands in. The folder is named as it is, whatever characters it
+// holds (C:\Users\김민수\...): every path the program hands on is UTF-16. Absent when no
+// folder is known.
+std::optional<WideText> PerUserDataDir();

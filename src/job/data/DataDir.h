@@ -6,4 +6,4 @@
 // per-user one when the program's folder cannot hold it (ChooseDataDir.h). The program's one
 // piece of global state: set once at the start of the job, read by the later steps,
 // released by the exit clean-up.
-extern Text DataDir;
+extern WideText DataDir;

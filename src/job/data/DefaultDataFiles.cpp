@@ -1,5 +1,7 @@
 #include "job/data/DefaultDataFiles.h"
 
+#include <windows.h>
+
 #include <string>
 
 #include "job/data/DataFileNames.h"
@@ -14,13 +16,21 @@
 namespace {
 constexpr char kDefaultPassword[] = {PACKER_DEFAULT_PASSWORD_BYTES};
 static_assert(sizeof kDefaultPassword == 4, "the default password is four ASCII characters");
+
+Bytes BytesOf(const std::string& bytes) { return Bytes{{bytes.begin(), bytes.end()}}; }
 }  // namespace
 
-Bytes DefaultSettingsFile() {
-    const std::string text = std::string("[") + kSettingsSection + "]\r\n" +
-                             kPasswordKey + "=" + std::string(kDefaultPassword, sizeof kDefaultPassword) + "\r\n" +
-                             kNameShowsPasswordKey + "=" + kSettingYes;
-    return Bytes{{text.begin(), text.end()}};
+Bytes DefaultSettingsFile(unsigned ansiCodePage) {
+    const WideText text = WideText{std::wstring(L"[") + kSettingsSection + L"]\r\n" + kPasswordKey + L"="} +
+                          WideText{std::wstring(kDefaultPassword, kDefaultPassword + sizeof kDefaultPassword)} +
+                          WideText{std::wstring(L"\r\n") + kNameShowsPasswordKey + L"=" + kSettingYes};
+    if (ansiCodePage == kCodePageGbk) return BytesOf(WideToText(text, kCodePageGbk).Bytes());
+    Bytes file = BytesOf("\xEF\xBB\xBF");
+    const Bytes utf8 = WideToUtf8(text);
+    file.data.insert(file.data.end(), utf8.data.begin(), utf8.data.end());
+    return file;
 }
 
-Bytes DefaultCommentFile() { return TextToUtf8(Text("\xD7\xA2\xCA\xCD" /* 注释 */)); }
+Bytes DefaultSettingsFile() { return DefaultSettingsFile(GetACP()); }
+
+Bytes DefaultCommentFile() { return WideToUtf8(WideText{L"注释"}); }

@@ -2,8 +2,14 @@
 #include "text/Text.h"
 
 // What ProvisionDataDir writes for a missing settings file: "[初始化]\r\n密码=<password>\r\n
-// 文件名带密码=真" in code page 936, 36 bytes, no line break after the last line. The
-// password is the build's PACKER_DEFAULT_PASSWORD.
+// 文件名带密码=真", no line break after the last line; the password is the build's
+// PACKER_DEFAULT_PASSWORD. On a system whose ANSI code page is 936 it is code page 936, 36
+// bytes, as Notepad on a Chinese Windows saves "ANSI"; on any other system it is UTF-8 with
+// a byte-order mark, which Notepad shows right there (code page 936 bytes it would show in
+// the system's own code page). Either way the program reads the same keys and values. This
+// choice is the one thing the system's code page decides.
+Bytes DefaultSettingsFile(unsigned ansiCodePage);
+// The same for the system's ANSI code page (GetACP).
 Bytes DefaultSettingsFile();
 // What it writes for a missing comment file: "注释" in UTF-8, no byte-order mark, no terminator.
 Bytes DefaultCommentFile();

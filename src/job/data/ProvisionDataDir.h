@@ -14,9 +14,9 @@
 // only leaves a file missing.
 // An empty payload (a build without the archiver resource) writes no Rar.exe at all: an
 // empty Rar.exe would stand as existing and never be replaced by a build that has one.
-bool ProvisionDataDir(const Text& dataDir, WriteFileCall writeFile = WriteFile,
+bool ProvisionDataDir(const WideText& dataDir, WriteFileCall writeFile = WriteFile,
                       std::span<const std::uint8_t> archiverPayload = ArchiverPayload());
 
 // Creates the folder (its last level only) unless something of that name exists.
-void CreateMissingFolder(const Text& folder);
+void CreateMissingFolder(const WideText& folder);
 

@@ -9,38 +9,31 @@ namespace {
 
 // The executable's full path, or the empty text when the call fails. A cut path fills the
 // whole buffer (the answer is the buffer size, with ERROR_INSUFFICIENT_BUFFER).
-Text ModulePath(ModuleFileNameCall moduleFileName) {
-    const auto path = FillGrowingBuffer<char>(MAX_PATH, [&](char* buffer, std::size_t size) {
+WideText ModulePath(ModuleFileNameCall moduleFileName) {
+    const auto path = FillGrowingBuffer<wchar_t>(MAX_PATH, [&](wchar_t* buffer, std::size_t size) {
         if (size > MAXDWORD) return kBufferFailed;
         const DWORD count = moduleFileName(nullptr, buffer, static_cast<DWORD>(size));
         return count == 0 ? kBufferFailed : std::size_t{count};
     });
-    return path ? Text(*path) : Text();
+    return path ? WideText{*path} : WideText();
 }
 
 // Too small a buffer gets the size needed, terminator included.
-Text CurrentDirectory() {
-    const auto path = FillGrowingBuffer<char>(MAX_PATH, [](char* buffer, std::size_t size) {
-        if (size > MAXDWORD) return kBufferFailed;
-        const DWORD count = GetCurrentDirectoryA(static_cast<DWORD>(size), buffer);
-        return count == 0 ? kBufferFailed : std::size_t{count};
-    });
-    return path ? Text(*path) : Text();
-}
-
-}  // namespace
-
-Text RunDir(ModuleFileNameCall moduleFileName) {
-    const Text executable = ModulePath(moduleFileName);
-    if (!executable.Empty()) return BeforeLastBackslash(executable);
-    return WithoutTrailingBackslash(CurrentDirectory());
-}
-
-WideText ProgramPath() {
+WideText CurrentDirectory() {
     const auto path = FillGrowingBuffer<wchar_t>(MAX_PATH, [](wchar_t* buffer, std::size_t size) {
         if (size > MAXDWORD) return kBufferFailed;
-        const DWORD count = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(size));
+        const DWORD count = GetCurrentDirectoryW(static_cast<DWORD>(size), buffer);
         return count == 0 ? kBufferFailed : std::size_t{count};
     });
     return path ? WideText{*path} : WideText();
 }
+
+}  // namespace
+
+WideText RunDir(ModuleFileNameCall moduleFileName) {
+    const WideText executable = ModulePath(moduleFileName);
+    if (!executable.Empty()) return BeforeLastBackslash(executable);
+    return WithoutTrailingBackslash(CurrentDirectory());
+}
+
+WideText ProgramPath() { return ModulePath(GetModuleFileNameW); }

@@ -1,11 +1,7 @@
 #include "job/files/FileExists.h"
 
 #include <windows.h>
-#include <shlwapi.h>
-
 #include "text/PathText.h"
-
-bool FileExists(const Text& path) { return PathFileExistsA(path.CStr()) == TRUE; }
 
 bool FileExists(const WideText& path) {
     return GetFileAttributesW(WidePathForCall(path).Data()) != INVALID_FILE_ATTRIBUTES;

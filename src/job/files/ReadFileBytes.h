@@ -6,6 +6,4 @@
 // A whole file's bytes; absent when it cannot be opened or read. Shared for reading like
 // the platform's INI reader opens a file, so an editor holding it open does not make it
 // unreadable.
-std::optional<Bytes> ReadFileBytes(const Text& path);
-// The same for a path code page 936 may not hold, or longer than the plain calls take.
 std::optional<Bytes> ReadFileBytes(const WideText& path);

@@ -1,24 +1,29 @@
 #include "job/files/WriteNewFile.h"
 
+#include <string>
+
 #include "job/files/AttemptTag.h"
 #include "job/files/OwnTemporaryFile.h"
-#include "text/CodePage.h"
 #include "text/PathText.h"
 #include "win/UniqueHandle.h"
 
 namespace {
 
 // path.<tag>.tmp: the same folder, so the rename never has to copy.
-Text TemporaryNameFor(const Text& path) { return path + Text(".") + AttemptTag() + Text(".tmp"); }
+WideText TemporaryNameFor(const WideText& path) {
+    const Text tag = AttemptTag();  // ASCII
+    return path + WideText{L"." + std::wstring(tag.Bytes().begin(), tag.Bytes().end()) + L".tmp"};
+}
 
 // moveFlags 0 makes the rename fail when the name has been taken since it was tested, and
 // the file already there stays as it is; MOVEFILE_REPLACE_EXISTING puts the new file in
 // its place.
-bool WriteThenRename(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile, DWORD moveFlags) {
-    const Text temporaryPath = TemporaryNameFor(path);
-    if (WriteFileWhole(TextToWide(temporaryPath), bytes, FileLife::Kept, writeFile) != 0) return false;
-    UniqueTemporaryFile temporary = OwnTemporaryFile(TextToWide(temporaryPath));
-    if (!MoveFileExA(temporaryPath.CStr(), path.CStr(), moveFlags)) return false;
+bool WriteThenRename(const WideText& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile,
+                     DWORD moveFlags) {
+    const WideText temporaryPath = TemporaryNameFor(path);
+    if (WriteFileWhole(temporaryPath, bytes, FileLife::Kept, writeFile) != 0) return false;
+    UniqueTemporaryFile temporary = OwnTemporaryFile(temporaryPath);
+    if (!MoveFileExW(WidePathForCall(temporaryPath).Data(), WidePathForCall(path).Data(), moveFlags)) return false;
     temporary.release();
     return true;
 }
@@ -44,10 +49,10 @@ DWORD WriteFileWhole(const WideText& path, std::span<const std::uint8_t> bytes, 
     return error;
 }
 
-bool WriteNewFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile) {
+bool WriteNewFile(const WideText& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile) {
     return WriteThenRename(path, bytes, writeFile, 0);
 }
 
-bool ReplaceWholeFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile) {
+bool ReplaceWholeFile(const WideText& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile) {
     return WriteThenRename(path, bytes, writeFile, MOVEFILE_REPLACE_EXISTING);
 }

@@ -12,7 +12,7 @@
 using WriteFileCall = BOOL(WINAPI*)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
 
 // What a file written whole is for: one the job keeps (the data folder's files, the log), or
-// one a run removes once the archiver has read it (the comment copy, the list file), which the
+// one a run removes once the archiver has read it (the comment copy), which the
 // system may then keep in memory rather than write to the disk.
 enum class FileLife { Kept, Temporary };
 
@@ -29,9 +29,9 @@ DWORD WriteFileWhole(const WideText& path, std::span<const std::uint8_t> bytes, 
 // that another instance has put there meanwhile is kept, and this attempt loses. The
 // temporary file never outlives the call.
 // True only when this call's bytes now stand under path.
-bool WriteNewFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile = WriteFile);
+bool WriteNewFile(const WideText& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile = WriteFile);
 
 // The same for a file that may exist: the complete temporary file is renamed over it in one
 // step, so a reader finds either the old bytes or the new ones, never a mix or nothing. A
 // failed write leaves the old file as it was.
-bool ReplaceWholeFile(const Text& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile = WriteFile);
+bool ReplaceWholeFile(const WideText& path, std::span<const std::uint8_t> bytes, WriteFileCall writeFile = WriteFile);

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "text/CodePage.h"
 
 namespace {
-const Text kPasswordOpen("\xA3\xA8\xC3\xDC\xC2\xEB\xA3\xBA");  // （密码：
-const Text kPasswordClose("\xA3\xA9");                          // ）
-const Text kExtension(".rar");
+const WideText kPasswordOpen{L"（密码："};
+const WideText kPasswordClose{L"）"};
+const WideText kExtension{L".rar"};
 
 // Every archive path ends in ".rar"; inserted goes in front of it.
 WideText BeforeExtension(const WideText& archivePath, const std::wstring& inserted) {
@@ -18,9 +17,9 @@ WideText BeforeExtension(const WideText& archivePath, const std::wstring& insert
 }  // namespace
 
 WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const Settings& settings) {
-    const Text tail = settings.nameShowsPassword ? kPasswordOpen + settings.password + kPasswordClose + kExtension
-                                                 : kExtension;
-    return itemFolder + itemName + TextToWide(tail);
+    const WideText tail = settings.nameShowsPassword ? kPasswordOpen + settings.password + kPasswordClose + kExtension
+                                                     : kExtension;
+    return itemFolder + itemName + tail;
 }
 
 WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {

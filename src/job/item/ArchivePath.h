@@ -4,7 +4,7 @@
 
 // Where the archive of an item goes: itemFolder + itemName + "（密码：" + password + "）.rar"
 // when the settings' name shows the password (文件名带密码=真), else itemFolder + itemName +
-// ".rar". The password goes in as read (code page 936), also when it is empty.
+// ".rar". The password goes in as read, also when it is empty.
 WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const Settings& settings);
 
 // The n-th name to try for that archive when the earlier ones are taken, the way Windows

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "text/CodePage.h"
 #include "text/PathText.h"
 
 namespace {
@@ -36,5 +35,5 @@ WideText DroppedPath(const WideText& argument) {
 std::optional<DroppedItem> PackableItem(const WideText& argument) {
     const WideText path = DroppedPath(argument);
     if (path.Empty() || IsRoot(path.units)) return std::nullopt;
-    return DroppedItem{path, WideToTextExactly(path)};
+    return DroppedItem{path};
 }

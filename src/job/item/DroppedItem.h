@@ -13,10 +13,6 @@ struct DroppedItem {
     // before the command line was split (Explorer hands a dropped drive over as "Q:\", which
     // CommandLineToArgvW reads as Q:").
     WideText path;
-    // The same path in code page 936, when that holds every character of it: a character it
-    // lacks would come back as "?", a wildcard to the archiver, or as a look-alike naming
-    // another file.
-    std::optional<Text> text;
 };
 
 // The path an argument names, as DroppedItem::path holds it; a root stays as named, with one

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "job/files/FinalPath.h"
-#include "text/CodePage.h"
 #include "text/PathText.h"
 #include "win/GrowingBuffer.h"
 
@@ -45,12 +44,12 @@ bool StartsWithIgnoringCase(const std::wstring& text, const std::wstring& start)
                                 static_cast<int>(start.size()), TRUE) == CSTR_EQUAL;
 }
 
-ArchiveFolder OutputFolder(const Text& value, const Text& programFolder) {
-    std::optional<std::wstring> path = WithVariables(TextToWide(value).units);
+ArchiveFolder OutputFolder(const WideText& value, const WideText& programFolder) {
+    std::optional<std::wstring> path = WithVariables(value.units);
     if (!path) return {{}, NoArchiveBecause::OutputFolderMissing};
     for (wchar_t& unit : *path)
         if (unit == L'/') unit = L'\\';
-    path = FullPath(Joined(*path, TextToWide(programFolder).units));
+    path = FullPath(Joined(*path, programFolder.units));
     if (!path || path->empty()) return {{}, NoArchiveBecause::OutputFolderMissing};
     while (path->size() > 3 && path->back() == L'\\') path->pop_back();
     if (path->back() != L'\\') path->push_back(L'\\');
@@ -77,8 +76,7 @@ bool InsideItem(const WideText& folder, const WideText& item) {
 
 }  // namespace
 
-ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const Text& programFolder) {
-    if (!settings.outputFolderFits) return {{}, NoArchiveBecause::OutputFolderNotHeld};
+ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const WideText& programFolder) {
     if (settings.outputFolder.Empty())
         return {ParentFolder(item.path)};
     ArchiveFolder folder = OutputFolder(settings.outputFolder, programFolder);

@@ -5,7 +5,7 @@
 #include "text/Text.h"
 
 // The folder an item's archive and its temporary files (the temporary archive, the comment
-// copy, the list file) go to.
+// copy) go to.
 struct ArchiveFolder {
     WideText path;  // a full path ending in a backslash; empty when why says there is none
     NoArchiveBecause why = NoArchiveBecause::Unstated;
@@ -18,7 +18,7 @@ struct ArchiveFolder {
 // - a value that is no full path is taken against programFolder (the folder of packer.exe):
 //   压缩包 is programFolder\压缩包, ..\压缩包 lies beside it, and \压缩包 is on its drive;
 // - "." and ".." are resolved.
-// There is never another place instead: a value code page 936 cannot hold, one that names
+// There is never another place instead: a value that names
 // no existing folder, or a folder inside the folder being packed (whose archive would take
 // in its own temporary files) gives no folder, with that reason.
-ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const Text& programFolder);
+ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const WideText& programFolder);

@@ -13,14 +13,12 @@ enum class NoArchiveBecause {
     ItemMissing,        // no file or folder of that name
     LinkLoop,           // a folder inside the item leads back to one above it: the walk would never end
     NameInvalid,        // the name is not valid UTF-16 (a lone surrogate): no call can name it
-    PasswordNotHeld,    // the password holds a character code page 936 lacks
     PasswordNotInName,  // the name shows the password, which holds a character no file name can
     SeveralItems,       // several items at once, and the settings do not ask to pack each
     ArchiverMissing,    // data\Rar.exe is not there
     ArchiverNotRunnable,  // data\Rar.exe is there but no program the system can run (empty, cut short)
     CommentNotRead,     // data\注释.txt cannot be read
     FolderNotWritable,  // the folder the archive goes to refuses new files
-    OutputFolderNotHeld,      // 输出文件夹 holds a character code page 936 lacks
     OutputFolderMissing,      // 输出文件夹 names no folder that exists
     OutputFolderNotWritable,  // 输出文件夹 refuses new files
     OutputFolderInsideItem,   // 输出文件夹 lies in the folder being packed, which would take in its own archive
@@ -29,10 +27,7 @@ enum class NoArchiveBecause {
     FileHeld,           // a file the archiver could not open is held by another program
     FileNotOpened,      // a file the archiver could not open is there, but will not open
     CommentNotWritten,  // the archiver's copy of the comment could not be written
-    ListNotWritten,     // the list file naming the item could not be written
     JournalNotWritten,  // the journal of the run's temporary files could not be written
-    PathTooLong,        // the interpreter cannot run in a folder this long
-    FolderNotEntered,   // the interpreter could not be given the item's folder to run in
     ArchiverNotStarted, // the interpreter could not be started
     NothingWritten,     // the archiver ended well but left no archive
     NotPublished,       // the archive could not be moved to a free name

@@ -55,14 +55,12 @@ std::optional<std::string> NewIdentityDigits() {
     return digits;
 }
 
-Text IdentityFile(const Text& dataDir) { return dataDir + Text(kMenuIdentityFileName); }
-
-std::optional<WideText> ReadOwnIdentity(const Text& dataDir) { return ReadCopyIdentity(TextToWide(dataDir)); }
+WideText IdentityFile(const WideText& dataDir) { return dataDir + WideText{kMenuIdentityFileName}; }
 
 }  // namespace
 
 std::optional<WideText> ReadCopyIdentity(const WideText& dataFolder) {
-    const WideText path = dataFolder + TextToWide(Text(kMenuIdentityFileName));
+    const WideText path = IdentityFile(dataFolder);
     const UniqueFileHandle file(CreateFileW(WidePathForCall(path).Data(), GENERIC_READ,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -75,8 +73,8 @@ std::optional<WideText> ReadCopyIdentity(const WideText& dataFolder) {
     return IdentityIn(bytes);
 }
 
-std::optional<WideText> KeepCopyIdentity(const Text& dataDir) {
-    if (std::optional<WideText> kept = ReadOwnIdentity(dataDir)) return kept;
+std::optional<WideText> KeepCopyIdentity(const WideText& dataDir) {
+    if (std::optional<WideText> kept = ReadCopyIdentity(dataDir)) return kept;
     const std::optional<std::string> digits = NewIdentityDigits();
     if (!digits) return std::nullopt;
     const std::vector<std::uint8_t> bytes(digits->begin(), digits->end());
@@ -84,12 +82,12 @@ std::optional<WideText> KeepCopyIdentity(const Text& dataDir) {
     // is written only while it is still missing, so a run that made one first is not overruled.
     if (FileExists(IdentityFile(dataDir))) ReplaceWholeFile(IdentityFile(dataDir), bytes);
     else WriteNewFile(IdentityFile(dataDir), bytes);
-    return ReadOwnIdentity(dataDir);
+    return ReadCopyIdentity(dataDir);
 }
 
-std::optional<WideText> RenewCopyIdentity(const Text& dataDir) {
+std::optional<WideText> RenewCopyIdentity(const WideText& dataDir) {
     const std::optional<std::string> digits = NewIdentityDigits();
     if (!digits || !ReplaceWholeFile(IdentityFile(dataDir), std::vector<std::uint8_t>(digits->begin(), digits->end())))
         return std::nullopt;
-    return ReadOwnIdentity(dataDir);
+    return ReadCopyIdentity(dataDir);
 }

@@ -14,8 +14,8 @@ std::optional<WideText> ReadCopyIdentity(const WideText& dataFolder);
 
 // The identity kept in dataDir, made and kept there first when there is none. Of runs making
 // one at the same moment, the identity kept first is every run's.
-std::optional<WideText> KeepCopyIdentity(const Text& dataDir);
+std::optional<WideText> KeepCopyIdentity(const WideText& dataDir);
 
 // A new identity in place of the one kept in dataDir: for a copy whose whole folder was
 // copied, which finds its identity carried by the copy it was made from.
-std::optional<WideText> RenewCopyIdentity(const Text& dataDir);
+std::optional<WideText> RenewCopyIdentity(const WideText& dataDir);

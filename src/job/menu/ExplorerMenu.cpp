@@ -77,7 +77,7 @@ bool IsFile(const std::wstring& path) {
 
 // The data folder beside a packer.exe, as the program finds its own.
 WideText DataFolderOf(const std::wstring& program) {
-    return ParentFolder(WideText{program}) + TextToWide(Text(kDataFolderName)) + WideText{L"\\"};
+    return ParentFolder(WideText{program}) + WideText{kDataFolderName} + WideText{L"\\"};
 }
 
 std::vector<Entry> EntriesOfEveryCopy() {
@@ -131,8 +131,8 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
 
 // A data folder beside packer.exe is this copy's own; the per-user one is shared by every copy
 // that cannot keep one beside itself, and an identity kept there would be all of theirs.
-bool OwnDataFolder(const std::wstring& program, const Text& dataDir) {
-    return CompareStringOrdinal(DataFolderOf(program).CStr(), -1, TextToWide(dataDir).CStr(), -1, TRUE) == CSTR_EQUAL;
+bool OwnDataFolder(const std::wstring& program, const WideText& dataDir) {
+    return CompareStringOrdinal(DataFolderOf(program).CStr(), -1, dataDir.CStr(), -1, TRUE) == CSTR_EQUAL;
 }
 
 // The identity of a copy that cannot keep one of its own: drawn from its path (ignoring case),
@@ -173,7 +173,7 @@ std::optional<WideText> CommandProgram(const WideText& program) {
     return WideText{*shortPath};
 }
 
-MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& dataDir) {
+MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir) {
     const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
     const std::optional<WideText> command = CommandProgram(program);
@@ -190,7 +190,7 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& d
 
     const bool ownDataFolder = OwnDataFolder(self, dataDir);
     std::optional<WideText> identity =
-        ownDataFolder ? ReadCopyIdentity(TextToWide(dataDir)) : std::optional<WideText>(IdentityOfPath(self));
+        ownDataFolder ? ReadCopyIdentity(dataDir) : std::optional<WideText>(IdentityOfPath(self));
     std::vector<Entry> own;
     bool carriedElsewhere = false;
     for (const Entry& entry : EntriesOfEveryCopy()) {

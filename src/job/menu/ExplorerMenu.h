@@ -35,7 +35,7 @@ enum class MenuChange {
 // whose data folder is dataDir); without, every key this copy made is removed, and with them
 // the keys above that hold nothing else. Entries of other copies are left as they are. Runs
 // of every copy starting at once take turns at it.
-MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const Text& dataDir);
+MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir);
 
 // The path a command can name the program by: Explorer replaces %1, %L, %D, %V, %S, %W, %H,
 // %I, %*, %~ and %0 ... %9 anywhere in a verb's command, the program's own path included,

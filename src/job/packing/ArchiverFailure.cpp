@@ -41,7 +41,7 @@ NoArchiveBecause WhyNotOpened(const std::vector<Text>& named, const WideText& it
 
 }  // namespace
 
-NoArchiveBecause ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const Text& dataDir) {
+NoArchiveBecause ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const WideText& dataDir) {
     if (!run.exitCode) return NoArchiveBecause::Unstated;
     if (*run.exitCode == kInterpreterCannotRun && FileExists(ArchiverIn(dataDir)))
         return NoArchiveBecause::ArchiverNotRunnable;

@@ -13,4 +13,4 @@
 //   refusing to open (FileNotOpened). The archiver's words for why differ by language and by
 //   build; the file itself, looked at now, tells the same in every one. A file that opens now
 //   was let go in the meantime, and tells nothing.
-NoArchiveBecause ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const Text& dataDir);
+NoArchiveBecause ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const WideText& dataDir);

@@ -9,7 +9,7 @@
 #include "job/publish/DiskSpace.h"
 #include "job/storing/StoredFiles.h"
 
-PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Settings& settings,
+PackOutcome PackItem(const DroppedItem& item, const WideText& dataDir, const Settings& settings,
                      const ArchiverWatch& watch) {
     const PackPlan plan = PlanPacking(item, dataDir, settings);
     if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
@@ -20,7 +20,7 @@ PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Setting
     TemporaryFiles files;
     if (const NoArchiveBecause why = files.Prepare(plan, item.path); why != NoArchiveBecause::Unstated)
         return NoArchive(why);
-    const Text command = PackingCommand(plan, settings, dataDir, decision.stored);
+    const WideText command = PackingCommand(plan, settings, dataDir, decision.stored);
     // The Windows archiver removes what it wrote to a disk it filled before it ends, so the
     // disk is looked at while it runs.
     DiskUse seen;

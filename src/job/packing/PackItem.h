@@ -14,5 +14,5 @@
 // and ends it on a cancel, leaving no archive (RunArchiver.h). A folder holding a link loop
 // the archiver would follow (LinkLoop.h) is not packed: the archiver does not start.
 // Returns once the archiver has ended.
-PackOutcome PackItem(const DroppedItem& item, const Text& dataDir, const Settings& settings,
+PackOutcome PackItem(const DroppedItem& item, const WideText& dataDir, const Settings& settings,
                      const ArchiverWatch& watch = {});

@@ -3,18 +3,15 @@
 #include <optional>
 
 #include "archiver/ComposeArchiverCommand.h"
-#include "text/CodePage.h"
 
 namespace {
 
 constexpr int kDictionaryMb = 64;  // -md64m
 
-// The entries as the archiver's line carries them; one the line's code page cannot hold is
-// left to the archiver (a best fit would match another name).
-std::vector<Text> StoredMasks(const std::vector<StoredEntry>& stored) {
-    std::vector<Text> masks;
-    for (const StoredEntry& entry : stored)
-        if (const std::optional<Text> mask = WideToTextExactly(entry.mask)) masks.push_back(*mask);
+// The entries as the archiver's line carries them: every one, whatever characters it holds.
+std::vector<WideText> StoredMasks(const std::vector<StoredEntry>& stored) {
+    std::vector<WideText> masks;
+    for (const StoredEntry& entry : stored) masks.push_back(entry.mask);
     return masks;
 }
 
@@ -30,14 +27,13 @@ int MethodOf(CompressionWay way) {
     return 3;
 }
 
-Text PackingCommand(const PackPlan& plan, const Settings& settings, const Text& dataDir,
+WideText PackingCommand(const PackPlan& plan, const Settings& settings, const WideText& dataDir,
                     const std::vector<StoredEntry>& stored) {
     const ArchiverCommandRequest request{
         .archiver = ArchiverIn(dataDir),
-        .commentFile = plan.commentCopy,
+        .commentFile = plan.commentCopyPath,
         .source = plan.source,
-        .listFile = plan.listFile,
-        .archivePath = plan.temporaryArchive,
+        .archivePath = plan.temporaryArchivePath,
         .solid = kRequestYes,
         .method = MethodOf(settings.compression),
         .password = settings.password,
@@ -49,7 +45,7 @@ Text PackingCommand(const PackPlan& plan, const Settings& settings, const Text& 
         .recoveryPercent = settings.recoveryPercent,
         .excludeMasks = settings.excludeMasks,
         .testAfterPacking = settings.testAfterPacking ? kRequestYes : kRequestNo,
-        .storedMasks = settings.compression == CompressionWay::Store ? std::vector<Text>() : StoredMasks(stored),
+        .storedMasks = settings.compression == CompressionWay::Store ? std::vector<WideText>() : StoredMasks(stored),
     };
     return ComposeArchiverCommand(request);
 }

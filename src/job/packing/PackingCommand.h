@@ -14,7 +14,7 @@
 // (volumes, recovery record, exclusions, test). The method is 压缩方式's (-m3 unless it says
 // otherwise); the stored entries are stored as they are, except with 压缩方式=存储, where
 // everything is.
-Text PackingCommand(const PackPlan& plan, const Settings& settings, const Text& dataDir,
+WideText PackingCommand(const PackPlan& plan, const Settings& settings, const WideText& dataDir,
                     const std::vector<StoredEntry>& stored);
 
 // The archiver's method for a way of compressing: 3, 1, 0 or 5.

@@ -41,15 +41,6 @@ NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan, const WideText& i
     if (const DWORD error = WriteFileWhole(plan.commentCopyPath, plan.commentCopyBytes, FileLife::Temporary))
         return WriteRefused(error, plan.outputFolder, NoArchiveBecause::CommentNotWritten);
     commentCopy = OwnTemporaryFile(plan.commentCopyPath);
-    if (!plan.listFilePath.Empty()) {
-        if (WriteFileWhole(plan.listFilePath, plan.listFileBytes, FileLife::Temporary) != 0)
-            return NoArchiveBecause::ListNotWritten;
-        listFile = OwnTemporaryFile(plan.listFilePath);
-    }
-    if (plan.runInFolder) {
-        currentFolder.emplace(plan.archiveFolder.units);
-        if (!currentFolder->Entered()) return NoArchiveBecause::FolderNotEntered;
-    }
     volumes = UniqueTemporaryVolumes(plan.temporaryArchivePath);
     return NoArchiveBecause::Unstated;
 }

@@ -4,31 +4,26 @@
 #include "job/item/PackOutcome.h"
 #include "job/packing/PackPlan.h"
 #include "job/publish/TemporaryVolumes.h"
-#include "win/CurrentFolder.h"
 #include "win/UniqueTemporaryFile.h"
 
 // The one owner of what a packing run puts in place for the archiver: the files beside the
-// archive (all held by full UTF-16 paths) and, when the archiver runs in the archive's
-// folder, that folder as the current one. What is not published goes when the owner goes,
+// archive, all held by full UTF-16 paths. What is not published goes when the owner goes,
 // whatever the archiver left there. The members are declared in the order they are put in
-// place and given back in the reverse one: the volumes, the current folder, the list file,
-// the comment copy, the temporary archive, and last the journal that names them all, so
-// that a run cut short at any moment leaves no file its journal does not name.
+// place and given back in the reverse one: the volumes, the comment copy, the temporary
+// archive, and last the journal that names them all, so that a run cut short at any moment
+// leaves no file its journal does not name.
 struct TemporaryFiles {
     UniqueTemporaryFile journal;
     // Owned before the archiver runs, so that it goes on every path that does not publish it.
     UniqueTemporaryFile temporaryArchive;
     UniqueTemporaryFile commentCopy;
-    UniqueTemporaryFile listFile;
-    std::optional<CurrentFolder> currentFolder;
     UniqueTemporaryVolumes volumes;
 
     // Removes what ended runs left in the archive's folder (never the item), writes the
-    // journal of this run's files, then puts the plan's files in place and enters the folder
-    // when the archiver is to run there. The journal is the first file written where the
-    // archive goes: a folder that refuses it refuses the archive too. Answers why the
-    // archiver cannot run (DiskFull, FolderNotWritable or OutputFolderNotWritable,
-    // JournalNotWritten, CommentNotWritten, ListNotWritten, FolderNotEntered), or Unstated
-    // once everything is in place.
+    // journal of this run's files, then puts the plan's files in place. The journal is the
+    // first file written where the archive goes: a folder that refuses it refuses the archive
+    // too. Answers why the archiver cannot run (DiskFull, FolderNotWritable or
+    // OutputFolderNotWritable, JournalNotWritten, CommentNotWritten), or Unstated once
+    // everything is in place.
     NoArchiveBecause Prepare(const PackPlan& plan, const WideText& item);
 };

@@ -8,7 +8,6 @@
 
 #include "job/report/OutcomeWords.h"
 #include "text/CodePage.h"
-#include "text/GbkChars.h"
 #include "text/PathText.h"
 
 namespace {
@@ -24,25 +23,27 @@ std::u8string_view IgnoredMeaning(IgnoredBecause why) {
         case IgnoredBecause::NotYesOrNo: return u8"只有“真”表示是";
         case IgnoredBecause::NotASize: return u8"应为带 k、m 或 g 的整数，例如 4g";
         case IgnoredBecause::NotAPercent: return u8"应为 1 到 10 的整数";
-        case IgnoredBecause::NotAMethod: return u8"应为 标准、最快、存储 或 最大";
-        case IgnoredBecause::NotCodePage936: break;
+        case IgnoredBecause::NotAMethod: break;
     }
-    return u8"含有代码页 936（GBK）无法表示的字符";
+    return u8"应为 标准、最快、存储 或 最大";
 }
 
-// The value up to its kShownValueChars-th character, tabs as blanks.
-Bytes ShownValue(const Text& value) {
+bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+// The value up to its kShownValueChars-th character (a surrogate pair is one), tabs as blanks.
+Bytes ShownValue(const WideText& value) {
+    const std::wstring& units = value.units;
     std::size_t end = 0;
     std::size_t chars = 0;
-    while (end < value.Size() && chars < kShownValueChars) {
-        end = NextGbkChar(value, end);
+    while (end < units.size() && chars < kShownValueChars) {
+        end += IsHighSurrogate(units[end]) && end + 1 < units.size() ? 2 : 1;
         ++chars;
     }
-    std::string shown = value.Bytes().substr(0, end);
-    for (char& c : shown)
-        if (c == '\t') c = ' ';
-    Bytes utf8 = TextToUtf8(Text(shown));
-    if (end < value.Size()) Append(utf8, std::u8string_view(u8"…"));
+    std::wstring shown = units.substr(0, end);
+    for (wchar_t& c : shown)
+        if (c == L'\t') c = L' ';
+    Bytes utf8 = WideToUtf8(WideText{shown});
+    if (end < units.size()) Append(utf8, std::u8string_view(u8"…"));
     return utf8;
 }
 
@@ -75,11 +76,9 @@ Bytes LogLine(const LogEntry& entry) {
     for (std::size_t i = 0; i < entry.ignored.size(); ++i) {
         const IgnoredSetting& ignored = entry.ignored[i];
         Append(line, i == 0 ? u8"\t已忽略的设置：" : u8"；");
-        Append(line, TextToUtf8(ignored.key));
-        if (ignored.reason != IgnoredBecause::NotCodePage936) {
-            Append(line, u8"=");
-            Append(line, ShownValue(ignored.value));
-        }
+        Append(line, WideToUtf8(ignored.key));
+        Append(line, u8"=");
+        Append(line, ShownValue(ignored.value));
         Append(line, u8"（");
         Append(line, IgnoredMeaning(ignored.reason));
         Append(line, u8"）");

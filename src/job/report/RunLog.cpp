@@ -9,6 +9,7 @@
 #include "job/files/FileExists.h"
 #include "job/files/ReadFileBytes.h"
 #include "job/files/WriteNewFile.h"
+#include "text/PathText.h"
 #include "win/UniqueHandle.h"
 
 namespace {
@@ -20,11 +21,12 @@ constexpr DWORD kRetryMs = 20;
 // Unshared, so a second instance's open fails with a sharing violation until the holder
 // closes it; deleted on that close, so nothing is left behind even when the holder is killed.
 // While the delete is pending the open fails with access denied instead.
-UniqueFileHandle TakeLock(const Text& lockPath) {
+UniqueFileHandle TakeLock(const WideText& lockPath) {
     const DWORD start = GetTickCount();
     for (;;) {
-        UniqueFileHandle lock(CreateFileA(lockPath.CStr(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
-                                          FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        UniqueFileHandle lock(CreateFileW(WidePathForCall(lockPath).Data(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
+                                          nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                                          nullptr));
         if (lock) return lock;
         const DWORD error = GetLastError();
         if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) return lock;
@@ -64,8 +66,8 @@ Bytes LogWithLine(const Bytes& log, const Bytes& line, std::size_t limitBytes) {
     return content;
 }
 
-bool AppendToLog(const Text& logPath, const Bytes& line, std::size_t limitBytes) {
-    const UniqueFileHandle lock = TakeLock(logPath + Text(".lock"));
+bool AppendToLog(const WideText& logPath, const Bytes& line, std::size_t limitBytes) {
+    const UniqueFileHandle lock = TakeLock(logPath + WideText{L".lock"});
     if (!lock) return false;
     const std::optional<Bytes> log = ReadFileBytes(logPath);
     // A log that exists but cannot be read is left alone rather than replaced by one line.

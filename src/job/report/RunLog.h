@@ -18,4 +18,4 @@ Bytes LogWithLine(const Bytes& log, const Bytes& line, std::size_t limitBytes = 
 // the log, "<log>.lock", which each holds only while it reads and replaces the log: the
 // system deletes it when its holder closes it or ends, however that happens. An instance
 // waits at most 30 seconds for its turn. True when the line was added.
-bool AppendToLog(const Text& logPath, const Bytes& line, std::size_t limitBytes = kLogLimitBytes);
+bool AppendToLog(const WideText& logPath, const Bytes& line, std::size_t limitBytes = kLogLimitBytes);

@@ -13,13 +13,12 @@ enum class IgnoredBecause {
     NotASize,        // 分卷大小 is no whole number with k, m or g
     NotAPercent,     // 恢复记录 is no whole number from 1 to 10
     NotAMethod,      // 压缩方式 is none of 标准, 最快, 存储, 最大
-    NotCodePage936,  // the value holds a character code page 936 lacks
 };
 
 // A value that was not used, as the log reports it.
 struct IgnoredSetting {
-    Text key;
-    Text value;  // as read; empty for NotCodePage936
+    WideText key;
+    WideText value;  // as read
     IgnoredBecause reason;
 };
 
@@ -37,24 +36,20 @@ enum class CompressionWay {
 // lands in which member). Every member left at its default asks for nothing, and an absent
 // or empty key leaves its member there.
 struct Settings {
-    // 密码: the archive's password, as read; empty for none.
-    Text password;
-    // False when the password holds a character that code page 936 lacks (한, 🎉; only a file
-    // stored as Unicode can hold one): the archiver takes its password in code page 936, where
-    // that character would become a best fit or "?", so an archive made now would be locked
-    // with a password the user never typed. No archive must be made then.
-    bool passwordFits = true;
+    // 密码: the archive's password, as read; empty for none. Any character a file stored as
+    // Unicode can hold (한, 🎉): the archiver's line is UTF-16, so it takes the password exactly.
+    WideText password;
     // 文件名带密码=真: the archive's name shows the password (ArchivePath.h).
     bool nameShowsPassword = false;
     // 多项分别压缩=真: several items dropped at once are packed one by one.
     bool separateItems = false;
     // 分卷大小: volumes of this size, as the archiver's -v takes it: a decimal number without
     // leading zeros and k, m or g (binary units: k is 1024 bytes), e.g. "4g"; empty for none.
-    Text volumeSize;
+    WideText volumeSize;
     // 恢复记录: a recovery record of 1 to 10 percent; 0 for none.
     int recoveryPercent = 0;
     // 排除: the names or masks to leave out, in their order, blanks around each dropped.
-    std::vector<Text> excludeMasks;
+    std::vector<WideText> excludeMasks;
     // 压缩后测试=真: the archiver tests the archive before it is published.
     bool testAfterPacking = false;
     // 压缩方式: how hard the archiver compresses; Standard when the key is absent or not valid.
@@ -66,11 +61,7 @@ struct Settings {
     bool progress = false;
     // 输出文件夹: the folder archives go to instead of beside the item, as written (OutputFolder.h
     // says how it is read); empty for beside the item.
-    Text outputFolder;
-    // False when 输出文件夹 holds a character code page 936 lacks. Unlike the checked keys it is
-    // not ignored: an archive beside the item would be one the user asked to have elsewhere,
-    // so no item is packed.
-    bool outputFolderFits = true;
+    WideText outputFolder;
     // 右键菜单=真: Explorer's menu offers 加密压缩 for files, folders and a folder's background,
     // running this copy of the program; without it, the entries this copy made are removed.
     bool explorerMenu = false;
@@ -80,18 +71,15 @@ struct Settings {
 
 // How a key's value is read, and the type of the member it lands in. A checked kind (YesNo,
 // Size, Percent, Masks) ignores a value that is not valid, as if the key were absent, and
-// lists it in Settings::ignored; so it does with a value code page 936 cannot hold.
+// lists it in Settings::ignored.
 enum class SettingKind {
-    // Text, taken as it stands, and a bool (SettingKey::fits) cleared when code page 936
-    // cannot hold the value, which then leaves the text empty. Never listed: the run decides
-    // what such a value means.
+    // WideText, taken as it stands. Never listed: the run decides what the value means.
     Text,
     // bool, checked: only 真 is yes; 假 is no; anything else is no and listed.
     YesNo,
-    // bool: only 真 is yes; anything else, a value code page 936 cannot hold too, is no and
-    // not listed.
+    // bool: only 真 is yes; anything else is no and not listed.
     YesNoQuiet,
-    // Text, checked: digits and one of k, m, g (either case; the archiver would read K, M, G
+    // WideText, checked: digits and one of k, m, g (either case; the archiver would read K, M, G
     // as thousands, millions and billions, which no one who writes 4G means), optionally
     // followed by b or B; 1 to 9 digits once leading zeros are dropped, and not 0. Lands as
     // the archiver's -v takes it: the digits less leading zeros and the letter in lower case
@@ -99,7 +87,7 @@ enum class SettingKind {
     Size,
     // int, checked: digits from 1 to 10, optionally followed by % or the full-width ％.
     Percent,
-    // std::vector<Text>, checked: split at ; and the full-width ；, each part less ASCII and
+    // std::vector<WideText>, checked: split at ; and the full-width ；, each part less ASCII and
     // ideographic blanks around it, empty parts dropped. Any other text is a mask: the
     // archiver can only leave files out with it.
     Masks,
@@ -107,55 +95,40 @@ enum class SettingKind {
     Way,
 };
 
-// One key of the settings file's section: its name in code page 936, its kind, and the member
-// of Settings it lands in (of the type its kind names).
+// One key of the settings file's section: its name, its kind, and the member of Settings it
+// lands in (of the type its kind names).
 struct SettingKey {
-    const char* name;
+    const wchar_t* name;
     SettingKind kind;
-    std::variant<Text Settings::*, bool Settings::*, int Settings::*, std::vector<Text> Settings::*,
+    std::variant<WideText Settings::*, bool Settings::*, int Settings::*, std::vector<WideText> Settings::*,
                  CompressionWay Settings::*>
         member;
-    bool Settings::*fits = nullptr;  // SettingKind::Text only
 };
 
 // Every key the program reads, in the order their ignored values are listed. A new key is a
 // row here and the member it lands in; a key the file lacks changes nothing.
 inline constexpr SettingKey kSettingKeys[] = {
-    {kPasswordKey, SettingKind::Text, &Settings::password, &Settings::passwordFits},
+    {kPasswordKey, SettingKind::Text, &Settings::password},
     {kNameShowsPasswordKey, SettingKind::YesNoQuiet, &Settings::nameShowsPassword},
-    {"\xB6\xE0\xCF\xEE\xB7\xD6\xB1\xF0\xD1\xB9\xCB\xF5", SettingKind::YesNo, &Settings::separateItems},  // 多项分别压缩
-    {"\xB7\xD6\xBE\xED\xB4\xF3\xD0\xA1", SettingKind::Size, &Settings::volumeSize},                      // 分卷大小
-    {"\xBB\xD6\xB8\xB4\xBC\xC7\xC2\xBC", SettingKind::Percent, &Settings::recoveryPercent},              // 恢复记录
-    {"\xC5\xC5\xB3\xFD", SettingKind::Masks, &Settings::excludeMasks},                                   // 排除
-    {"\xD1\xB9\xCB\xF5\xBA\xF3\xB2\xE2\xCA\xD4", SettingKind::YesNo, &Settings::testAfterPacking},        // 压缩后测试
-    {"\xD1\xB9\xCB\xF5\xB7\xBD\xCA\xBD", SettingKind::Way, &Settings::compression},                       // 压缩方式
-    {"\xC8\xD5\xD6\xBE", SettingKind::YesNo, &Settings::log},                                            // 日志
-    {"\xBD\xF8\xB6\xC8\xCC\xE1\xCA\xBE", SettingKind::YesNo, &Settings::progress},                       // 进度提示
-    {"\xCA\xE4\xB3\xF6\xCE\xC4\xBC\xFE\xBC\xD0", SettingKind::Text, &Settings::outputFolder,
-     &Settings::outputFolderFits},                                                                       // 输出文件夹
-    {"\xD3\xD2\xBC\xFC\xB2\xCB\xB5\xA5", SettingKind::YesNo, &Settings::explorerMenu},                   // 右键菜单
-};
-
-// A key's value as the settings file holds it, in code page 936 as the platform's INI reader
-// hands it out (blanks around it and one pair of enclosing quotes dropped).
-struct SettingText {
-    Text value;  // empty when the key is absent or empty
-    // False when the file is stored as Unicode and the value holds a character that code
-    // page 936 lacks; value is then empty. A best fit or "?" in its place would turn a name
-    // into a wildcard or another name, or a password into another one.
-    bool fits = true;
+    {L"多项分别压缩", SettingKind::YesNo, &Settings::separateItems},
+    {L"分卷大小", SettingKind::Size, &Settings::volumeSize},
+    {L"恢复记录", SettingKind::Percent, &Settings::recoveryPercent},
+    {L"排除", SettingKind::Masks, &Settings::excludeMasks},
+    {L"压缩后测试", SettingKind::YesNo, &Settings::testAfterPacking},
+    {L"压缩方式", SettingKind::Way, &Settings::compression},
+    {L"日志", SettingKind::YesNo, &Settings::log},
+    {L"进度提示", SettingKind::YesNo, &Settings::progress},
+    {L"输出文件夹", SettingKind::Text, &Settings::outputFolder},
+    {L"右键菜单", SettingKind::YesNo, &Settings::explorerMenu},
 };
 
 // Reads every key of kSettingKeys from section 初始化 of the settings file, in the encoding
-// the file is saved in, and checks it by its kind. A missing file, section or key gives the
-// empty text; a value of any length is read whole.
-// - Code page 936 (what the program writes): the platform's own reader, as it stands.
-// - UTF-16 with a byte-order mark (Notepad's "Unicode", LE, and BE), UTF-8 with one, and
-//   UTF-8 without one when [初始化] is found only as UTF-8 bytes: read by IniValue's rules and
-//   converted to code page 936; a value it cannot hold reads as the empty text that does not
-//   fit.
-Settings ReadSettings(const Text& settingsPath);
+// the file is saved in (DecodeSavedText: a byte-order mark decides; without one, valid UTF-8
+// is UTF-8 and anything else code page 936, on every system), by IniValue's rules, and checks
+// it by its kind. A missing file, section or key gives the empty text; a value of any length
+// is read whole.
+Settings ReadSettings(const WideText& settingsPath);
 
 // What ReadSettings does once a key's text is read: textOf gives each key's text, by the
-// key's name, in the order of kSettingKeys.
-Settings CheckSettings(const std::function<SettingText(const char* key)>& textOf);
+// key's name, in the order of kSettingKeys; the empty text for an absent or empty key.
+Settings CheckSettings(const std::function<WideText(const wchar_t* key)>& textOf);

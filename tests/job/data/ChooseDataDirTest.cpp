@@ -39,10 +39,10 @@ TEST_P(PerUserPlace, IsBelowTheRoamingApplicationData) {
     const std::wstring expected = c.fromEnvironment ? WideOfGbk(temp.Path()) + L"\\roaming" : ShellsAppData();
     ASSERT_FALSE(expected.empty());
 
-    const std::optional<Text> folder = PerUserDataDir();
+    const std::optional<WideText> folder = PerUserDataDir();
 
     ASSERT_TRUE(folder.has_value());
-    EXPECT_EQ(WideOfGbk(*folder), expected + L"\\packer\\data\\");
+    EXPECT_EQ(folder->units, expected + L"\\packer\\data\\");
 }
 
 INSTANTIATE_TEST_SUITE_P(

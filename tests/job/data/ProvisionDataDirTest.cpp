@@ -10,6 +10,7 @@
 #include "job/ExpectedDataFiles.h"
 #include "job/data/ArchiverPayload.h"
 #include "job/data/DataDir.h"
+#include "job/data/DefaultDataFiles.h"
 #include "job/data/ProvisionDataDir.h"
 #include "job/settings/Settings.h"
 #include "support/Files.h"
@@ -50,15 +51,14 @@ class DataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(PayloadBytes().empty()) << "the test program must carry the archiver payload";
-        DataDir = temp.Path() + Text("\\data\\");
+        dataDir = temp.Path() + Text("\\data\\");
         g_dataFolder = temp / Text("data");
         g_writes.clear();
     }
-    void TearDown() override { DataDir = Text(); }
-
-    Text InData(const Text& name) const { return DataDir + name; }
+    Text InData(const Text& name) const { return dataDir + name; }
 
     TempDir temp;
+    Text dataDir;
 };
 
 struct Entry {
@@ -86,7 +86,7 @@ TEST_P(Provisioning, WritesEachMissingFileInOrderAndLeavesTheRest) {
                                   : MakeFolder(InData(Gbk(entry.name))));
     }
 
-    ProvisionDataDir(DataDir, RecordingWrite);
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
 
     std::vector<std::string> expectedWrites;
     for (const char8_t* write : c.writes) expectedWrites.push_back(Gbk(write).Bytes());
@@ -127,21 +127,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolder, FirstRunReadsTheDefaultsItJustWrote) {
-    ProvisionDataDir(DataDir);
+    ProvisionDataDir(AsWide(dataDir));
 
-    const Settings settings = ReadSettings(InData(SettingsName()));
-    EXPECT_EQ(settings.password.Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
+    const Settings settings = ReadSettings(AsWide(InData(SettingsName())));
+    EXPECT_EQ(AsGbk(settings.password).Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
     EXPECT_TRUE(settings.nameShowsPassword);
 }
 
+// The one thing the system's code page decides: a Chinese Windows gets the settings file in
+// code page 936, byte for byte as always; any other one gets the same text as UTF-8 with a
+// byte-order mark, which its Notepad shows right. Both read back alike.
+TEST(DefaultSettingsFile, CodePage936OnAChineseWindowsUtf8WithMarkElsewhere) {
+    const Bytes chinese = DefaultSettingsFile(936);
+    EXPECT_EQ(Hex(std::string(chinese.data.begin(), chinese.data.end())), Hex(BytesOfHex(DefaultSettingsHex())));
+    const std::string utf8 = "\xEF\xBB\xBF" + Utf8(u8"[初始化]\r\n密码=") + BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX) +
+                             Utf8(u8"\r\n文件名带密码=真");
+    for (const unsigned codePage : {1252u, 932u, 950u, 65001u}) {
+        const Bytes file = DefaultSettingsFile(codePage);
+        EXPECT_EQ(Hex(std::string(file.data.begin(), file.data.end())), Hex(utf8)) << codePage;
+    }
+    TempDir temp;
+    for (const unsigned codePage : {936u, 1252u}) {
+        const Text path = temp / Text(std::to_string(codePage).c_str());
+        const Bytes file = DefaultSettingsFile(codePage);
+        ASSERT_TRUE(WriteWholeFile(path, std::string(file.data.begin(), file.data.end())));
+        const Settings settings = ReadSettings(AsWide(path));
+        EXPECT_EQ(AsGbk(settings.password).Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX)) << codePage;
+        EXPECT_TRUE(settings.nameShowsPassword) << codePage;
+    }
+}
+
 TEST_F(DataFolder, NoPayloadWritesNoArchiverAndAPayloadLaterDoes) {
-    ProvisionDataDir(DataDir, RecordingWrite, {});
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite, {});
 
     EXPECT_EQ(g_writes, (std::vector<std::string>{Gbk(u8"settings beside []").Bytes(),
                                                   Gbk(u8"comment beside [压缩配置.ini]").Bytes()}));
     EXPECT_EQ(ListFolder(g_dataFolder), (SettingsName() + Text("|") + CommentName()).Bytes());
 
-    ProvisionDataDir(DataDir, RecordingWrite);
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
 
     const std::optional<std::string> archiver = ReadWholeFile(InData(ArchiverName()));
     ASSERT_TRUE(archiver.has_value());
@@ -153,7 +176,7 @@ TEST_F(DataFolder, NoPayloadWritesNoArchiverAndAPayloadLaterDoes) {
 TEST_F(DataFolder, AFileNamedDataTakesItsPlace) {
     ASSERT_TRUE(WriteWholeFile(g_dataFolder, "not a folder"));
 
-    ProvisionDataDir(DataDir, RecordingWrite);
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
 
     EXPECT_TRUE(g_writes.empty());
     EXPECT_EQ(ReadWholeFile(g_dataFolder), "not a folder");
@@ -161,9 +184,9 @@ TEST_F(DataFolder, AFileNamedDataTakesItsPlace) {
 }
 
 TEST_F(DataFolder, AFolderThatCannotBeMadeLeavesNothing) {
-    DataDir = temp.Path() + Text("\\missing\\data\\");
+    dataDir = temp.Path() + Text("\\missing\\data\\");
 
-    ProvisionDataDir(DataDir, RecordingWrite);
+    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
 
     EXPECT_TRUE(g_writes.empty());
     EXPECT_EQ(ListFolder(temp.Path()), "");

@@ -12,37 +12,37 @@
 namespace {
 
 TEST(RunDir, IsTheFolderOfTheRunningExecutable) {
-    EXPECT_EQ(RunDir(), BuildPath("tests\\job"));
+    EXPECT_EQ(AsGbk(RunDir()), BuildPath("tests\\job"));
 }
 
-// A path longer than MAX_PATH, handed out the way GetModuleFileNameA does: as much as fits
+// A path longer than MAX_PATH, handed out the way GetModuleFileNameW does: as much as fits
 // with a NUL, answering the buffer size and ERROR_INSUFFICIENT_BUFFER when cut.
-const std::string kLongFolder = "C:\\" + std::string(300, 'a') + "\\" + std::string(300, 'b');
+const std::wstring kLongFolder = L"C:\\" + std::wstring(300, L'a') + L"\\" + std::wstring(300, L'b');
 
-DWORD WINAPI LongModuleFileName(HMODULE, LPSTR buffer, DWORD size) {
-    const std::string path = kLongFolder + "\\packer.exe";
+DWORD WINAPI LongModuleFileName(HMODULE, LPWSTR buffer, DWORD size) {
+    const std::wstring path = kLongFolder + L"\\packer.exe";
     if (path.size() < size) {
         path.copy(buffer, path.size());
-        buffer[path.size()] = '\0';
+        buffer[path.size()] = L'\0';
         return static_cast<DWORD>(path.size());
     }
     path.copy(buffer, size - 1);
-    buffer[size - 1] = '\0';
+    buffer[size - 1] = L'\0';
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return size;
 }
 
 TEST(RunDir, ReadsAPathLongerThanMaxPathWhole) {
     // The stand-in above must answer a cut as the platform does.
-    char small[8];
+    wchar_t small[8];
     SetLastError(0);
-    EXPECT_EQ(GetModuleFileNameA(nullptr, small, sizeof small), sizeof small);
+    EXPECT_EQ(GetModuleFileNameW(nullptr, small, 8), 8u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
 
-    EXPECT_EQ(RunDir(LongModuleFileName).Bytes(), kLongFolder);
+    EXPECT_EQ(RunDir(LongModuleFileName).units, kLongFolder);
 }
 
-DWORD WINAPI FailingModuleFileName(HMODULE, LPSTR, DWORD) { return 0; }
+DWORD WINAPI FailingModuleFileName(HMODULE, LPWSTR, DWORD) { return 0; }
 
 // Without the executable's path the job still gets a folder: the current directory, in
 // RunDir's form (no trailing backslash, also for a drive's root).
@@ -58,9 +58,9 @@ TEST(RunDir, FallsBackToTheCurrentDirectory) {
     CurrentDirectoryRestorer restorer;
 
     ASSERT_TRUE(SetCurrentDirectoryA(temp.Path().CStr()));
-    EXPECT_EQ(RunDir(FailingModuleFileName), temp.Path());
+    EXPECT_EQ(AsGbk(RunDir(FailingModuleFileName)), temp.Path());
     ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
-    EXPECT_EQ(RunDir(FailingModuleFileName).Bytes(), "C:");
+    EXPECT_EQ(RunDir(FailingModuleFileName).units, L"C:");
 }
 
 TEST(RunDir, FallbackKeepsAFolderNameEndingInATrailByteBackslash) {
@@ -72,7 +72,7 @@ TEST(RunDir, FallbackKeepsAFolderNameEndingInATrailByteBackslash) {
     ASSERT_TRUE(CreateDirectoryA(folder.CStr(), nullptr));
 
     ASSERT_TRUE(SetCurrentDirectoryA(folder.CStr()));
-    EXPECT_EQ(RunDir(FailingModuleFileName).Bytes(), folder.Bytes());
+    EXPECT_EQ(AsGbk(RunDir(FailingModuleFileName)).Bytes(), folder.Bytes());
 }
 
 }  // namespace

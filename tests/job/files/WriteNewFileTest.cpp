@@ -26,7 +26,7 @@ TEST(WriteNewFile, PutsTheWholeBlockUnderTheNameAndNothingElse) {
     TempDir temp;
     const Text path = temp / Gbk(u8"压缩配置.ini");
 
-    ASSERT_TRUE(WriteNewFile(path, AsBlock(kBlock)));
+    ASSERT_TRUE(WriteNewFile(AsWide(path), AsBlock(kBlock)));
 
     EXPECT_EQ(ReadWholeFile(path), kBlock);
     EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"压缩配置.ini").Bytes());
@@ -61,7 +61,7 @@ TEST_P(CutWrite, LeavesNeitherTheFileNorATemporaryOne) {
     TempDir temp;
     const Text path = temp / Text("Rar.exe");
 
-    EXPECT_FALSE(WriteNewFile(path, AsBlock(kBlock), GetParam().write));
+    EXPECT_FALSE(WriteNewFile(AsWide(path), AsBlock(kBlock), GetParam().write));
 
     EXPECT_EQ(ListFolder(temp.Path()), "");
 }
@@ -85,7 +85,7 @@ TEST(WriteNewFile, KeepsAFileThatAppearedMeanwhile) {
     const Text path = temp / Gbk(u8"注释.txt");
     g_rivalTarget = path;
 
-    EXPECT_FALSE(WriteNewFile(path, AsBlock(kBlock), RivalFinishesFirst));
+    EXPECT_FALSE(WriteNewFile(AsWide(path), AsBlock(kBlock), RivalFinishesFirst));
 
     EXPECT_EQ(ReadWholeFile(path), "the rival's bytes");
     EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"注释.txt").Bytes());
@@ -96,7 +96,7 @@ TEST(ReplaceWholeFile, PutsTheNewBytesInPlaceOfTheOld) {
     const Text path = temp / Gbk(u8"日志.txt");
     ASSERT_TRUE(WriteWholeFile(path, "old"));
 
-    ASSERT_TRUE(ReplaceWholeFile(path, AsBlock(kBlock)));
+    ASSERT_TRUE(ReplaceWholeFile(AsWide(path), AsBlock(kBlock)));
 
     EXPECT_EQ(ReadWholeFile(path), kBlock);
     EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"日志.txt").Bytes());
@@ -106,7 +106,7 @@ TEST(ReplaceWholeFile, MakesAMissingFile) {
     TempDir temp;
     const Text path = temp / Gbk(u8"日志.txt");
 
-    ASSERT_TRUE(ReplaceWholeFile(path, AsBlock(kBlock)));
+    ASSERT_TRUE(ReplaceWholeFile(AsWide(path), AsBlock(kBlock)));
 
     EXPECT_EQ(ReadWholeFile(path), kBlock);
 }
@@ -118,7 +118,7 @@ TEST_P(CutReplace, LeavesTheOldFileAsItWas) {
     const Text path = temp / Gbk(u8"日志.txt");
     ASSERT_TRUE(WriteWholeFile(path, "old"));
 
-    EXPECT_FALSE(ReplaceWholeFile(path, AsBlock(kBlock), GetParam().write));
+    EXPECT_FALSE(ReplaceWholeFile(AsWide(path), AsBlock(kBlock), GetParam().write));
 
     EXPECT_EQ(ReadWholeFile(path), "old");
     EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"日志.txt").Bytes());
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CutReplace, ::testing::ValuesIn(kCutWrites),
 
 TEST(WriteNewFile, FailsQuietlyWhereNoFileCanBeMade) {
     TempDir temp;
-    EXPECT_FALSE(WriteNewFile(temp / Text("missing\\Rar.exe"), AsBlock(kBlock)));
+    EXPECT_FALSE(WriteNewFile(AsWide(temp / Text("missing\\Rar.exe")), AsBlock(kBlock)));
 
     EXPECT_EQ(ListFolder(temp.Path()), "");
 }

@@ -145,7 +145,7 @@ class ExplorerMenuStart : public ::testing::Test {
 protected:
     // Removes the identity a start with the key wrote, as a folder given without one is.
     static bool RemoveFileOrNothing(const PackerFolder& copy) {
-        const Text file = copy.Data() + Text("\\") + Text(kMenuIdentityFileName);
+        const Text file = copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName);
         return !PathExists(file) || DeleteFileA(file.CStr());
     }
     void TearDown() override {
@@ -167,7 +167,7 @@ protected:
         return copy.Run({}, temp_.Path());
     }
     static std::optional<std::string> Identity(const PackerFolder& copy) {
-        return ReadWholeFile(copy.Data() + Text("\\") + Text(kMenuIdentityFileName));
+        return ReadWholeFile(copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName));
     }
 
     // The copy's entries after a start with the key: one verb of one name in each place.
@@ -429,7 +429,7 @@ TEST_F(ExplorerMenuStart, ACopiedFolderTakesEntriesOfItsOwn) {
     ASSERT_TRUE(second.Ready());
     const std::optional<std::string> identity = Identity(first);
     ASSERT_TRUE(identity);
-    ASSERT_TRUE(WriteWholeFile(second.Data() + Text("\\") + Text(kMenuIdentityFileName), *identity));
+    ASSERT_TRUE(WriteWholeFile(second.Data() + Text("\\") + GbkOf(kMenuIdentityFileName), *identity));
 
     ASSERT_EQ(Start(second, u8"右键菜单=真"), 0);
     const std::wstring secondName = ExpectEntries(second);
@@ -470,7 +470,7 @@ TEST_P(ExplorerMenuRemoval, RemovesEveryKeyOfThisCopyAndNothingElse) {
     for (const Verb& verb : VerbsRunning(Program(other)))
         otherBefore.push_back(Utf8Of(verb.place) + Shown(verb.text) + Shown(verb.icon) + Shown(verb.command));
     if (c.identityDeleted) {
-        ASSERT_TRUE(DeleteFileA((copy.Data() + Text("\\") + Text(kMenuIdentityFileName)).CStr()));
+        ASSERT_TRUE(DeleteFileA((copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName)).CStr()));
     }
 
     ASSERT_EQ(Start(copy, c.lines), 0);
@@ -527,9 +527,9 @@ LSTATUS WINAPI CountedDeleteKey(HKEY key, LPCWSTR subkey) {
     ++writes;
     return Real<decltype(&RegDeleteKeyW)>(deleteKeyHook)(key, subkey);
 }
-BOOL WINAPI CountedMoveFile(LPCSTR from, LPCSTR to, DWORD flags) {
+BOOL WINAPI CountedMoveFile(LPCWSTR from, LPCWSTR to, DWORD flags) {
     ++writes;
-    return Real<decltype(&MoveFileExA)>(moveFileHook)(from, to, flags);
+    return Real<decltype(&MoveFileExW)>(moveFileHook)(from, to, flags);
 }
 
 // Wine's registry keeps a key's last-write time when a value is set to what it holds, so the
@@ -544,7 +544,7 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     const ImportHook createKey("advapi32.dll", "RegCreateKeyExW", reinterpret_cast<void*>(&CountedCreateKey));
     const ImportHook deleteTree("advapi32.dll", "RegDeleteTreeW", reinterpret_cast<void*>(&CountedDeleteTree));
     const ImportHook deleteKey("advapi32.dll", "RegDeleteKeyW", reinterpret_cast<void*>(&CountedDeleteKey));
-    const ImportHook moveFile("kernel32.dll", "MoveFileExA", reinterpret_cast<void*>(&CountedMoveFile));
+    const ImportHook moveFile("kernel32.dll", "MoveFileExW", reinterpret_cast<void*>(&CountedMoveFile));
     for (const ImportHook* hook : {&setValue, &createKey, &deleteTree, &deleteKey, &moveFile})
         ASSERT_TRUE(hook->Installed());
     setValueHook = &setValue;
@@ -556,10 +556,10 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     for (const bool wanted : {true, false}) {
         SCOPED_TRACE(wanted ? "with the key" : "without it");
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(wanted, program, dataDir), MenuChange::Changed);
+        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir)), MenuChange::Changed);
         EXPECT_GT(writes, 0);
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(wanted, program, dataDir), MenuChange::Unchanged);
+        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir)), MenuChange::Unchanged);
         EXPECT_EQ(writes, 0);
     }
     EXPECT_TRUE(VerbsRunning(Program(copy)).empty());

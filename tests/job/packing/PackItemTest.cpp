@@ -53,7 +53,7 @@ protected:
         const Text text = Gbk(u8"[初始化]\r\n密码=") + Gbk(password) + Gbk(u8"\r\n文件名带密码=") +
                           Gbk(nameShowsPassword) + Text("\r\n") + Gbk(moreLines);
         ASSERT_TRUE(WriteWholeFile(data_ + Gbk(u8"\\压缩配置.ini"), text.Bytes()));
-        settings_ = ReadSettings(data_ + Gbk(u8"\\压缩配置.ini"));
+        settings_ = ReadSettings(AsWide(data_ + Gbk(u8"\\压缩配置.ini")));
     }
     bool SetRecorderExit(const std::string& content) const {
         return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), content);
@@ -62,7 +62,7 @@ protected:
     PackOutcome Pack(const std::wstring& path) const {
         const std::optional<DroppedItem> item = PackableItem(WideText{path});
         EXPECT_NE(item, std::nullopt);
-        return item ? PackItem(*item, data_ + Text("\\"), settings_) : PackOutcome();
+        return item ? PackItem(*item, AsWide(data_ + Text("\\")), settings_) : PackOutcome();
     }
     std::optional<std::vector<std::wstring>> Recorded() const { return ReadRecordedArgs(data_); }
 
@@ -130,7 +130,9 @@ TEST_F(PackItemInProcess, PublishedArchiveHoldsTheFolderAndTheComment) {
 
 // A folder code page 936 cannot write: the archiver runs in it, with relative names and the
 // item in a list file, and the current folder is the test's own again afterwards.
-TEST_F(PackItemInProcess, RunsTheArchiverInAFolderCodePage936CannotHold) {
+// A folder and an item that code page 936 cannot name are named on the archiver's UTF-16 line
+// as any others: full paths, no list file, and the archiver runs where the program was started.
+TEST_F(PackItemInProcess, NamesAFolderCodePage936CannotHoldOnTheLine) {
     const std::wstring folder = WideOfGbk(items_) + L"\\" + Wide(u8"🎉");
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     const std::wstring item = folder + L"\\" + Wide(u8"한.txt");
@@ -144,9 +146,11 @@ TEST_F(PackItemInProcess, RunsTheArchiverInAFolderCodePage936CannotHold) {
     EXPECT_EQ(Utf8Of(outcome.archive->units), Utf8Of(folder + Wide(u8"\\한（密码：38wf）.rar")));
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
-    ASSERT_EQ(recorded->size(), 16u) << ShownArguments(recorded);
-    EXPECT_EQ((*recorded)[10].rfind(L"~packer-", 0), 0u) << Utf8Of((*recorded)[10]);
-    EXPECT_EQ(recorded->at(13), L"-scfl");
+    ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);
+    EXPECT_EQ(Utf8Of((*recorded)[10]).rfind(Utf8Of(folder + L"\\~packer-"), 0), 0u) << Utf8Of((*recorded)[10]);
+    EXPECT_EQ(Utf8Of(recorded->at(11)), Utf8Of(item));
+    EXPECT_EQ(Utf8Of(recorded->at(14)), Utf8Of(item));
+    EXPECT_EQ(std::count(recorded->begin(), recorded->end(), L"-scfl"), 0);
     EXPECT_EQ(ListFolderWide(folder), Sorted({Wide(u8"한.txt"), Wide(u8"한（密码：38wf）.rar")}));
     EXPECT_EQ(CurrentFolderNow(), current);
 }

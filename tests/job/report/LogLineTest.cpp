@@ -106,22 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
                  u8"\t退出码：9009\r\n"},
         LineCase{"ArchiverMissingAtTheRun", kItem, 9009u, nullptr, 0, W::Unstated, false, {},
                  u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：找不到压缩程序 data\\Rar.exe\t退出码：9009\r\n"},
-        LineCase{"PasswordNotHeld", kItem, std::nullopt, nullptr, 0, W::PasswordNotHeld, false, {},
-                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：密码含有代码页 936（GBK）无法表示的字符\t退出码：无\r\n"},
+        // The one refusal of a password left: a character no file name can hold, in the name.
+        LineCase{"PasswordNotInName", kItem, std::nullopt, nullptr, 0, W::PasswordNotInName, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），"
+                 u8"不能放进压缩包的名字（请改密码，或设置 文件名带密码=假）\t退出码：无\r\n"},
         LineCase{"SeveralItems", kItem, std::nullopt, nullptr, 0, W::SeveralItems, false, {},
                  u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：一次拖入了多个文件或文件夹（要逐个压缩，请设置 "
                  u8"多项分别压缩=真）\t退出码：无\r\n"},
         LineCase{"IgnoredSettings", kItem, 0u, L"D:\\Work\\\x62A5\x544A.rar", 0, W::Unstated, false,
-                 {IgnoredSetting{Gbk(u8"分卷大小"), Text("abc"), IgnoredBecause::NotASize},
-                  IgnoredSetting{Gbk(u8"恢复记录"), Text("50"), IgnoredBecause::NotAPercent},
-                  IgnoredSetting{Gbk(u8"排除"), Text(), IgnoredBecause::NotCodePage936},
-                  IgnoredSetting{Gbk(u8"日志"), Gbk(u8"是"), IgnoredBecause::NotYesOrNo}},
+                 {IgnoredSetting{WideText{L"分卷大小"}, WideText{L"abc"}, IgnoredBecause::NotASize},
+                  IgnoredSetting{WideText{L"恢复记录"}, WideText{L"50"}, IgnoredBecause::NotAPercent},
+                  // A value in any script is shown as it was read.
+                  IgnoredSetting{WideText{L"压缩方式"}, WideText{L"빠른 🎉"}, IgnoredBecause::NotAMethod},
+                  IgnoredSetting{WideText{L"日志"}, WideText{L"是"}, IgnoredBecause::NotYesOrNo}},
                  u8"D:\\Work\\报告.txt\t压缩包：报告.rar\t完成\t退出码：0\t已忽略的设置：分卷大小=abc（应为带 k、m 或 g "
-                 u8"的整数，例如 4g）；恢复记录=50（应为 1 到 10 的整数）；排除（含有代码页 936（GBK）无法表示的字符）；"
+                 u8"的整数，例如 4g）；恢复记录=50（应为 1 到 10 的整数）；压缩方式=빠른 🎉（应为 标准、最快、存储 或 最大）；"
                  u8"日志=是（只有“真”表示是）\r\n"},
         // Sixty-four characters are shown, a tab would split the line into fields.
         LineCase{"LongValueCut", kItem, 0u, L"D:\\Work\\\x62A5\x544A.rar", 0, W::Unstated, false,
-                 {IgnoredSetting{Gbk(u8"分卷大小"), Gbk(u8"大\t") + Text(std::string(70, 'x')), IgnoredBecause::NotASize}},
+                 {IgnoredSetting{WideText{L"分卷大小"}, WideText{L"大\t" + std::wstring(70, L'x')}, IgnoredBecause::NotASize}},
                  u8"D:\\Work\\报告.txt\t压缩包：报告.rar\t完成\t退出码：0\t已忽略的设置：分卷大小=大 " +
                      std::u8string(62, u8'x') + u8"…（应为带 k、m 或 g 的整数，例如 4g）\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -67,8 +67,8 @@ protected:
 };
 
 TEST_F(LogFile, FirstLineMakesTheLogAndLeavesNoOtherFile) {
-    ASSERT_TRUE(AppendToLog(log_, B("first\r\n")));
-    ASSERT_TRUE(AppendToLog(log_, B("second\r\n")));
+    ASSERT_TRUE(AppendToLog(AsWide(log_), B("first\r\n")));
+    ASSERT_TRUE(AppendToLog(AsWide(log_), B("second\r\n")));
 
     EXPECT_EQ(ReadWholeFile(log_), kMark + "first\r\nsecond\r\n");
     EXPECT_EQ(ListFolder(temp_.Path()), Gbk(u8"日志.txt").Bytes());
@@ -81,7 +81,7 @@ TEST_F(LogFile, StaysUnderOneMegabyte) {
     ASSERT_TRUE(WriteWholeFile(log_, old));
     const std::string line = "the newest line, which is longer than any old one\r\n";
 
-    ASSERT_TRUE(AppendToLog(log_, B(line)));
+    ASSERT_TRUE(AppendToLog(AsWide(log_), B(line)));
 
     const std::string log = ReadWholeFile(log_).value_or("");
     EXPECT_LT(log.size(), kLogLimitBytes);
@@ -102,7 +102,7 @@ TEST_F(LogFile, WritersAtTheSameTimeLoseNoLine) {
     for (int w = 0; w < kWriters; ++w)
         writers.emplace_back([&, w] {
             for (int i = 0; i < kLinesEach; ++i)
-                if (!AppendToLog(log_, B("writer " + std::to_string(w) + " line " + std::to_string(i) + "\r\n")))
+                if (!AppendToLog(AsWide(log_), B("writer " + std::to_string(w) + " line " + std::to_string(i) + "\r\n")))
                     ++failed;
         });
     for (std::thread& writer : writers) writer.join();
@@ -126,7 +126,7 @@ TEST_F(LogFile, WritersAtTheSameTimeLoseNoLine) {
 
 // The lock is honoured: while another holds it, the line waits; once it is free, it goes in.
 TEST_F(LogFile, WaitsForTheLockHolder) {
-    ASSERT_TRUE(AppendToLog(log_, B("first\r\n")));
+    ASSERT_TRUE(AppendToLog(AsWide(log_), B("first\r\n")));
     UniqueFileHandle held(CreateFileA((log_ + Text(".lock")).CStr(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
                                       OPEN_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     ASSERT_TRUE(held);
@@ -136,7 +136,7 @@ TEST_F(LogFile, WaitsForTheLockHolder) {
     });
 
     const DWORD start = GetTickCount();
-    const bool appended = AppendToLog(log_, B("second\r\n"));
+    const bool appended = AppendToLog(AsWide(log_), B("second\r\n"));
     const DWORD waited = GetTickCount() - start;
     release.join();
 
@@ -148,13 +148,13 @@ TEST_F(LogFile, WaitsForTheLockHolder) {
 // A log an editor holds open without sharing it cannot be read: it is left as it is rather
 // than replaced by the new line alone.
 TEST_F(LogFile, LogThatCannotBeReadIsLeftAsItIs) {
-    ASSERT_TRUE(AppendToLog(log_, B("first\r\n")));
+    ASSERT_TRUE(AppendToLog(AsWide(log_), B("first\r\n")));
     {
         const UniqueFileHandle editor(
             CreateFileA(log_.CStr(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(editor);
 
-        EXPECT_FALSE(AppendToLog(log_, B("second\r\n")));
+        EXPECT_FALSE(AppendToLog(AsWide(log_), B("second\r\n")));
     }
     EXPECT_EQ(ReadWholeFile(log_), kMark + "first\r\n");
     EXPECT_EQ(ListFolder(temp_.Path()), Gbk(u8"日志.txt").Bytes());

@@ -33,9 +33,9 @@ TEST_P(ReadSettingsTable, ReadsTheValuesAsTheyStand) {
         ASSERT_TRUE(WriteWholeFile(path, c.file));
     }
 
-    const Settings settings = ReadSettings(path);
+    const Settings settings = ReadSettings(AsWide(path));
 
-    EXPECT_EQ(settings.password.Bytes(), c.password);
+    EXPECT_EQ(AsGbk(settings.password).Bytes(), c.password);
     EXPECT_EQ(settings.nameShowsPassword, c.nameShowsPassword);
 }
 
@@ -167,7 +167,7 @@ std::string Saved(const std::u8string& file, Encoding encoding) {
 Settings ReadSaved(const TempDir& temp, const std::u8string& file, Encoding encoding) {
     const Text path = temp / SettingsName();
     EXPECT_TRUE(WriteWholeFile(path, Saved(file, encoding)));
-    return ReadSettings(path);
+    return ReadSettings(AsWide(path));
 }
 
 struct SameSettingsCase {
@@ -189,9 +189,8 @@ TEST_P(SettingsInEveryEncoding, ReadTheSame) {
 
     const Settings settings = ReadSaved(temp, c.file, encoding);
 
-    EXPECT_EQ(Hex(settings.password.Bytes()), Hex(Gbk(c.password.c_str()).Bytes()));
+    EXPECT_EQ(Hex(Utf8Of(settings.password.units)), Hex(Utf8(c.password.c_str())));
     EXPECT_EQ(settings.nameShowsPassword, c.nameShowsPassword);
-    EXPECT_TRUE(settings.passwordFits);
 }
 
 std::u8string Repeated(const std::u8string& part, int count) {
@@ -235,20 +234,19 @@ TEST_P(OptionalKeysInEveryEncoding, ReadTheSame) {
     const Settings settings = ReadSaved(temp, file, GetParam());
 
     EXPECT_TRUE(settings.separateItems);
-    EXPECT_EQ(settings.volumeSize.Bytes(), "1950m");
+    EXPECT_EQ(settings.volumeSize.units, L"1950m");
     EXPECT_EQ(settings.recoveryPercent, 3) << "read as 3%";
     ASSERT_EQ(settings.excludeMasks.size(), 3u) << "; and ； inside the value kept";
-    EXPECT_EQ(Hex(settings.excludeMasks[0].Bytes()), Hex("Thumbs.db"));
-    EXPECT_EQ(Hex(settings.excludeMasks[1].Bytes()), Hex(Gbk(u8"临时 文件.tmp").Bytes()));
-    EXPECT_EQ(Hex(settings.excludeMasks[2].Bytes()), Hex("*.bak"));
+    EXPECT_EQ(settings.excludeMasks[0].units, L"Thumbs.db");
+    EXPECT_EQ(settings.excludeMasks[1].units, L"临时 文件.tmp");
+    EXPECT_EQ(settings.excludeMasks[2].units, L"*.bak");
     EXPECT_FALSE(settings.testAfterPacking) << "a key of another section";
     EXPECT_TRUE(settings.log);
     EXPECT_TRUE(settings.progress);
-    EXPECT_EQ(Hex(settings.outputFolder.Bytes()), Hex(Gbk(u8"..\\压缩 包").Bytes()));
-    EXPECT_TRUE(settings.outputFolderFits);
+    EXPECT_EQ(settings.outputFolder.units, L"..\\压缩 包");
     EXPECT_TRUE(settings.explorerMenu);
     EXPECT_EQ(settings.ignored.size(), 0u) << "every value fits and is valid";
-    EXPECT_EQ(settings.password.Bytes(), "38wf");
+    EXPECT_EQ(settings.password.units, L"38wf");
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeysInEveryEncoding,
@@ -256,72 +254,69 @@ INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeysInEveryEncoding,
                                            Encoding::Utf16LeWithMark, Encoding::Utf16BeWithMark),
                          [](const auto& info) { return EncodingName(info.param); });
 
-// An exclusion that code page 936 cannot hold would reach the archiver with "?", a wildcard.
-class OptionalKeyCodePage936CannotHold : public ::testing::TestWithParam<Encoding> {};
+// A value that code page 936 cannot hold is read as any other: the archiver's line is UTF-16.
+class OptionalKeyOutsideCodePage936 : public ::testing::TestWithParam<Encoding> {};
 
-TEST_P(OptionalKeyCodePage936CannotHold, DoesNotFitAndLeavesTheOthersAlone) {
+TEST_P(OptionalKeyOutsideCodePage936, IsTakenAsWritten) {
     TempDir temp;
 
     const Settings settings =
         ReadSaved(temp, u8"[初始化]\r\n密码=38wf\r\n排除=한.txt;Thumbs.db\r\n日志=真\r\n", GetParam());
 
-    ASSERT_EQ(settings.ignored.size(), 1u);
-    EXPECT_EQ(settings.ignored[0].key, Gbk(u8"排除"));
-    EXPECT_EQ(settings.ignored[0].reason, IgnoredBecause::NotCodePage936);
-    EXPECT_EQ(settings.ignored[0].value, Text());
-    EXPECT_TRUE(settings.excludeMasks.empty());
+    EXPECT_TRUE(settings.ignored.empty());
+    ASSERT_EQ(settings.excludeMasks.size(), 2u);
+    EXPECT_EQ(settings.excludeMasks[0].units, L"한.txt");
+    EXPECT_EQ(settings.excludeMasks[1].units, L"Thumbs.db");
     EXPECT_TRUE(settings.log);
-    EXPECT_TRUE(settings.passwordFits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeyCodePage936CannotHold,
+INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeyOutsideCodePage936,
                          ::testing::Values(Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Utf16LeWithMark,
                                            Encoding::Utf16BeWithMark),
                          [](const auto& info) { return EncodingName(info.param); });
 
-// A password code page 936 cannot hold would reach the archiver as a best fit or "?".
-struct UnheldCase {
+// A password in any script is read exactly, surrogate pairs and letters whose best fit in code
+// page 936 is another letter (À, not A) included.
+struct ScriptCase {
     const char* name;
     const char8_t* password;
 };
 
-void PrintTo(const UnheldCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
 
-class PasswordCodePage936CannotHold
-    : public ::testing::TestWithParam<std::tuple<UnheldCase, Encoding>> {};
+class PasswordOutsideCodePage936 : public ::testing::TestWithParam<std::tuple<ScriptCase, Encoding>> {};
 
-TEST_P(PasswordCodePage936CannotHold, DoesNotFit) {
+TEST_P(PasswordOutsideCodePage936, IsReadExactly) {
     const auto& [c, encoding] = GetParam();
     TempDir temp;
 
     const Settings settings =
         ReadSaved(temp, u8"[初始化]\r\n密码=" + std::u8string(c.password) + u8"\r\n文件名带密码=真\r\n", encoding);
 
-    EXPECT_FALSE(settings.passwordFits) << Hex(settings.password.Bytes());
+    EXPECT_EQ(settings.password.units, Wide(c.password));
     EXPECT_TRUE(settings.nameShowsPassword);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PasswordCodePage936CannotHold,
-    ::testing::Combine(::testing::Values(UnheldCase{"Hangul", u8"한글"},
-                                         UnheldCase{"ChineseThenHangul", u8"密码한"},
-                                         UnheldCase{"EmojiSurrogatePair", u8"🎉"},
-                                         // Code page 936 lacks À; its best fit, A, must not pass either.
-                                         UnheldCase{"LetterWithBestFit", u8"Àb"}),
+    Cases, PasswordOutsideCodePage936,
+    ::testing::Combine(::testing::Values(ScriptCase{"Hangul", u8"한글"},
+                                         ScriptCase{"ChineseThenHangul", u8"密码한"},
+                                         ScriptCase{"EmojiSurrogatePair", u8"🎉"},
+                                         ScriptCase{"LetterWithBestFit", u8"Àb"}),
                        ::testing::Values(Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Utf16LeWithMark,
                                          Encoding::Utf16BeWithMark)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + EncodingName(std::get<1>(info.param));
     });
 
-TEST(ReadSettings, MalformedUtf8InThePasswordDoesNotFit) {
+TEST(ReadSettings, MalformedUtf8InThePasswordReadsAsTheReplacementCharacter) {
     TempDir temp;
     const Text path = temp / SettingsName();
-    // FF is no UTF-8 byte; it reads as U+FFFD, which code page 936 lacks.
+    // FF is no UTF-8 byte; it reads as U+FFFD, as the platform decodes it.
     const std::u8string file = u8"[初始化]\r\n密码=a";
     ASSERT_TRUE(WriteWholeFile(path, "\xEF\xBB\xBF" + std::string(file.begin(), file.end()) + "\xFF" + "b"));
 
-    EXPECT_FALSE(ReadSettings(path).passwordFits);
+    EXPECT_EQ(ReadSettings(AsWide(path)).password.units, L"a\uFFFDb");
 }
 
 TEST(ReadSettings, NameFlagCodePage936CannotHoldIsNotYes) {
@@ -331,8 +326,7 @@ TEST(ReadSettings, NameFlagCodePage936CannotHoldIsNotYes) {
 
     EXPECT_FALSE(settings.nameShowsPassword);
     EXPECT_TRUE(settings.ignored.empty()) << "the name rule is never listed";
-    EXPECT_EQ(settings.password.Bytes(), "abc");
-    EXPECT_TRUE(settings.passwordFits);
+    EXPECT_EQ(settings.password.units, L"abc");
 }
 
 }  // namespace

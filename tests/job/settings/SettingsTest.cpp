@@ -13,38 +13,50 @@
 
 namespace {
 
-SettingText Value(const char8_t* utf8) { return SettingText{Gbk(utf8), true}; }
-const SettingText kNotHeld{Text(), false};
+WideText Value(const char8_t* utf8) { return WideText{Wide(utf8)}; }
 
 // The texts a case reads, each under its key's name as the settings file spells it; a key
 // not named reads as absent.
-using Texts = std::vector<std::pair<const char8_t*, SettingText>>;
+using Texts = std::vector<std::pair<const char8_t*, WideText>>;
 
-std::string Shown(const std::vector<Text>& texts) {
+std::string Shown(const std::vector<WideText>& texts) {
     std::string shown;
-    for (const Text& text : texts) shown += "[" + text.Bytes() + "]";
+    for (const WideText& text : texts) {
+        shown += "[";
+        shown += Utf8Of(text.units);
+        shown += "]";
+    }
     return shown;
 }
 
 // "<key>=<value>:<reason>" for each ignored value, in order.
 std::string Shown(const std::vector<IgnoredSetting>& ignored) {
-    static const char* const kReasons[] = {"NotYesOrNo", "NotASize", "NotAPercent", "NotAMethod", "NotCodePage936"};
+    static const char* const kReasons[] = {"NotYesOrNo", "NotASize", "NotAPercent", "NotAMethod"};
     std::string shown;
-    for (const IgnoredSetting& setting : ignored)
-        shown += "[" + setting.key.Bytes() + "=" + setting.value.Bytes() + ":" +
-                 kReasons[static_cast<int>(setting.reason)] + "]";
+    for (const IgnoredSetting& setting : ignored) {
+        shown += "[";
+        shown += Utf8Of(setting.key.units);
+        shown += "=";
+        shown += Utf8Of(setting.value.units);
+        shown += ":";
+        shown += kReasons[static_cast<int>(setting.reason)];
+        shown += "]";
+    }
     return shown;
 }
 
 std::string Ignored(const char8_t* key, const char8_t* value, const char* reason) {
-    return "[" + Gbk(key).Bytes() + "=" + Gbk(value).Bytes() + ":" + reason + "]";
+    std::string shown = "[";
+    shown += Utf8(key);
+    shown += "=";
+    shown += Utf8(value);
+    return shown + ":" + reason + "]";
 }
 
 // What a case asks for: a column per key of kSettingKeys, each at its default unless the
 // case says otherwise.
 struct Asks {
     const char8_t* password = u8"";
-    bool passwordFits = true;
     bool nameShowsPassword = false;
     bool separateItems = false;
     const char* volumeSize = "";
@@ -55,7 +67,6 @@ struct Asks {
     bool log = false;
     bool progress = false;
     const char8_t* outputFolder = u8"";
-    bool outputFolderFits = true;
     bool explorerMenu = false;
 };
 static_assert(std::size(kSettingKeys) == 12, "a new key gets its column in Asks, its assertion and its cases");
@@ -72,39 +83,37 @@ class SettingsTable : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
     const SettingsCase& c = GetParam();
-    std::vector<Text> asked;
+    std::vector<std::wstring> asked;
 
-    const Settings settings = CheckSettings([&](const char* key) {
-        asked.push_back(Text(key));
+    const Settings settings = CheckSettings([&](const wchar_t* key) {
+        asked.push_back(key);
         for (const auto& [name, text] : c.texts)
-            if (Gbk(name) == Text(key)) return text;
-        return SettingText{};
+            if (Wide(name) == key) return text;
+        return WideText{};
     });
 
     for (const auto& [name, text] : c.texts)
-        EXPECT_NE(std::find(asked.begin(), asked.end(), Gbk(name)), asked.end()) << "no key reads the text given";
+        EXPECT_NE(std::find(asked.begin(), asked.end(), Wide(name)), asked.end()) << "no key reads the text given";
     const Asks& a = c.asks;
-    EXPECT_EQ(settings.password, Gbk(a.password));
-    EXPECT_EQ(settings.passwordFits, a.passwordFits);
+    EXPECT_EQ(Utf8Of(settings.password.units), Utf8(a.password));
     EXPECT_EQ(settings.nameShowsPassword, a.nameShowsPassword);
     EXPECT_EQ(settings.separateItems, a.separateItems);
-    EXPECT_EQ(settings.volumeSize.Bytes(), a.volumeSize);
+    EXPECT_EQ(Utf8Of(settings.volumeSize.units), a.volumeSize);
     EXPECT_EQ(settings.recoveryPercent, a.recoveryPercent);
-    std::vector<Text> masks;
+    std::vector<WideText> masks;
     for (const char8_t* mask : a.excludeMasks)
-        if (mask) masks.push_back(Gbk(mask));
+        if (mask) masks.push_back(Value(mask));
     EXPECT_EQ(Shown(settings.excludeMasks), Shown(masks));
     EXPECT_EQ(settings.testAfterPacking, a.testAfterPacking);
     EXPECT_EQ(settings.compression, a.compression);
     EXPECT_EQ(settings.log, a.log);
     EXPECT_EQ(settings.progress, a.progress);
     EXPECT_EQ(Shown(settings.ignored), c.ignored);
-    EXPECT_EQ(settings.outputFolder, Gbk(a.outputFolder));
-    EXPECT_EQ(settings.outputFolderFits, a.outputFolderFits);
+    EXPECT_EQ(Utf8Of(settings.outputFolder.units), Utf8(a.outputFolder));
     EXPECT_EQ(settings.explorerMenu, a.explorerMenu);
 }
 
-Texts Only(const char8_t* key, SettingText text) { return {{key, text}}; }
+Texts Only(const char8_t* key, WideText text) { return {{key, text}}; }
 
 Texts AllSet() {
     return {{u8"密码", Value(u8"38wf")},
@@ -122,17 +131,17 @@ Texts AllSet() {
 }
 
 Texts AllInvalid() {
-    return {{u8"密码", kNotHeld},
+    return {{u8"密码", Value(u8"비밀번호🎉")},
             {u8"文件名带密码", Value(u8"是")},
             {u8"多项分别压缩", Value(u8"是")},
             {u8"分卷大小", Value(u8"abc")},
             {u8"恢复记录", Value(u8"50")},
-            {u8"排除", kNotHeld},
+            {u8"排除", Value(u8"한국어 자료")},
             {u8"压缩后测试", Value(u8"1")},
             {u8"压缩方式", Value(u8"-m0")},
             {u8"日志", Value(u8"yes")},
             {u8"进度提示", Value(u8"on")},
-            {u8"输出文件夹", kNotHeld},
+            {u8"输出文件夹", Value(u8"D:\\압축 파일")},
             {u8"右键菜单", Value(u8"开")}};
 }
 
@@ -155,25 +164,28 @@ INSTANTIATE_TEST_SUITE_P(
                       .explorerMenu = true},
                      ""},
         // Each checked key that is not valid is listed, in the order of the keys; the password,
-        // the name rule and the output folder never are.
-        SettingsCase{"AllInvalid", AllInvalid(), {.passwordFits = false, .outputFolderFits = false},
+        // the name rule and the output folder never are. Characters code page 936 lacks are
+        // taken as any others: the password, the mask and the folder as read.
+        SettingsCase{"AllInvalid", AllInvalid(),
+                     {.password = u8"비밀번호🎉", .excludeMasks = {u8"한국어 자료"}, .outputFolder = u8"D:\\압축 파일"},
                      Ignored(u8"多项分别压缩", u8"是", "NotYesOrNo") + Ignored(u8"分卷大小", u8"abc", "NotASize") +
-                         Ignored(u8"恢复记录", u8"50", "NotAPercent") + Ignored(u8"排除", u8"", "NotCodePage936") +
+                         Ignored(u8"恢复记录", u8"50", "NotAPercent") +
                          Ignored(u8"压缩后测试", u8"1", "NotYesOrNo") + Ignored(u8"压缩方式", u8"-m0", "NotAMethod") +
                          Ignored(u8"日志", u8"yes", "NotYesOrNo") +
                          Ignored(u8"进度提示", u8"on", "NotYesOrNo") + Ignored(u8"右键菜单", u8"开", "NotYesOrNo")},
-        // The password is taken as it stands; one code page 936 cannot hold does not fit.
+        // The password is taken as it stands, in any script.
         SettingsCase{"PasswordAsRead", Only(u8"密码", Value(u8"新密码#1")), {.password = u8"新密码#1"}, ""},
-        SettingsCase{"PasswordNotHeld", Only(u8"密码", kNotHeld), {.passwordFits = false}, ""},
+        SettingsCase{"PasswordOutsideCodePage936", Only(u8"密码", Value(u8"한국🎉")), {.password = u8"한국🎉"}, ""},
         // The name shows the password only with 真; any other value is a quiet no.
         SettingsCase{"NameShowsPassword", Only(u8"文件名带密码", Value(u8"真")), {.nameShowsPassword = true}, ""},
         SettingsCase{"NameWithoutPassword", Only(u8"文件名带密码", Value(u8"假")), {}, ""},
         SettingsCase{"NameRuleOtherValueIsNo", Only(u8"文件名带密码", Value(u8"是")), {}, ""},
-        SettingsCase{"NameRuleNotHeldIsNo", Only(u8"文件名带密码", kNotHeld), {}, ""},
+        SettingsCase{"NameRuleOutsideCodePage936IsNo", Only(u8"文件名带密码", Value(u8"참")), {}, ""},
         // 假 is a plain no, not worth a word in the log.
         SettingsCase{"NoIsNo", Only(u8"多项分别压缩", Value(u8"假")), {}, ""},
         SettingsCase{"YesTwiceIsNotYes", Only(u8"日志", Value(u8"真真")), {}, Ignored(u8"日志", u8"真真", "NotYesOrNo")},
-        SettingsCase{"YesNotHeld", Only(u8"压缩后测试", kNotHeld), {}, Ignored(u8"压缩后测试", u8"", "NotCodePage936")},
+        SettingsCase{"YesOutsideCodePage936", Only(u8"压缩后测试", Value(u8"예")), {},
+                     Ignored(u8"压缩后测试", u8"예", "NotYesOrNo")},
         // Sizes: k, m, g in either case, as the archiver's binary units; an optional b.
         SettingsCase{"SizeMegabytes", Only(u8"分卷大小", Value(u8"1950m")), {.volumeSize = "1950m"}, ""},
         SettingsCase{"SizeKilobytes", Only(u8"分卷大小", Value(u8"100k")), {.volumeSize = "100k"}, ""},
@@ -193,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"SizeSwitch", Only(u8"分卷大小", Value(u8"-df")), {}, Ignored(u8"分卷大小", u8"-df", "NotASize")},
         SettingsCase{"SizeChineseUnit", Only(u8"分卷大小", Value(u8"4吉")), {},
                      Ignored(u8"分卷大小", u8"4吉", "NotASize")},
-        SettingsCase{"SizeNotHeld", Only(u8"分卷大小", kNotHeld), {}, Ignored(u8"分卷大小", u8"", "NotCodePage936")},
+        SettingsCase{"SizeOutsideCodePage936", Only(u8"分卷大小", Value(u8"4기가")), {},
+                     Ignored(u8"分卷大小", u8"4기가", "NotASize")},
         // Recovery record: 1 to 10, optionally with a percent sign.
         SettingsCase{"PercentOne", Only(u8"恢复记录", Value(u8"1")), {.recoveryPercent = 1}, ""},
         SettingsCase{"PercentTen", Only(u8"恢复记录", Value(u8"10")), {.recoveryPercent = 10}, ""},
@@ -215,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {.excludeMasks = {u8"Thumbs.db", u8"*.tmp", u8"desktop.ini"}}, ""},
         SettingsCase{"MaskInnerBlanksKept", Only(u8"排除", Value(u8"my notes.txt")),
                      {.excludeMasks = {u8"my notes.txt"}}, ""},
-        // 東 乛 淺 end in 7C, 5E, 5C; no trail byte is a semicolon, but the walk is by characters.
+        // 東 乛 淺 end in 7C, 5E, 5C in code page 936; read as characters, none is a separator.
         SettingsCase{"MasksOfChineseNames", Only(u8"排除", Value(u8"東乛淺.txt；临时\\")),
                      {.excludeMasks = {u8"東乛淺.txt", u8"临时\\"}}, ""},
         SettingsCase{"HostileMasksStayMasks", Only(u8"排除", Value(u8"-df;a\"&echo x>pwned.txt&\";%PATH%;@")),
@@ -229,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"WayNumber", Only(u8"压缩方式", Value(u8"5")), {}, Ignored(u8"压缩方式", u8"5", "NotAMethod")},
         SettingsCase{"WayWithMore", Only(u8"压缩方式", Value(u8"最快 -df")), {},
                      Ignored(u8"压缩方式", u8"最快 -df", "NotAMethod")},
-        SettingsCase{"WayNotHeld", Only(u8"压缩方式", kNotHeld), {}, Ignored(u8"压缩方式", u8"", "NotCodePage936")},
+        SettingsCase{"WayOutsideCodePage936", Only(u8"压缩方式", Value(u8"빠름")), {},
+                     Ignored(u8"压缩方式", u8"빠름", "NotAMethod")},
         // The icon asks for nothing of the packing; a value it cannot take is named under it.
         SettingsCase{"ProgressYes", Only(u8"进度提示", Value(u8"真")), {.progress = true}, ""},
         SettingsCase{"ProgressOtherValue", Only(u8"进度提示", Value(u8"1")), {},
@@ -237,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 输出文件夹 is kept as written: its variables and relative forms are read when packing.
         SettingsCase{"OutputFolderAsWritten", Only(u8"输出文件夹", Value(u8"%USERPROFILE%\\压缩包")),
                      {.outputFolder = u8"%USERPROFILE%\\压缩包"}, ""},
-        // Not ignored as the others are: an archive beside the item would be in the wrong place.
-        SettingsCase{"OutputFolderNotHeld", Only(u8"输出文件夹", kNotHeld), {.outputFolderFits = false}, ""},
+        SettingsCase{"OutputFolderOutsideCodePage936", Only(u8"输出文件夹", Value(u8"%USERPROFILE%\\압축")),
+                     {.outputFolder = u8"%USERPROFILE%\\압축"}, ""},
         // The menu key asks for nothing of the packing; a value it cannot take is named under it.
         SettingsCase{"MenuYes", Only(u8"右键菜单", Value(u8"真")), {.explorerMenu = true}, ""},
         SettingsCase{"MenuOtherValue", Only(u8"右键菜单", Value(u8"开")), {},

@@ -1,0 +1,232 @@
+// packer.exe on a system of another language: the same program, run by CTest under code page
+// 936 (Chinese), 1252 (English) and 932 (Japanese), must write the same data folder, pack the
+// same archives and show the same texts. The test itself reaches every file by its UTF-16
+// name, so that it reads what is there whatever the system's code page.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job/report/ProgressTexts.h"
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/PackerFolder.h"
+#include "support/Process.h"
+#include "support/TempDir.h"
+#include "support/Unrar.h"
+
+namespace {
+
+// The code page CTest asked for (PACKER_EXPECTED_ACP), 936 when it asked for none.
+unsigned ExpectedCodePage() {
+    const char* value = std::getenv("PACKER_EXPECTED_ACP");
+    return value && *value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : 936u;
+}
+
+std::string Bytes(const char8_t* utf8) { return Utf8(utf8); }
+
+bool PathExistsWide(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+class CodePages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Wine takes the code page from the locale of each process; a prefix made under
+        // another locale must not decide it.
+        std::printf("GetACP() = %u, GetOEMCP() = %u\n", GetACP(), GetOEMCP());
+        ASSERT_EQ(GetACP(), ExpectedCodePage()) << "the test runs under the code page it is meant for";
+        root_ = WideOfGbk(temp_.Path());
+        program_ = root_ + L"\\" + Wide(u8"工具 ツール") + L"\\packer.exe";
+        data_ = root_ + L"\\" + Wide(u8"工具 ツール") + L"\\data\\";
+        items_ = root_ + L"\\items";
+        ASSERT_TRUE(CreateDirectoryW((root_ + L"\\" + Wide(u8"工具 ツール")).c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(items_.c_str(), nullptr));
+        ASSERT_TRUE(CopyFileW(WideOfGbk(BuildPath("packer.exe")).c_str(), program_.c_str(), TRUE));
+    }
+
+    long Run(const std::optional<std::wstring>& item) const {
+        std::wstring line = L"\"" + program_ + L"\"";
+        if (item) line += L" \"" + *item + L"\"";
+        return RunAndWaitWide(line, root_);
+    }
+    // The first start writes the data folder; then the settings are the case's own.
+    void Prepare(const std::string& settings, const std::optional<std::string>& comment = std::nullopt) const {
+        ASSERT_EQ(Run(std::nullopt), 0);
+        ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"压缩配置.ini"), settings));
+        if (comment) {
+            ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"注释.txt"), *comment));
+        }
+        // The archiver of a build without one: the bridge to the Linux archiver.
+        ASSERT_TRUE(PathExistsWide(data_ + L"Rar.exe"));
+    }
+    std::wstring Folder(const char8_t* name, const char8_t* file) const {
+        const std::wstring folder = items_ + L"\\" + Wide(name);
+        EXPECT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+        EXPECT_TRUE(WriteWholeFileWide(folder + L"\\" + Wide(file), Bytes(u8"内容 내용 content")));
+        return folder;
+    }
+
+    TempDir temp_;
+    std::wstring root_;
+    std::wstring program_;
+    std::wstring data_;
+    std::wstring items_;
+};
+
+// What unrar finds in the archive with the password: its members (bare names) and comment.
+struct Unpacked {
+    int listExit = -1;
+    std::string members;
+    std::string comment;
+    int testExit = -1;
+};
+
+Unpacked Unpack(const std::wstring& archive, const std::wstring& password) {
+    Unpacked unpacked;
+    const UnrarResult bare = RunUnrarWide({L"lb", L"-p" + password, archive});
+    unpacked.listExit = bare.exitCode;
+    unpacked.members = bare.output;
+    // "\nUNRAR <version> ...\n\n", then the comment, then "\n\nArchive: <name>\n".
+    const std::string listed = RunUnrarWide({L"l", L"-p" + password, archive}).output;
+    const std::size_t bannerEnd = listed.find("\n\n", 1);
+    const std::size_t archiveLine = listed.find("\n\nArchive: ");
+    if (bannerEnd != std::string::npos && archiveLine != std::string::npos && archiveLine > bannerEnd)
+        unpacked.comment = listed.substr(bannerEnd + 2, archiveLine - bannerEnd - 2);
+    unpacked.testExit = RunUnrarWide({L"t", L"-p" + password, archive}).exitCode;
+    return unpacked;
+}
+
+TEST_F(CodePages, FirstStartWritesTheThreeFilesByName) {
+    EXPECT_EQ(Run(std::nullopt), 0);
+
+    EXPECT_EQ(ListFolderWide(data_), Sorted({L"Rar.exe", Wide(u8"压缩配置.ini"), Wide(u8"注释.txt")}));
+    EXPECT_EQ(ReadWholeFileWide(data_ + Wide(u8"注释.txt")), Bytes(u8"注释"));
+    const std::string settings = Utf8(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真");
+    // Code page 936 on a Chinese Windows, as always; UTF-8 with a byte-order mark elsewhere,
+    // which Notepad there shows right.
+    const std::string expected = GetACP() == 936 ? GbkOf(Wide(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真")).Bytes()
+                                                 : "\xEF\xBB\xBF" + settings;
+    EXPECT_EQ(Hex(ReadWholeFileWide(data_ + Wide(u8"压缩配置.ini")).value_or("")), Hex(expected));
+}
+
+struct ScriptCase {
+    const char* name;
+    const char8_t* folder;
+    const char8_t* file;
+};
+void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
+
+class CodePagesFolders : public CodePages, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(CodePagesFolders, PackIntoTheArchiveOfTheirName) {
+    const ScriptCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n")));
+    const std::wstring folder = Folder(c.folder, c.file);
+
+    EXPECT_EQ(Run(folder), 0);
+
+    const std::wstring archive = folder + Wide(u8"（密码：38wf）.rar");
+    EXPECT_EQ(ListFolderWide(items_), Sorted({Wide(c.folder), Wide(c.folder) + Wide(u8"（密码：38wf）.rar")}));
+    const Unpacked unpacked = Unpack(archive, L"38wf");
+    EXPECT_EQ(unpacked.listExit, 0) << unpacked.members;
+    // unrar lists the file before its folder.
+    EXPECT_EQ(unpacked.members, Bytes(c.folder) + "/" + Bytes(c.file) + "\n" + Bytes(c.folder) + "\n");
+    EXPECT_EQ(unpacked.comment, Bytes(u8"注释"));
+    EXPECT_EQ(unpacked.testExit, 0);
+    EXPECT_NE(Unpack(archive, L"wrong").testExit, 0) << "the password locks it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, CodePagesFolders,
+    ::testing::Values(ScriptCase{"Ascii", u8"Work", u8"report.txt"},
+                      ScriptCase{"Chinese", u8"报告资料", u8"说明 文件.txt"},
+                      ScriptCase{"Korean", u8"한국어 자료", u8"문서.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A settings file and a comment saved as code page 936 (Notepad's "ANSI" on a Chinese Windows)
+// mean the same on every system: the Chinese password locks the archive and names it, the
+// comment is stored as written, and the log has its line.
+TEST_F(CodePages, SettingsAndCommentSavedAsCodePage936) {
+    const std::string settings = GbkOf(Wide(u8"[初始化]\r\n密码=中文密码\r\n文件名带密码=真\r\n日志=真\r\n")).Bytes();
+    const std::string comment = GbkOf(Wide(u8"资料说明\r\n第二行")).Bytes();
+    ASSERT_NO_FATAL_FAILURE(Prepare(settings, comment));
+    const std::wstring folder = Folder(u8"报告", u8"一.txt");
+
+    EXPECT_EQ(Run(folder), 0);
+
+    const std::wstring archive = folder + Wide(u8"（密码：中文密码）.rar");
+    ASSERT_TRUE(PathExistsWide(archive));
+    const Unpacked unpacked = Unpack(archive, Wide(u8"中文密码"));
+    EXPECT_EQ(unpacked.testExit, 0);
+    EXPECT_EQ(unpacked.comment, Bytes(u8"资料说明\r\n第二行"));
+    const std::optional<std::string> log = ReadWholeFileWide(data_ + Wide(u8"日志.txt"));
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find(Utf8Of(folder) + Bytes(u8"\t压缩包：报告（密码：中文密码）.rar\t完成\t退出码：0\r\n")),
+              std::string::npos)
+        << *log;
+}
+
+// A password that code page 936 cannot hold, saved as UTF-8: the archive is locked with it
+// and named with it, where once no archive was made.
+TEST_F(CodePages, PasswordOfAnyScript) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(u8"[初始化]\r\n密码=비밀🎉\r\n文件名带密码=真\r\n")));
+    const std::wstring folder = Folder(u8"报告", u8"一.txt");
+
+    EXPECT_EQ(Run(folder), 0);
+
+    const std::wstring archive = folder + Wide(u8"（密码：비밀🎉）.rar");
+    ASSERT_TRUE(PathExistsWide(archive));
+    EXPECT_EQ(Unpack(archive, Wide(u8"비밀🎉")).testExit, 0);
+}
+
+// The notification's texts are UTF-16 from the start; none passes through the system's code page.
+TEST(CodePagesTexts, NotificationTextsReadBack) {
+    EXPECT_EQ(Utf8Of(ProgressTip(0, 1, WideText{Wide(u8"报告")}, 55).units), Bytes(u8"报告 55%"));
+    PackOutcome done;
+    done.archive = WideText{Wide(u8"D:\\Work\\报告（密码：38wf）.rar")};
+    done.exitCode = 0;
+    const FinishedNotice notice = NoticeFor({FinishedItem{WideText{Wide(u8"报告")}, done}});
+    EXPECT_EQ(Utf8Of(notice.title.units) + "|" + Utf8Of(notice.text.units), Bytes(u8"已完成|报告（密码：38wf）.rar"));
+}
+
+// The Explorer entry this copy makes is named 加密压缩 and runs this copy, whatever the code page.
+TEST_F(CodePages, ExplorerEntryReadsBack) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n")));
+    ASSERT_EQ(Run(std::nullopt), 0);
+
+    HKEY shell = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Classes\\Directory\\shell", 0, KEY_READ, &shell),
+              ERROR_SUCCESS);
+    std::vector<std::wstring> ours;
+    wchar_t name[256];
+    for (DWORD i = 0;; ++i) {
+        DWORD size = 256;
+        if (RegEnumKeyExW(shell, i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        wchar_t command[2048] = {};
+        DWORD bytes = sizeof command;
+        const std::wstring key = std::wstring(name) + L"\\command";
+        if (RegGetValueW(shell, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, command, &bytes) == ERROR_SUCCESS &&
+            std::wstring(command).find(program_) != std::wstring::npos)
+            ours.push_back(name);
+    }
+    ASSERT_EQ(ours.size(), 1u) << "one entry runs this copy";
+    wchar_t text[256] = {};
+    DWORD bytes = sizeof text;
+    EXPECT_EQ(RegGetValueW(shell, ours[0].c_str(), nullptr, RRF_RT_REG_SZ, nullptr, text, &bytes), ERROR_SUCCESS);
+    RegCloseKey(shell);
+    EXPECT_EQ(Utf8Of(text), Bytes(u8"加密压缩"));
+
+    // Taken away again, so that no later run finds it.
+    ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"压缩配置.ini"), Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=假\r\n")));
+    EXPECT_EQ(Run(std::nullopt), 0);
+    HKEY gone = nullptr;
+    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\Directory\\shell\\" + ours[0]).c_str(), 0,
+                            KEY_READ, &gone),
+              ERROR_SUCCESS);
+}
+
+}  // namespace
