@@ -1,7 +1,5 @@
 #include "job/packing/PackingCommand.h"
 
-#include <optional>
-
 #include "archiver/ComposeArchiverCommand.h"
 
 namespace {
@@ -28,7 +26,7 @@ int MethodOf(CompressionWay way) {
 }
 
 WideText PackingCommand(const PackPlan& plan, const Settings& settings, const WideText& dataDir,
-                    const std::vector<StoredEntry>& stored) {
+                        const std::vector<StoredEntry>& stored) {
     const ArchiverCommandRequest request{
         .archiver = ArchiverIn(dataDir),
         .commentFile = plan.commentCopyPath,

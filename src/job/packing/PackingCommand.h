@@ -15,7 +15,7 @@
 // otherwise); the stored entries are stored as they are, except with 压缩方式=存储, where
 // everything is.
 WideText PackingCommand(const PackPlan& plan, const Settings& settings, const WideText& dataDir,
-                    const std::vector<StoredEntry>& stored);
+                        const std::vector<StoredEntry>& stored);
 
 // The archiver's method for a way of compressing: 3, 1, 0 or 5.
 int MethodOf(CompressionWay way);

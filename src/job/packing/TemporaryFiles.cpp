@@ -24,7 +24,7 @@ NoArchiveBecause WriteRefused(DWORD error, bool outputFolder, NoArchiveBecause o
 
 RunJournal JournalOf(const PackPlan& plan) {
     RunJournal journal{ThisRun(), {}};
-    for (const WideText* path : {&plan.temporaryArchivePath, &plan.commentCopyPath, &plan.listFilePath})
+    for (const WideText* path : {&plan.temporaryArchivePath, &plan.commentCopyPath})
         if (!path->Empty()) journal.files.push_back(LastComponent(*path).units);
     return journal;
 }

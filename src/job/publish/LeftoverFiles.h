@@ -1,7 +1,7 @@
 #pragma once
 // A run that is ended from outside (Task Manager, log-off) cannot remove its temporary files:
 // its archiver ends with it, but the Windows archiver leaves its partial temporary archive,
-// and the comment copy and list file stay. Each run writes a journal of its temporary files
+// and the comment copy stays. Each run writes a journal of its temporary files
 // before it makes any (RunJournal.h); the next run in that folder removes what a journal
 // names once the run that wrote it has provably ended, and nothing else: a file that merely
 // looks like a temporary one, whatever its name, is the user's.
