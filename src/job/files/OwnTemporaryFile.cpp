@@ -3,5 +3,6 @@
 #include "text/PathText.h"
 
 UniqueTemporaryFile OwnTemporaryFile(const WideText& temporaryPath) {
-    return UniqueTemporaryFile(WidePathForCall(temporaryPath).Data());
+    // An empty path owns nothing; Data() would hand its null to the string the owner keeps.
+    return UniqueTemporaryFile(WidePathForCall(temporaryPath).units);
 }

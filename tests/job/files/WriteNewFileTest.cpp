@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "job/files/OwnTemporaryFile.h"
 #include "job/files/WriteNewFile.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
@@ -135,3 +136,19 @@ TEST(WriteNewFile, FailsQuietlyWhereNoFileCanBeMade) {
 }
 
 }  // namespace
+
+// The owner of a run's file removes it when it goes, a long path too; an empty path owns
+// nothing and removes nothing.
+TEST(OwnTemporaryFile, RemovesItsFileAndAnEmptyPathOwnsNothing) {
+    TempDir temp;
+    const std::wstring path = WideOfGbk(temp / Gbk(u8"临时.rar"));
+    ASSERT_TRUE(WriteWholeFileWide(path, "partial"));
+    {
+        const UniqueTemporaryFile owned = OwnTemporaryFile(WideText{path});
+        EXPECT_TRUE(owned);
+    }
+    EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    const UniqueTemporaryFile none = OwnTemporaryFile(WideText{});
+    EXPECT_FALSE(none);
+}

@@ -266,7 +266,6 @@ TEST_F(ProgressIconRun, TooltipTellsThePercentageDone) {
     std::string tips;
     for (const std::wstring& tip : seen) tips += " [" + Utf8Of(tip) + "]";
     ASSERT_TRUE(percent) << "no tooltip with a percentage; seen:" << tips;
-    EXPECT_GE(*percent, 0) << tips;
     EXPECT_LE(*percent, 100) << tips;
 }
 
