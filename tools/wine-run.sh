@@ -32,6 +32,8 @@ if [ "$status" -ne 0 ] && [[ "$program" == test_*.exe ]] &&
        "$output"; }; then
   cat "$output" >&2
   echo "wine-run: Wine or the display failed the program (exit $status); starting it again" >&2
+  # Every restart is counted where test.sh reads them, so a run shows how many it took.
+  echo "$(date '+%F %T') exit $status: $*" >> "$(dirname "$WINEPREFIX")/wine-run-restarts.log" || true
   /usr/lib/wine/wine64 "$@" >"$output" 2>&1
   status=$?
 fi
