@@ -197,11 +197,11 @@ def render(data):
         lines += ["### %s" % item["name"], "", item["description"], "",
                   "| way | wall s | processor s | archive bytes | against specified | extracts exactly |",
                   "|---|---|---|---|---|---|"]
-        spec = item["medians"]["specified"]
+        baseline = item["medians"]["specified"]
         for way in item["ways"]:
             m = item["medians"][way]
-            against = "%.2f× faster, %+.3f %% size" % (spec["wall_s"] / m["wall_s"],
-                                                     100.0 * (m["archive_bytes"] / spec["archive_bytes"] - 1))
+            against = "%.2f× faster, %+.3f %% size" % (baseline["wall_s"] / m["wall_s"],
+                                                     100.0 * (m["archive_bytes"] / baseline["archive_bytes"] - 1))
             lines.append("| %s | %.2f | %.2f | %d | %s | %s |" % (
                 way, m["wall_s"], m["cpu_s"] or 0, m["archive_bytes"], "—" if way == "specified" else against,
                 {True: "yes", False: "**no**", None: "—"}[m.get("extracts_exactly")]))

@@ -14,7 +14,6 @@
 #include "job/report/RunLog.h"
 #include "job/settings/Settings.h"
 #include "job/turns/ArchiverTurn.h"
-#include "text/Arguments.h"
 #include "text/PathText.h"
 
 namespace {
@@ -44,9 +43,7 @@ void ShowProgress(ProgressIcon& icon, const std::optional<ArchiverTurn>& turn, s
 
 }  // namespace
 
-RunExitCode PackDroppedItem(const Settings& settings) {
-    std::vector<WideText> arguments;
-    GetArguments(arguments);
+RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText>& arguments) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
     const bool packEach = arguments.size() == 1 || settings.separateItems;
     const std::size_t count = arguments.size();

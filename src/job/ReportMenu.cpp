@@ -1,6 +1,7 @@
 #include "job/ReportMenu.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "job/data/DataFileNames.h"
@@ -10,9 +11,6 @@
 #include "text/CodePage.h"
 
 namespace {
-
-void Append(Bytes& line, std::u8string_view utf8) { line.data.insert(line.data.end(), utf8.begin(), utf8.end()); }
-void Append(Bytes& line, const Bytes& utf8) { line.data.insert(line.data.end(), utf8.data.begin(), utf8.data.end()); }
 
 std::u8string_view MenuChangeMeaning(MenuChange change) {
     switch (change) {
@@ -32,14 +30,7 @@ std::u8string_view MenuChangeMeaning(MenuChange change) {
 Bytes MenuLogLine(MenuChange change, const Text& time, const WideText& program) {
     const std::u8string_view meaning = MenuChangeMeaning(change);
     if (meaning.empty()) return {};
-    Bytes line;
-    line.data.assign(time.Bytes().begin(), time.Bytes().end());
-    Append(line, u8"\t");
-    Append(line, WideToUtf8(program));
-    Append(line, u8"\t右键菜单：未加入：");
-    Append(line, meaning);
-    Append(line, u8"\r\n");
-    return line;
+    return NoteLine(time, program, std::u8string(u8"右键菜单：未加入：") + std::u8string(meaning));
 }
 
 void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const WideText& dataDir,

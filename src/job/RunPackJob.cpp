@@ -24,10 +24,10 @@ int RunPackJob() {
     // Every start, a double-click's too, is how the user turns the entries on and off.
     const WideText program = ProgramPath();
     std::vector<WideText> arguments;
-    const bool startedWithoutItems = GetArguments(arguments) == 0;
+    GetArguments(arguments);
     ReportMenuChange(MatchExplorerMenu(settings.explorerMenu, program, DataDir), settings, program, DataDir,
-                     startedWithoutItems);
-    return static_cast<int>(PackDroppedItem(settings));
+                     arguments.empty());
+    return static_cast<int>(PackDroppedItem(settings, arguments));
 }
 
 void ReleaseDataDir() {

@@ -168,6 +168,18 @@ WideText WidePathForCall(const WideText& path) {
     return path;
 }
 
+bool IsWithinFolder(const WideText& path, const WideText& folder) {
+    const auto asFolder = [](std::wstring units) {
+        while (!units.empty() && units.back() == L'\\') units.pop_back();
+        return units + L"\\";
+    };
+    const std::wstring inner = asFolder(path.units);
+    const std::wstring outer = asFolder(folder.units);
+    return inner.size() >= outer.size() &&
+           CompareStringOrdinal(inner.c_str(), static_cast<int>(outer.size()), outer.c_str(),
+                                static_cast<int>(outer.size()), TRUE) == CSTR_EQUAL;
+}
+
 std::optional<std::wstring> FullPath(const std::wstring& path) {
     return FillGrowingBuffer<wchar_t>(MAX_PATH, [&](wchar_t* buffer, std::size_t size) {
         if (size > MAXDWORD) return kBufferFailed;

@@ -42,6 +42,10 @@ std::optional<std::wstring> FullPath(const std::wstring& path);
 // program's own path rules know only "\".
 Text WithBackslashes(const Text& path);
 
+// True when the path is the folder itself or lies below it, compared as Windows compares
+// names (ordinal, ignoring case); trailing backslashes make no difference.
+bool IsWithinFolder(const WideText& path, const WideText& folder);
+
 // True when the path names a root that holds everything below it rather than an item
 // beside others: "", "\", "C:", "C:\", "\\server\share", "\\?\C:\", "\\?\UNC\server\share",
 // "\\.\C:", with any number of trailing backslashes. A folder packed from there would have

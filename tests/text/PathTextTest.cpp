@@ -154,4 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WideCase{"Empty", "", L""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Whether a path is a folder or lies in it: by whole components, ignoring case, whatever
+// trailing backslashes either has.
+TEST(IsWithinFolder, ComparesWholeComponentsIgnoringCase) {
+    const WideText item{L"D:\\Work\\Report"};
+    EXPECT_TRUE(IsWithinFolder(WideText{L"D:\\Work\\Report"}, item));
+    EXPECT_TRUE(IsWithinFolder(WideText{L"D:\\Work\\Report\\"}, item));
+    EXPECT_TRUE(IsWithinFolder(WideText{L"d:\\work\\REPORT\\a.txt"}, item));
+    EXPECT_TRUE(IsWithinFolder(WideText{L"D:\\Work\\Report\\sub\\"}, WideText{L"D:\\Work\\Report\\"}));
+    EXPECT_FALSE(IsWithinFolder(WideText{L"D:\\Work\\Report 2"}, item));
+    EXPECT_FALSE(IsWithinFolder(WideText{L"D:\\Work\\Repor"}, item));
+    EXPECT_FALSE(IsWithinFolder(WideText{L"D:\\Work"}, item));
+    EXPECT_FALSE(IsWithinFolder(WideText{L"E:\\Work\\Report\\a.txt"}, item));
+}
+
 }  // namespace

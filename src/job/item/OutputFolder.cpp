@@ -38,12 +38,6 @@ std::wstring Joined(const std::wstring& value, const std::wstring& programFolder
     return programFolder + L"\\" + value;
 }
 
-bool StartsWithIgnoringCase(const std::wstring& text, const std::wstring& start) {
-    return text.size() >= start.size() &&
-           CompareStringOrdinal(text.c_str(), static_cast<int>(start.size()), start.c_str(),
-                                static_cast<int>(start.size()), TRUE) == CSTR_EQUAL;
-}
-
 ArchiveFolder OutputFolder(const WideText& value, const WideText& programFolder) {
     std::optional<std::wstring> path = WithVariables(value.units);
     if (!path) return {{}, NoArchiveBecause::OutputFolderMissing};
@@ -64,14 +58,8 @@ ArchiveFolder OutputFolder(const WideText& value, const WideText& programFolder)
 // otherwise pass a comparison of text, and the archive would land inside what it packs. A
 // path that cannot be opened is compared as written.
 bool InsideItem(const WideText& folder, const WideText& item) {
-    const auto asFolder = [](std::wstring path) {
-        if (path.empty() || path.back() != L'\\') path.push_back(L'\\');
-        return path;
-    };
-    const std::wstring real = asFolder(FinalPathOf(folder).value_or(folder).units);
-    const std::wstring realItem = asFolder(FinalPathOf(item).value_or(item).units);
-    return StartsWithIgnoringCase(asFolder(folder.units), asFolder(item.units)) ||
-           StartsWithIgnoringCase(real, realItem);
+    return IsWithinFolder(folder, item) ||
+           IsWithinFolder(FinalPathOf(folder).value_or(folder), FinalPathOf(item).value_or(item));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "job/packing/ArchiverFailure.h"
 
-#include <windows.h>
-
 #include "job/files/FileExists.h"
 #include "job/files/ReadAccess.h"
 #include "job/packing/PackPlan.h"
 #include "text/CodePage.h"
+#include "text/PathText.h"
 
 namespace {
 
@@ -16,19 +15,10 @@ constexpr std::uint32_t kInterpreterCannotRun = 9009;
 // names no file, and must not read as one removed.
 bool HoldsWildcard(const WideText& path) { return path.units.find_first_of(L"?*") != std::wstring::npos; }
 
-bool InsideItem(const WideText& path, const WideText& item) {
-    const std::wstring folder = item.units + L"\\";
-    if (path.units.size() < folder.size()) return path.units.size() == item.units.size() &&
-                                                   CompareStringOrdinal(path.CStr(), -1, item.CStr(), -1, TRUE) ==
-                                                       CSTR_EQUAL;
-    return CompareStringOrdinal(path.CStr(), static_cast<int>(folder.size()), folder.c_str(),
-                                static_cast<int>(folder.size()), TRUE) == CSTR_EQUAL;
-}
-
 NoArchiveBecause WhyNotOpened(const std::vector<Text>& named, const WideText& item) {
     for (const Text& name : named) {
         const WideText path = TextToWide(name);
-        if (HoldsWildcard(path) || !InsideItem(path, item)) continue;
+        if (HoldsWildcard(path) || !IsWithinFolder(path, item)) continue;
         switch (ReadAccessOf(path)) {
             case ReadAccess::Gone: return NoArchiveBecause::FileRemoved;
             case ReadAccess::Held: return NoArchiveBecause::FileHeld;

@@ -87,6 +87,17 @@ Bytes LogLine(const LogEntry& entry) {
     return line;
 }
 
+Bytes NoteLine(const Text& time, const WideText& subject, std::u8string_view note) {
+    Bytes line;
+    Append(line, time.Bytes());
+    Append(line, u8"\t");
+    Append(line, WideToUtf8(subject));
+    Append(line, u8"\t");
+    Append(line, note);
+    Append(line, u8"\r\n");
+    return line;
+}
+
 Text LogTime() {
     SYSTEMTIME now{};
     GetLocalTime(&now);

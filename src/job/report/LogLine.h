@@ -1,5 +1,6 @@
 #pragma once
 // Room report: what the user is told of a run: the log, the outcome's words, the icon.
+#include <string_view>
 #include <vector>
 
 #include "job/item/PackOutcome.h"
@@ -25,6 +26,10 @@ struct LogEntry {
 // itself is never written. A value is shown up to its 64th character, with any tab turned
 // into a blank.
 Bytes LogLine(const LogEntry& entry);
+
+// A line of the log about the program rather than an item: the time, the subject (the
+// program's path) and a note, separated by tabs, UTF-8, ending in CR LF.
+Bytes NoteLine(const Text& time, const WideText& subject, std::u8string_view note);
 
 // The local time as "2025-01-31 14:03:22".
 Text LogTime();

@@ -119,7 +119,10 @@ StoringDecision DecideStoredFiles(const WideText& item, bool judge) {
             for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
             continue;
         }
-        const auto shrinking = std::ranges::count_if(files.largest, SampleShrinks);
+        // Each file is read once: the largest may be judged again below as large files.
+        std::map<std::wstring, bool> shrinks;
+        for (const Candidate& file : files.largest) shrinks.emplace(file.path, SampleShrinks(file));
+        const auto shrinking = std::ranges::count_if(shrinks, [](const auto& judged) { return judged.second; });
         if (shrinking == 0) {
             for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
         } else if (static_cast<std::size_t>(shrinking) < files.largest.size()) {
@@ -128,7 +131,9 @@ StoringDecision DecideStoredFiles(const WideText& item, bool judge) {
                 ++judgedAlone;
                 // A name without a dot would be read as an extension.
                 if (file.name.find(L'.') == std::wstring::npos || !FitsTheList(file.name)) continue;
-                if (!SampleShrinks(file) && namesStored.insert(file.name).second)
+                const auto judged = shrinks.find(file.path);
+                const bool fileShrinks = judged != shrinks.end() ? judged->second : SampleShrinks(file);
+                if (!fileShrinks && namesStored.insert(file.name).second)
                     entries.push_back({WideText{file.name}, file.size});
             }
         }
