@@ -12,14 +12,13 @@
 
 namespace {
 
-// Blank means only ASCII blanks and ideographic blanks (U+3000), in any mix.
-bool IsBlankPassword(const WideText& password) {
-    return std::ranges::all_of(password.units, [](wchar_t unit) { return unit == L' ' || unit == L'\u3000'; });
-}
-
 WideText Decimal(int value) { return WideText{std::to_wstring(value)}; }
 
 }  // namespace
+
+bool IsBlankPassword(const WideText& password) {
+    return std::ranges::all_of(password.units, [](wchar_t unit) { return unit == L' ' || unit == L'\u3000'; });
+}
 
 WideText ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors) {
     WideText line = QuoteArchiverArgument(request.archiver) + WideText{L" a"};

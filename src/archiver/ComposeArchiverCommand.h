@@ -47,3 +47,7 @@ using LogicalProcessorCounter = int (*)();
 // switches, the archive, the item, and the comment taken from the comment file.
 WideText ComposeArchiverCommand(const ArchiverCommandRequest& request);
 WideText ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors);
+
+// Whether a password locks nothing: only ASCII blanks and ideographic blanks (U+3000), in
+// any mix, or none. The line then has no password switch, and the archive is not encrypted.
+bool IsBlankPassword(const WideText& password);

@@ -12,6 +12,7 @@
 #include "job/report/ProgressIcon.h"
 #include "job/report/ProgressTexts.h"
 #include "job/report/RunLog.h"
+#include "job/report/ShareText.h"
 #include "job/settings/Settings.h"
 #include "job/turns/ArchiverTurn.h"
 #include "text/PathText.h"
@@ -91,6 +92,7 @@ RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText
     cancelWaitingOnce();
     // The next run starts packing while this one's notice shows.
     turn.reset();
+    ShareOnClipboard(finished, settings, DataDir);
     // The user who cancelled needs no news of it.
     if (icon && !cancelled) icon->Finish(NoticeFor(finished));
     std::vector<PackOutcome> outcomes;

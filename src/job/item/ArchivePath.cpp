@@ -2,10 +2,7 @@
 
 #include <string>
 
-
 namespace {
-const WideText kPasswordOpen{L"（密码："};
-const WideText kPasswordClose{L"）"};
 const WideText kExtension{L".rar"};
 
 // Every archive path ends in ".rar"; inserted goes in front of it.
@@ -16,11 +13,7 @@ WideText BeforeExtension(const WideText& archivePath, const std::wstring& insert
 }
 }  // namespace
 
-WideText ArchivePathFor(const WideText& itemFolder, const WideText& itemName, const Settings& settings) {
-    const WideText tail = settings.nameShowsPassword ? kPasswordOpen + settings.password + kPasswordClose + kExtension
-                                                     : kExtension;
-    return itemFolder + itemName + tail;
-}
+WideText ArchivePathFor(const WideText& folder, const WideText& stem) { return folder + stem + kExtension; }
 
 WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {
     if (n <= 1) return archivePath;

@@ -14,6 +14,17 @@ enum class NoArchiveBecause {
     LinkLoop,           // a folder inside the item leads back to one above it: the walk would never end
     NameInvalid,        // the name is not valid UTF-16 (a lone surrogate): no call can name it
     PasswordNotInName,  // the name shows the password, which holds a character no file name can
+    // 名字格式 (NameFormat.h) makes no name for the archive:
+    NameFormatUnknown,        // a { opens no placeholder the program knows
+    PasswordNotInNameFormat,  // the pattern shows the password, which holds a character no file name can
+    NameFormatEmpty,          // the name it makes is empty
+    NameFormatElsewhere,      // the name holds \ or /, or is only dots: a path, not a name
+    NameFormatCharacters,     // the name holds a character no file name can
+    NameFormatEnd,            // the name ends in a dot or a blank
+    NameFormatReserved,       // the name is a device's (CON, NUL, ...)
+    NameFormatTooLong,        // the name leaves no room for ".rar", a copy's number and a volume's
+    RandomNotMade,            // the system's random source gave nothing for 密码=随机 or {随机}
+    PasswordNotKept,          // 密码=随机, and neither the name nor the log would keep the password
     SeveralItems,       // several items at once, and the settings do not ask to pack each
     ArchiverMissing,    // data\Rar.exe is not there
     ArchiverNotRunnable,  // data\Rar.exe is there but no program the system can run (empty, cut short)
@@ -43,6 +54,10 @@ struct PackOutcome {
     std::optional<WideText> archive;
     // How many volumes the archive was published as; 0 for an archive in one piece.
     unsigned volumes = 0;
+    // The password the archive is locked with (empty for none), and whether it was made for
+    // it (密码=随机); as planned, also when no archive came of it.
+    WideText password;
+    bool passwordMade = false;
     NoArchiveBecause why = NoArchiveBecause::Unstated;
 };
 

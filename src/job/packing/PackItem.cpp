@@ -1,5 +1,6 @@
 #include "job/packing/PackItem.h"
 
+#include "archiver/ComposeArchiverCommand.h"
 #include "archiver/RunArchiver.h"
 #include "job/packing/ArchiverFailure.h"
 #include "job/packing/PackPlan.h"
@@ -13,13 +14,18 @@ PackOutcome PackItem(const DroppedItem& item, const WideText& dataDir, const Set
                      const ArchiverWatch& watch) {
     const PackPlan plan = PlanPacking(item, dataDir, settings);
     if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
+    const auto withPassword = [&](PackOutcome outcome) {
+        if (!IsBlankPassword(plan.password)) outcome.password = plan.password;
+        outcome.passwordMade = plan.passwordMade;
+        return outcome;
+    };
     // One walk of the item: what to store, and whether a folder in it loops back above itself,
     // which the archiver would walk until its memory is gone, holding the turn.
     const StoringDecision decision = DecideStoredFiles(item.path, settings.compression != CompressionWay::Store);
-    if (decision.loops) return NoArchive(NoArchiveBecause::LinkLoop);
+    if (decision.loops) return withPassword(NoArchive(NoArchiveBecause::LinkLoop));
     TemporaryFiles files;
     if (const NoArchiveBecause why = files.Prepare(plan, item.path); why != NoArchiveBecause::Unstated)
-        return NoArchive(why);
+        return withPassword(NoArchive(why));
     const WideText command = PackingCommand(plan, settings, dataDir, decision.stored);
     // The Windows archiver removes what it wrote to a disk it filled before it ends, so the
     // disk is looked at while it runs.
@@ -30,5 +36,5 @@ PackOutcome PackItem(const DroppedItem& item, const WideText& dataDir, const Set
     PackOutcome outcome = PublishRun(run, plan, files, seen);
     if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive)
         outcome.why = ArchiverFailure(run, item, dataDir);
-    return outcome;
+    return withPassword(outcome);
 }

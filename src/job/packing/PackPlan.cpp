@@ -13,20 +13,14 @@
 #include "job/files/ReadFileBytes.h"
 #include "job/item/ArchiveNaming.h"
 #include "job/item/ArchivePath.h"
+#include "job/item/NameFormat.h"
 #include "job/item/OutputFolder.h"
+#include "job/item/RandomText.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
 #include "text/SavedText.h"
 
 namespace {
-
-// Characters no file name can hold (and "\" and "/", which would add a path component).
-bool FitsFileName(const WideText& part) {
-    static const std::wstring forbidden = L"\\/:*?\"<>|";
-    for (const wchar_t unit : part.units)
-        if (unit < 0x20 || forbidden.find(unit) != std::wstring::npos) return false;
-    return true;
-}
 
 bool NoSuchItem(const WideText& path) {
     if (GetFileAttributesW(WidePathForCall(path).Data()) != INVALID_FILE_ATTRIBUTES) return false;
@@ -58,9 +52,24 @@ WideText ArchiverIn(const WideText& dataDir) { return dataDir + WideText{kArchiv
 PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Settings& settings) {
     if (!WideToUtf8Exactly(item.path)) return NoPlan(NoArchiveBecause::NameInvalid);
     if (NoSuchItem(item.path)) return NoPlan(NoArchiveBecause::ItemMissing);
-    // A password shown in the name would otherwise make it another path, or no name at all.
-    if (settings.nameShowsPassword && !FitsFileName(settings.password))
-        return NoPlan(NoArchiveBecause::PasswordNotInName);
+    const WideText pattern = NamePattern(settings);
+    NameValues values{.name = {}, .password = settings.password, .moment = LocalMoment(), .random = {}};
+    const bool madePassword = settings.randomPasswordLength != 0;
+    if (madePassword) {
+        // A password made for the archive and written nowhere would lock it for good.
+        if (!settings.log && !NameUses(pattern, kPasswordPlaceholder)) return NoPlan(NoArchiveBecause::PasswordNotKept);
+        const std::optional<WideText> password = RandomText(settings.randomPasswordLength);
+        if (!password) return NoPlan(NoArchiveBecause::RandomNotMade);
+        values.password = *password;
+    }
+    if (NameUses(pattern, kRandomPlaceholder)) {
+        const std::optional<WideText> random = RandomText(kNameRandomLength);
+        if (!random) return NoPlan(NoArchiveBecause::RandomNotMade);
+        values.random = *random;
+    }
+    values.name = IsDirectory(item.path) ? FolderTitle(item.path) : FileNameWithoutExtension(item.path);
+    const ArchiveStem stem = ArchiveStemFor(settings, values);
+    if (stem.why != NoArchiveBecause::Unstated) return NoPlan(stem.why);
     if (!FileExists(ArchiverIn(dataDir))) return NoPlan(NoArchiveBecause::ArchiverMissing);
     const std::optional<Bytes> comment = ReadFileBytes(dataDir + WideText{kCommentFileName});
     if (!comment) return NoPlan(NoArchiveBecause::CommentNotRead);
@@ -70,8 +79,9 @@ PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Set
     PackPlan plan;
     plan.archiveFolder = archiveFolder.path;
     plan.outputFolder = !settings.outputFolder.Empty();
-    const WideText itemName = IsDirectory(item.path) ? FolderTitle(item.path) : FileNameWithoutExtension(item.path);
-    plan.archivePath = ArchivePathFor(plan.archiveFolder, itemName, settings);
+    plan.archivePath = ArchivePathFor(plan.archiveFolder, stem.stem);
+    plan.password = values.password;
+    plan.passwordMade = madePassword;
     const Text tag = AttemptTag();  // ASCII
     const WideText prefix = plan.archiveFolder + WideText{L"~packer-" + std::wstring(tag.Bytes().begin(), tag.Bytes().end())};
     plan.temporaryArchivePath = prefix + WideText{L".rar"};

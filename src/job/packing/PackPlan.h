@@ -14,6 +14,8 @@ struct PackPlan {
     WideText archiveFolder;  // beside the item, or 输出文件夹; ends in a backslash
     bool outputFolder = false;  // the folder is 输出文件夹's, not the item's own
     WideText archivePath;    // the name the finished archive takes (or the next free one)
+    WideText password;       // what the archive is locked with: 密码's, or one made for it
+    bool passwordMade = false;  // 密码=随机: the password was made for this archive
 
     // On the archiver's line, full UTF-16 paths as the program's own calls reach them:
     WideText source;  // the item
@@ -31,10 +33,12 @@ struct PackPlan {
 
 // Plans the packing of the item with the data folder's archiver and comment (dataDir ends
 // in a backslash), checking first, in this order, what would make any archive impossible:
-// a name no call can give (NameInvalid), an item that is not there (ItemMissing), a password
-// the archive's name would show but no file name can hold (PasswordNotInName), no archiver
-// (ArchiverMissing), no comment (CommentNotRead), no folder for the archive (ArchiveFolderFor's
-// reasons). Every item is named on the archiver's line by its UTF-16 path, whatever
+// a name no call can give (NameInvalid), an item that is not there (ItemMissing), with
+// 密码=随机 a password nothing would keep (PasswordNotKept: neither the name nor the log
+// shows it) or none made (RandomNotMade), no name for the archive (ArchiveStemFor's reasons,
+// PasswordNotInName among them), no archiver (ArchiverMissing), no comment (CommentNotRead),
+// no folder for the archive (ArchiveFolderFor's reasons). The name's date and time are the
+// moment of the plan. Every item is named on the archiver's line by its UTF-16 path, whatever
 // characters it holds. The temporary files have ASCII names of this attempt.
 PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Settings& settings);
 

@@ -34,7 +34,7 @@ WideText PackingCommand(const PackPlan& plan, const Settings& settings, const Wi
         .archivePath = plan.temporaryArchivePath,
         .solid = kRequestYes,
         .method = MethodOf(settings.compression),
-        .password = settings.password,
+        .password = plan.password,
         .dictionaryMb = kDictionaryMb,
         .recurse = kRequestYes,
         .openShared = kRequestYes,

@@ -8,7 +8,7 @@
 
 // The archiver's command line for the plan: the data folder's archiver (dataDir ends in a
 // backslash) packs the item, with its subfolders, into a solid archive of the plan's
-// temporary name with a 64 MB dictionary, encrypted with the settings' password (data and
+// temporary name with a 64 MB dictionary, encrypted with the plan's password (data and
 // names), files other programs are writing read as they are, symbolic links and junctions
 // stored as links, the comment from the plan's copy, and whatever the settings ask for
 // (volumes, recovery record, exclusions, test). The method is 压缩方式's (-m3 unless it says

@@ -23,6 +23,7 @@ std::u8string_view IgnoredMeaning(IgnoredBecause why) {
         case IgnoredBecause::NotYesOrNo: return u8"只有“真”表示是";
         case IgnoredBecause::NotASize: return u8"应为带 k、m 或 g 的整数，例如 4g";
         case IgnoredBecause::NotAPercent: return u8"应为 1 到 10 的整数";
+        case IgnoredBecause::NotALength: return u8"长度应为 6 到 32，已用 8 位的随机密码";
         case IgnoredBecause::NotAMethod: break;
     }
     return u8"应为 标准、最快、存储 或 最大";
@@ -73,6 +74,12 @@ Bytes LogLine(const LogEntry& entry) {
         Append(line, std::to_string(*outcome.exitCode));
     else
         Append(line, u8"无");
+    // A made password the name does not show would be nowhere else: the archive could not
+    // be opened. One the name shows is here all the same, for a search of the log.
+    if (outcome.archive && outcome.passwordMade) {
+        Append(line, u8"\t解压密码：");
+        Append(line, WideToUtf8(outcome.password));
+    }
     for (std::size_t i = 0; i < entry.ignored.size(); ++i) {
         const IgnoredSetting& ignored = entry.ignored[i];
         Append(line, i == 0 ? u8"\t已忽略的设置：" : u8"；");

@@ -52,6 +52,23 @@ constexpr NoArchiveWords kNoArchiveWords[] = {
     {NoArchiveBecause::PasswordNotInName,
      u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
      u8"（请改密码，或设置 文件名带密码=假）"},
+    {NoArchiveBecause::NameFormatUnknown,
+     u8"名字格式里有不认识的 {…}（只能用 {名称}、{密码}、{日期}、{时间}、{随机}）"},
+    {NoArchiveBecause::PasswordNotInNameFormat,
+     u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
+     u8"（请改密码，或从 名字格式 里去掉 {密码}）"},
+    {NoArchiveBecause::NameFormatEmpty, u8"按名字格式得出的名字是空的"},
+    {NoArchiveBecause::NameFormatElsewhere,
+     u8"按名字格式得出的名字含有 \\ 或 /，或只有点，会把压缩包放到别的文件夹"},
+    {NoArchiveBecause::NameFormatCharacters,
+     u8"按名字格式得出的名字含有文件名不能使用的字符（: * ? \" < > | 或控制字符）"},
+    {NoArchiveBecause::NameFormatEnd, u8"按名字格式得出的名字以点或空格结尾"},
+    {NoArchiveBecause::NameFormatReserved, u8"按名字格式得出的名字是系统保留的设备名（如 CON、NUL、COM1）"},
+    {NoArchiveBecause::NameFormatTooLong, u8"按名字格式得出的名字太长"},
+    {NoArchiveBecause::RandomNotMade, u8"系统的随机数来源不可用，无法生成随机密码或名字"},
+    {NoArchiveBecause::PasswordNotKept,
+     u8"随机密码既不在压缩包的名字里，也不记进日志，压缩包会无人能打开"
+     u8"（请设置 日志=真 或 文件名带密码=真，或在 名字格式 里加上 {密码}）"},
     {NoArchiveBecause::SeveralItems, u8"一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）"},
     {NoArchiveBecause::ArchiverMissing, u8"找不到压缩程序 data\\Rar.exe"},
     {NoArchiveBecause::ArchiverNotRunnable, u8"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试"},

@@ -25,7 +25,8 @@ constexpr bool Lands(const SettingKey& key) {
 
 constexpr bool LandsWhereItsKindSays(const SettingKey& key) {
     switch (key.kind) {
-        case SettingKind::Text: return Lands<WideText>(key);
+        case SettingKind::Text:
+        case SettingKind::Password: return Lands<WideText>(key);
         case SettingKind::YesNo:
         case SettingKind::YesNoQuiet: return Lands<bool>(key);
         case SettingKind::Size: return Lands<WideText>(key);
@@ -143,8 +144,31 @@ std::optional<IgnoredBecause> Check(const SettingKey& key, const WideText& value
         case SettingKind::Masks: return CheckMasks(value, Member<std::vector<WideText>>(settings, key));
         case SettingKind::Way: return CheckWay(value, Member<CompressionWay>(settings, key));
         case SettingKind::Text:
+        case SettingKind::Password:
         case SettingKind::YesNoQuiet: break;
     }
+    return std::nullopt;
+}
+
+constexpr wchar_t kRandomPassword[] = L"随机";
+constexpr unsigned kRandomPasswordLength = 8;
+constexpr unsigned kShortestRandomPassword = 6;
+constexpr unsigned kLongestRandomPassword = 32;
+
+// 随机 and 随机<digits> ask for a made password; the length of one that is out of range is
+// listed, and the password is made all the same: a value that asks for a made password but
+// got the value itself, or none, would lock the archive with what the user did not mean.
+std::optional<IgnoredBecause> CheckRandomPassword(const WideText& value, unsigned& length) {
+    const std::wstring_view word(kRandomPassword);
+    if (value.units.rfind(word, 0) != 0) return std::nullopt;
+    const std::wstring rest = value.units.substr(word.size());
+    if (!std::all_of(rest.begin(), rest.end(), IsDigit)) return std::nullopt;
+    length = kRandomPasswordLength;
+    if (rest.empty()) return std::nullopt;
+    const std::wstring digits = LeadingNumber(rest).digits;
+    const unsigned read = digits.size() <= 2 ? static_cast<unsigned>(std::stoi(digits)) : 0;
+    if (read < kShortestRandomPassword || read > kLongestRandomPassword) return IgnoredBecause::NotALength;
+    length = read;
     return std::nullopt;
 }
 
@@ -152,6 +176,10 @@ std::optional<IgnoredBecause> Check(const SettingKey& key, const WideText& value
 void Land(const SettingKey& key, const WideText& value, Settings& settings) {
     if (key.kind == SettingKind::Text) {
         Member<WideText>(settings, key) = value;
+    } else if (key.kind == SettingKind::Password) {
+        Member<WideText>(settings, key) = value;
+        if (const std::optional<IgnoredBecause> why = CheckRandomPassword(value, settings.randomPasswordLength))
+            settings.ignored.push_back({WideText{key.name}, value, *why});
     } else if (key.kind == SettingKind::YesNoQuiet) {
         Member<bool>(settings, key) = value.units == kSettingYes;
     } else if (!value.Empty()) {

@@ -13,6 +13,7 @@ enum class IgnoredBecause {
     NotASize,        // 分卷大小 is no whole number with k, m or g
     NotAPercent,     // 恢复记录 is no whole number from 1 to 10
     NotAMethod,      // 压缩方式 is none of 标准, 最快, 存储, 最大
+    NotALength,      // 密码=随机 has a length outside 6 to 32: the made password has 8 characters
 };
 
 // A value that was not used, as the log reports it.
@@ -38,9 +39,17 @@ enum class CompressionWay {
 struct Settings {
     // 密码: the archive's password, as read; empty for none. Any character a file stored as
     // Unicode can hold (한, 🎉): the archiver's line is UTF-16, so it takes the password exactly.
+    // With 随机 it holds that word, and randomPasswordLength says that no archive is locked
+    // with it.
     WideText password;
-    // 文件名带密码=真: the archive's name shows the password (ArchivePath.h).
+    // 密码=随机 (8) or 随机<n> (6 to 32): each archive is locked with a password of its own of
+    // that many characters, made for it (item/RandomText.h); 0 for the password as read.
+    unsigned randomPasswordLength = 0;
+    // 文件名带密码=真: the default name shows the password (NameFormat.h).
     bool nameShowsPassword = false;
+    // 名字格式: the pattern the archive's name is made from, as written (NameFormat.h says how
+    // it is read); empty for the default, which 文件名带密码 chooses.
+    WideText nameFormat;
     // 多项分别压缩=真: several items dropped at once are packed one by one.
     bool separateItems = false;
     // 分卷大小: volumes of this size, as the archiver's -v takes it: a decimal number without
@@ -65,6 +74,9 @@ struct Settings {
     // 右键菜单=真: Explorer's menu offers 加密压缩 for files, folders and a folder's background,
     // running this copy of the program; without it, the entries this copy made are removed.
     bool explorerMenu = false;
+    // 复制分享文字=真: at the end of a run the clipboard holds each archive's name and password,
+    // to paste into a chat (report/ShareText.h).
+    bool shareText = false;
     // The values not used, in the order of kSettingKeys.
     std::vector<IgnoredSetting> ignored;
 };
@@ -75,6 +87,10 @@ struct Settings {
 enum class SettingKind {
     // WideText, taken as it stands. Never listed: the run decides what the value means.
     Text,
+    // WideText, taken as it stands, as Text; besides, 随机 and 随机 followed by digits (随机12)
+    // set randomPasswordLength: 8 for 随机, the number when it is 6 to 32; another number is
+    // listed and makes 8. Any other text (随机应变) is a password like any other.
+    Password,
     // bool, checked: only 真 is yes; 假 is no; anything else is no and listed.
     YesNo,
     // bool: only 真 is yes; anything else is no and not listed.
@@ -108,8 +124,9 @@ struct SettingKey {
 // Every key the program reads, in the order their ignored values are listed. A new key is a
 // row here and the member it lands in; a key the file lacks changes nothing.
 inline constexpr SettingKey kSettingKeys[] = {
-    {kPasswordKey, SettingKind::Text, &Settings::password},
+    {kPasswordKey, SettingKind::Password, &Settings::password},
     {kNameShowsPasswordKey, SettingKind::YesNoQuiet, &Settings::nameShowsPassword},
+    {L"名字格式", SettingKind::Text, &Settings::nameFormat},
     {L"多项分别压缩", SettingKind::YesNo, &Settings::separateItems},
     {L"分卷大小", SettingKind::Size, &Settings::volumeSize},
     {L"恢复记录", SettingKind::Percent, &Settings::recoveryPercent},
@@ -120,6 +137,7 @@ inline constexpr SettingKey kSettingKeys[] = {
     {L"进度提示", SettingKind::YesNo, &Settings::progress},
     {L"输出文件夹", SettingKind::Text, &Settings::outputFolder},
     {L"右键菜单", SettingKind::YesNo, &Settings::explorerMenu},
+    {L"复制分享文字", SettingKind::YesNo, &Settings::shareText},
 };
 
 // Reads every key of kSettingKeys from section 初始化 of the settings file, in the encoding

@@ -31,7 +31,7 @@ std::string Shown(const std::vector<WideText>& texts) {
 
 // "<key>=<value>:<reason>" for each ignored value, in order.
 std::string Shown(const std::vector<IgnoredSetting>& ignored) {
-    static const char* const kReasons[] = {"NotYesOrNo", "NotASize", "NotAPercent", "NotAMethod"};
+    static const char* const kReasons[] = {"NotYesOrNo", "NotASize", "NotAPercent", "NotAMethod", "NotALength"};
     std::string shown;
     for (const IgnoredSetting& setting : ignored) {
         shown += "[";
@@ -57,7 +57,9 @@ std::string Ignored(const char8_t* key, const char8_t* value, const char* reason
 // case says otherwise.
 struct Asks {
     const char8_t* password = u8"";
+    unsigned randomPasswordLength = 0;
     bool nameShowsPassword = false;
+    const char8_t* nameFormat = u8"";
     bool separateItems = false;
     const char* volumeSize = "";
     int recoveryPercent = 0;
@@ -68,8 +70,9 @@ struct Asks {
     bool progress = false;
     const char8_t* outputFolder = u8"";
     bool explorerMenu = false;
+    bool shareText = false;
 };
-static_assert(std::size(kSettingKeys) == 12, "a new key gets its column in Asks, its assertion and its cases");
+static_assert(std::size(kSettingKeys) == 14, "a new key gets its column in Asks, its assertion and its cases");
 
 struct SettingsCase {
     const char* name;
@@ -96,7 +99,9 @@ TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
         EXPECT_NE(std::find(asked.begin(), asked.end(), Wide(name)), asked.end()) << "no key reads the text given";
     const Asks& a = c.asks;
     EXPECT_EQ(Utf8Of(settings.password.units), Utf8(a.password));
+    EXPECT_EQ(settings.randomPasswordLength, a.randomPasswordLength);
     EXPECT_EQ(settings.nameShowsPassword, a.nameShowsPassword);
+    EXPECT_EQ(Utf8Of(settings.nameFormat.units), Utf8(a.nameFormat));
     EXPECT_EQ(settings.separateItems, a.separateItems);
     EXPECT_EQ(Utf8Of(settings.volumeSize.units), a.volumeSize);
     EXPECT_EQ(settings.recoveryPercent, a.recoveryPercent);
@@ -111,6 +116,7 @@ TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
     EXPECT_EQ(Shown(settings.ignored), c.ignored);
     EXPECT_EQ(Utf8Of(settings.outputFolder.units), Utf8(a.outputFolder));
     EXPECT_EQ(settings.explorerMenu, a.explorerMenu);
+    EXPECT_EQ(settings.shareText, a.shareText);
 }
 
 Texts Only(const char8_t* key, WideText text) { return {{key, text}}; }
@@ -118,6 +124,7 @@ Texts Only(const char8_t* key, WideText text) { return {{key, text}}; }
 Texts AllSet() {
     return {{u8"密码", Value(u8"38wf")},
             {u8"文件名带密码", Value(u8"真")},
+            {u8"名字格式", Value(u8"{名称}_{日期}")},
             {u8"多项分别压缩", Value(u8"真")},
             {u8"分卷大小", Value(u8"4g")},
             {u8"恢复记录", Value(u8"3")},
@@ -127,12 +134,14 @@ Texts AllSet() {
             {u8"日志", Value(u8"真")},
             {u8"进度提示", Value(u8"真")},
             {u8"输出文件夹", Value(u8"D:\\压缩包")},
-            {u8"右键菜单", Value(u8"真")}};
+            {u8"右键菜单", Value(u8"真")},
+            {u8"复制分享文字", Value(u8"真")}};
 }
 
 Texts AllInvalid() {
     return {{u8"密码", Value(u8"비밀번호🎉")},
             {u8"文件名带密码", Value(u8"是")},
+            {u8"名字格式", Value(u8"{x}")},
             {u8"多项分别压缩", Value(u8"是")},
             {u8"分卷大小", Value(u8"abc")},
             {u8"恢复记录", Value(u8"50")},
@@ -142,7 +151,8 @@ Texts AllInvalid() {
             {u8"日志", Value(u8"yes")},
             {u8"进度提示", Value(u8"on")},
             {u8"输出文件夹", Value(u8"D:\\압축 파일")},
-            {u8"右键菜单", Value(u8"开")}};
+            {u8"右键菜单", Value(u8"开")},
+            {u8"复制分享文字", Value(u8"是")}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"AllSet", AllSet(),
                      {.password = u8"38wf",
                       .nameShowsPassword = true,
+                      .nameFormat = u8"{名称}_{日期}",
                       .separateItems = true,
                       .volumeSize = "4g",
                       .recoveryPercent = 3,
@@ -161,21 +172,48 @@ INSTANTIATE_TEST_SUITE_P(
                       .log = true,
                       .progress = true,
                       .outputFolder = u8"D:\\压缩包",
-                      .explorerMenu = true},
+                      .explorerMenu = true,
+                      .shareText = true},
                      ""},
-        // Each checked key that is not valid is listed, in the order of the keys; the password,
-        // the name rule and the output folder never are. Characters code page 936 lacks are
+        // Each checked key that is not valid is listed, in the order of the keys; a password
+        // that asks for no made one, the name rule, the name's pattern and the output folder
+        // never are. Characters code page 936 lacks are
         // taken as any others: the password, the mask and the folder as read.
         SettingsCase{"AllInvalid", AllInvalid(),
-                     {.password = u8"비밀번호🎉", .excludeMasks = {u8"한국어 자료"}, .outputFolder = u8"D:\\압축 파일"},
+                     {.password = u8"비밀번호🎉", .nameFormat = u8"{x}", .excludeMasks = {u8"한국어 자료"}, .outputFolder = u8"D:\\압축 파일"},
                      Ignored(u8"多项分别压缩", u8"是", "NotYesOrNo") + Ignored(u8"分卷大小", u8"abc", "NotASize") +
                          Ignored(u8"恢复记录", u8"50", "NotAPercent") +
                          Ignored(u8"压缩后测试", u8"1", "NotYesOrNo") + Ignored(u8"压缩方式", u8"-m0", "NotAMethod") +
                          Ignored(u8"日志", u8"yes", "NotYesOrNo") +
-                         Ignored(u8"进度提示", u8"on", "NotYesOrNo") + Ignored(u8"右键菜单", u8"开", "NotYesOrNo")},
+                         Ignored(u8"进度提示", u8"on", "NotYesOrNo") + Ignored(u8"右键菜单", u8"开", "NotYesOrNo") +
+                         Ignored(u8"复制分享文字", u8"是", "NotYesOrNo")},
         // The password is taken as it stands, in any script.
         SettingsCase{"PasswordAsRead", Only(u8"密码", Value(u8"新密码#1")), {.password = u8"新密码#1"}, ""},
         SettingsCase{"PasswordOutsideCodePage936", Only(u8"密码", Value(u8"한국🎉")), {.password = u8"한국🎉"}, ""},
+        // 随机 asks for a password made for each archive: 8 characters, or 6 to 32 as written.
+        // A length out of range is named and the password made all the same; a word that
+        // only starts with 随机 is a password like any other.
+        SettingsCase{"RandomPassword", Only(u8"密码", Value(u8"随机")),
+                     {.password = u8"随机", .randomPasswordLength = 8}, ""},
+        SettingsCase{"RandomPasswordOfTwelve", Only(u8"密码", Value(u8"随机12")),
+                     {.password = u8"随机12", .randomPasswordLength = 12}, ""},
+        SettingsCase{"RandomPasswordShortest", Only(u8"密码", Value(u8"随机6")),
+                     {.password = u8"随机6", .randomPasswordLength = 6}, ""},
+        SettingsCase{"RandomPasswordLongest", Only(u8"密码", Value(u8"随机032")),
+                     {.password = u8"随机032", .randomPasswordLength = 32}, ""},
+        SettingsCase{"RandomPasswordTooShort", Only(u8"密码", Value(u8"随机5")),
+                     {.password = u8"随机5", .randomPasswordLength = 8}, Ignored(u8"密码", u8"随机5", "NotALength")},
+        SettingsCase{"RandomPasswordTooLong", Only(u8"密码", Value(u8"随机33")),
+                     {.password = u8"随机33", .randomPasswordLength = 8}, Ignored(u8"密码", u8"随机33", "NotALength")},
+        SettingsCase{"RandomPasswordHuge", Only(u8"密码", Value(u8"随机99999999999")),
+                     {.password = u8"随机99999999999", .randomPasswordLength = 8},
+                     Ignored(u8"密码", u8"随机99999999999", "NotALength")},
+        SettingsCase{"WordStartingWithRandomIsAPassword", Only(u8"密码", Value(u8"随机应变")), {.password = u8"随机应变"}, ""},
+        SettingsCase{"RandomWithBlankIsAPassword", Only(u8"密码", Value(u8"随机 12")), {.password = u8"随机 12"}, ""},
+        SettingsCase{"RandomInsideIsAPassword", Only(u8"密码", Value(u8"不随机")), {.password = u8"不随机"}, ""},
+        // The name's pattern is kept as written: the packing reads it.
+        SettingsCase{"NameFormatAsWritten", Only(u8"名字格式", Value(u8"{名称}-{x}\\..")), {.nameFormat = u8"{名称}-{x}\\.."},
+                     ""},
         // The name shows the password only with 真; any other value is a quiet no.
         SettingsCase{"NameShowsPassword", Only(u8"文件名带密码", Value(u8"真")), {.nameShowsPassword = true}, ""},
         SettingsCase{"NameWithoutPassword", Only(u8"文件名带密码", Value(u8"假")), {}, ""},
@@ -256,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The menu key asks for nothing of the packing; a value it cannot take is named under it.
         SettingsCase{"MenuYes", Only(u8"右键菜单", Value(u8"真")), {.explorerMenu = true}, ""},
         SettingsCase{"MenuOtherValue", Only(u8"右键菜单", Value(u8"开")), {},
-                     Ignored(u8"右键菜单", u8"开", "NotYesOrNo")}),
+                     Ignored(u8"右键菜单", u8"开", "NotYesOrNo")},
+        SettingsCase{"ShareTextYes", Only(u8"复制分享文字", Value(u8"真")), {.shareText = true}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
