@@ -23,6 +23,8 @@ struct LineCase {
     bool tested;
     std::vector<IgnoredSetting> ignored;
     std::u8string expected;  // after the time and its tab
+    const wchar_t* password = L"";  // what the archive is locked with
+    bool passwordMade = false;      // 密码=随机
 };
 void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
@@ -37,6 +39,8 @@ TEST_P(LogLineTable, SaysWhatCameOfTheItem) {
     if (c.archive) entry.outcome.archive = WideText{c.archive};
     entry.outcome.volumes = c.volumes;
     entry.outcome.why = c.why;
+    entry.outcome.password = WideText{c.password};
+    entry.outcome.passwordMade = c.passwordMade;
     entry.testAfterPacking = c.tested;
     entry.ignored = c.ignored;
 
@@ -122,6 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
                  u8"D:\\Work\\报告.txt\t压缩包：报告.rar\t完成\t退出码：0\t已忽略的设置：分卷大小=abc（应为带 k、m 或 g "
                  u8"的整数，例如 4g）；恢复记录=50（应为 1 到 10 的整数）；压缩方式=빠른 🎉（应为 标准、最快、存储 或 最大）；"
                  u8"日志=是（只有“真”表示是）\r\n"},
+        // A password made for the archive is in its line, also where the name does not show
+        // it: nowhere else would it be kept. One the settings give is not (the file has it),
+        // nor a made one that locks no archive.
+        LineCase{"MadePassword", kItem, 0u, L"D:\\Work\\\x62A5\x544A.rar", 0, W::Unstated, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：报告.rar\t完成\t退出码：0\t解压密码：7KmWx3pQ\r\n", L"7KmWx3pQ", true},
+        LineCase{"MadePasswordBeforeIgnoredSettings", kItem, 1u, L"D:\\Work\\\x62A5\x544A.rar", 0, W::Unstated, false,
+                 {IgnoredSetting{WideText{L"密码"}, WideText{L"随机50"}, IgnoredBecause::NotALength}},
+                 u8"D:\\Work\\报告.txt\t压缩包：报告.rar\t完成，但有文件未能读取\t退出码：1\t解压密码：7KmWx3pQ"
+                 u8"\t已忽略的设置：密码=随机50（长度应为 6 到 32，已用 8 位的随机密码）\r\n",
+                 L"7KmWx3pQ", true},
+        LineCase{"GivenPasswordNotWritten", kItem, 0u, L"D:\\Work\\\x62A5\x544A.rar", 0, W::Unstated, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：报告.rar\t完成\t退出码：0\r\n", L"38wf", false},
+        LineCase{"MadePasswordWithoutArchive", kItem, 2u, nullptr, 0, W::Unstated, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：压缩程序遇到严重错误\t退出码：2\r\n", L"7KmWx3pQ", true},
+        LineCase{"NameFormatUnknown", kItem, std::nullopt, nullptr, 0, W::NameFormatUnknown, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：名字格式里有不认识的 {…}（只能用 {名称}、{密码}、{日期}、"
+                 u8"{时间}、{随机}）\t退出码：无\r\n"},
+        LineCase{"PasswordNotKept", kItem, std::nullopt, nullptr, 0, W::PasswordNotKept, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：随机密码既不在压缩包的名字里，也不记进日志，压缩包会无人能打开"
+                 u8"（请设置 日志=真 或 文件名带密码=真，或在 名字格式 里加上 {密码}）\t退出码：无\r\n"},
         // Sixty-four characters are shown, a tab would split the line into fields.
         LineCase{"LongValueCut", kItem, 0u, L"D:\\Work\\\x62A5\x544A.rar", 0, W::Unstated, false,
                  {IgnoredSetting{WideText{L"分卷大小"}, WideText{L"大\t" + std::wstring(70, L'x')}, IgnoredBecause::NotASize}},
