@@ -130,6 +130,8 @@ VirtualDesktop::~VirtualDesktop() {
     if (!name_.empty()) RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopSizes, name_.c_str());
 }
 
+bool VirtualDesktop::Enter() const { return desktop_ && SetThreadDesktop(desktop_.get()); }
+
 UniqueProcessInformation VirtualDesktop::Start(const std::wstring& commandLine, const std::wstring& folder) const {
     std::wstring line = commandLine;
     std::wstring desktop = name_;

@@ -25,6 +25,9 @@ public:
     bool Ready() const { return error_.empty(); }
     const std::string& Error() const { return error_; }
 
+    // Puts the calling thread on the desktop, so that the windows it makes are there; a
+    // thread that has made a window already stays where it is (false).
+    bool Enter() const;
     // Starts a program (full command line) in `folder` on the desktop, without waiting.
     UniqueProcessInformation Start(const std::wstring& commandLine, const std::wstring& folder) const;
     // The top-level windows of a class on the desktop that belong to the process `pid`.
