@@ -39,6 +39,33 @@ std::vector<std::uint8_t> CommentForArchiver(const Bytes& saved) {
     return bytes;
 }
 
+// The archive's name (without ".rar") and the password it is locked with.
+struct NamedArchive {
+    WideText stem;
+    WideText password;
+    NoArchiveBecause why = NoArchiveBecause::Unstated;
+};
+
+NamedArchive NameAndPassword(const DroppedItem& item, const Settings& settings) {
+    const WideText pattern = NamePattern(settings);
+    NameValues values{.name = {}, .password = settings.password, .moment = LocalMoment(), .random = {}};
+    if (settings.randomPasswordLength != 0) {
+        // A password made for the archive and written nowhere would lock it for good.
+        if (!settings.log && !NameUses(pattern, kPasswordPlaceholder)) return {{}, {}, NoArchiveBecause::PasswordNotKept};
+        const std::optional<WideText> password = RandomText(settings.randomPasswordLength);
+        if (!password) return {{}, {}, NoArchiveBecause::RandomNotMade};
+        values.password = *password;
+    }
+    if (NameUses(pattern, kRandomPlaceholder)) {
+        const std::optional<WideText> random = RandomText(kNameRandomLength);
+        if (!random) return {{}, {}, NoArchiveBecause::RandomNotMade};
+        values.random = *random;
+    }
+    values.name = IsDirectory(item.path) ? FolderTitle(item.path) : FileNameWithoutExtension(item.path);
+    const ArchiveStem stem = ArchiveStemFor(settings, values);
+    return {stem.stem, values.password, stem.why};
+}
+
 PackPlan NoPlan(NoArchiveBecause why) {
     PackPlan plan;
     plan.why = why;
@@ -52,24 +79,8 @@ WideText ArchiverIn(const WideText& dataDir) { return dataDir + WideText{kArchiv
 PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Settings& settings) {
     if (!WideToUtf8Exactly(item.path)) return NoPlan(NoArchiveBecause::NameInvalid);
     if (NoSuchItem(item.path)) return NoPlan(NoArchiveBecause::ItemMissing);
-    const WideText pattern = NamePattern(settings);
-    NameValues values{.name = {}, .password = settings.password, .moment = LocalMoment(), .random = {}};
-    const bool madePassword = settings.randomPasswordLength != 0;
-    if (madePassword) {
-        // A password made for the archive and written nowhere would lock it for good.
-        if (!settings.log && !NameUses(pattern, kPasswordPlaceholder)) return NoPlan(NoArchiveBecause::PasswordNotKept);
-        const std::optional<WideText> password = RandomText(settings.randomPasswordLength);
-        if (!password) return NoPlan(NoArchiveBecause::RandomNotMade);
-        values.password = *password;
-    }
-    if (NameUses(pattern, kRandomPlaceholder)) {
-        const std::optional<WideText> random = RandomText(kNameRandomLength);
-        if (!random) return NoPlan(NoArchiveBecause::RandomNotMade);
-        values.random = *random;
-    }
-    values.name = IsDirectory(item.path) ? FolderTitle(item.path) : FileNameWithoutExtension(item.path);
-    const ArchiveStem stem = ArchiveStemFor(settings, values);
-    if (stem.why != NoArchiveBecause::Unstated) return NoPlan(stem.why);
+    const NamedArchive named = NameAndPassword(item, settings);
+    if (named.why != NoArchiveBecause::Unstated) return NoPlan(named.why);
     if (!FileExists(ArchiverIn(dataDir))) return NoPlan(NoArchiveBecause::ArchiverMissing);
     const std::optional<Bytes> comment = ReadFileBytes(dataDir + WideText{kCommentFileName});
     if (!comment) return NoPlan(NoArchiveBecause::CommentNotRead);
@@ -79,9 +90,9 @@ PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Set
     PackPlan plan;
     plan.archiveFolder = archiveFolder.path;
     plan.outputFolder = !settings.outputFolder.Empty();
-    plan.archivePath = ArchivePathFor(plan.archiveFolder, stem.stem);
-    plan.password = values.password;
-    plan.passwordMade = madePassword;
+    plan.archivePath = ArchivePathFor(plan.archiveFolder, named.stem);
+    plan.password = named.password;
+    plan.passwordMade = settings.randomPasswordLength != 0;
     const Text tag = AttemptTag();  // ASCII
     const WideText prefix = plan.archiveFolder + WideText{L"~packer-" + std::wstring(tag.Bytes().begin(), tag.Bytes().end())};
     plan.temporaryArchivePath = prefix + WideText{L".rar"};
