@@ -286,7 +286,8 @@ TEST_P(RunConsoleCommandCallerEnd, CommandEndsWithItsCallerOnlyWhenAsked) {
     std::string line = BuildPath("tests\\archiver\\runnercaller.exe").Bytes() + " " + c.mode + " " +
                        AsGbk(TestChild({"pid", "sleep:20000"})).Bytes();
     PROCESS_INFORMATION info{};
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info));
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info))
+        << "error " << GetLastError();
     UniqueProcessInformation caller;
     caller.Adopt(info);
     writeEnd.reset();

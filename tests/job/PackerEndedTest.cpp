@@ -70,7 +70,8 @@ TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                               &info));
+                               &info))
+        << "error " << GetLastError();
     UniqueProcessInformation run;
     run.Adopt(info);
 

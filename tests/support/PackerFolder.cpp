@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "support/Files.h"
 #include "support/Gbk.h"
@@ -117,7 +118,10 @@ std::vector<long> RunTogether(const Text& commandLine, const Text& currentDir, u
         std::string line = commandLine.Bytes();
         started[i] = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
                                     currentDir.Empty() ? nullptr : currentDir.CStr(), &startup, &info) != 0;
-        if (started[i]) processes[i].Adopt(info);
+        if (started[i])
+            processes[i].Adopt(info);
+        else
+            std::fprintf(stderr, "CreateProcessA failed with error %lu: %s\n", GetLastError(), line.c_str());
     }
     for (unsigned i = 0; i < count; ++i)
         if (started[i]) ResumeThread(processes[i].thread.get());
