@@ -11,10 +11,9 @@
 
 namespace {
 
-int EightProcessors() { return 8; }
-
 ArchiverCommandRequest PackingRequest() {
     ArchiverCommandRequest request;
+    request.threads = 8;  // the processors the run counted
     request.archiver = AsWide(Text("C:\\Tools\\Packer\\data\\Rar.exe"));
     request.commentFile = AsWide(Gbk(u8"C:\\Tools\\Packer\\data\\注释.txt"));
     request.source = AsWide(Text("D:\\Work\\Report"));
@@ -53,7 +52,7 @@ TEST_P(OptionalSwitchTable, WritesEachValueAsOneArgumentOfItsSwitch) {
     ArchiverCommandRequest request = PackingRequest();
     c.change(request);
 
-    const std::string line = AsGbk(ComposeArchiverCommand(request, EightProcessors)).Bytes();
+    const std::string line = AsGbk(ComposeArchiverCommand(request)).Bytes();
 
     EXPECT_EQ(AddedSwitches(line), c.written);
     if (line.find('%') != std::string::npos) return;
@@ -113,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionalSwitches, LeftOutMembersChangeNoByteOfTheLine) {
     ArchiverCommandRequest request = PackingRequest();
     request.excludeMasks = {AsWide(Text())};
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request, EightProcessors)),
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)),
               Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
                   u8"\"D:\\Work\\Report.rar\" \"D:\\Work\\Report\" -scuc "
                   u8"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\""));

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "job/data/DataFileNames.h"
-#include "job/data/RunDir.h"
 #include "job/files/AttemptTag.h"
 #include "job/files/FileExists.h"
 #include "job/files/IsDirectory.h"
@@ -55,7 +54,9 @@ PackPlan NoPlan(NoArchiveBecause why) {
 
 WideText ArchiverIn(const WideText& dataDir) { return dataDir + WideText{kArchiverFileName}; }
 
-PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Settings& settings) {
+PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
+    const WideText& dataDir = inputs.dataDir;
+    const Settings& settings = inputs.settings;
     if (!WideToUtf8Exactly(item.path)) return NoPlan(NoArchiveBecause::NameInvalid);
     if (NoSuchItem(item.path)) return NoPlan(NoArchiveBecause::ItemMissing);
     // A password shown in the name would otherwise make it another path, or no name at all.
@@ -64,7 +65,7 @@ PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Set
     if (!FileExists(ArchiverIn(dataDir))) return NoPlan(NoArchiveBecause::ArchiverMissing);
     const std::optional<Bytes> comment = ReadFileBytes(dataDir + WideText{kCommentFileName});
     if (!comment) return NoPlan(NoArchiveBecause::CommentNotRead);
-    const ArchiveFolder archiveFolder = ArchiveFolderFor(item, settings, RunDir());
+    const ArchiveFolder archiveFolder = ArchiveFolderFor(item, settings, inputs.programFolder);
     if (archiveFolder.why != NoArchiveBecause::Unstated) return NoPlan(archiveFolder.why);
 
     PackPlan plan;

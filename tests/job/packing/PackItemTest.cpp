@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "job/data/RunDir.h"
 #include "job/item/DroppedItem.h"
 #include "job/packing/PackItem.h"
 #include "job/settings/Settings.h"
@@ -62,9 +63,17 @@ protected:
     PackOutcome Pack(const std::wstring& path) const {
         const std::optional<DroppedItem> item = PackableItem(WideText{path});
         EXPECT_NE(item, std::nullopt);
-        return item ? PackItem(*item, AsWide(data_ + Text("\\")), settings_) : PackOutcome();
+        return item ? PackItem(*item, Inputs()) : PackOutcome();
     }
     std::optional<std::vector<std::wstring>> Recorded() const { return ReadRecordedArgs(data_); }
+    // What the run hands every item: this program's folder, the test's data folder, its
+    // settings, and the processors as Windows counts them (as WMI does, under Wine).
+    PackingInputs Inputs() const {
+        return PackingInputs{.programFolder = RunDir(),
+                             .dataDir = AsWide(data_ + Text("\\")),
+                             .settings = settings_,
+                             .logicalProcessors = static_cast<int>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS))};
+    }
 
     TempDir temp_;
     const Text data_ = temp_ / Text("data");
