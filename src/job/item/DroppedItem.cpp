@@ -36,5 +36,3 @@ std::optional<DroppedItem> ItemAt(const WideText& droppedPath) {
     if (droppedPath.Empty() || IsRoot(droppedPath.units)) return std::nullopt;
     return DroppedItem{droppedPath};
 }
-
-std::optional<DroppedItem> PackableItem(const WideText& argument) { return ItemAt(DroppedPath(argument)); }

@@ -22,6 +22,3 @@ WideText DroppedPath(const WideText& argument);
 // The item a path of DroppedPath's names, or nothing to pack: an empty path, or a root (a
 // drive or share root would be packed into an archive inside itself).
 std::optional<DroppedItem> ItemAt(const WideText& droppedPath);
-
-// The item an argument names: ItemAt(DroppedPath(argument)).
-std::optional<DroppedItem> PackableItem(const WideText& argument);

@@ -13,6 +13,7 @@
 
 #include "job/data/RunDir.h"
 #include "job/item/DroppedItem.h"
+#include "job/item/ItemArgument.h"
 #include "job/packing/PackItem.h"
 #include "job/settings/Settings.h"
 #include "support/Files.h"
@@ -61,7 +62,7 @@ protected:
     }
 
     PackOutcome Pack(const std::wstring& path) const {
-        const std::optional<DroppedItem> item = PackableItem(WideText{path});
+        const std::optional<DroppedItem> item = ReadItemArgument(WideText{path}).item;
         EXPECT_NE(item, std::nullopt);
         return item ? PackItem(*item, Inputs()) : PackOutcome();
     }
