@@ -1,6 +1,5 @@
 #include "job/RunInputs.h"
 
-#include "archiver/LogicalProcessors.h"
 #include "job/data/ChooseDataDir.h"
 #include "job/data/DataFileNames.h"
 #include "job/data/RunDir.h"
@@ -17,6 +16,5 @@ RunInputs ReadRunInputs() {
     GetArguments(arguments);
     packing.settings = ReadSettings(packing.dataDir + WideText{kSettingsFileName});
     inputs.items = ReadItemArguments(arguments);
-    if (!inputs.items.empty()) packing.logicalProcessors = CountLogicalProcessors();
     return inputs;
 }

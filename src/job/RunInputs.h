@@ -10,13 +10,13 @@
 struct RunInputs {
     // The executable's full path (ProgramPath): what Explorer's entries run.
     WideText program;
-    // The program's and the data folder, the settings, the processor count.
+    // The program's and the data folder, the settings; the processor count is left to the
+    // run's packer, which counts once the run holds its turn (SystemSides.h).
     PackingInputs packing;
     // One value per argument, in the command line's order.
     std::vector<ItemArgument> items;
 };
 
 // Reads this process's inputs: the data folder is chosen and provisioned (ChooseDataDir.h),
-// the settings read from its file, the arguments from the command line. The processors are
-// counted (through WMI) only by a run that has arguments: a double-click starts no archiver.
+// the settings read from its file, the arguments from the command line.
 RunInputs ReadRunInputs();

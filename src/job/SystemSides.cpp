@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "archiver/LogicalProcessors.h"
 #include "job/packing/PackItem.h"
 #include "job/report/RunLog.h"
 
 PackOutcome ArchiverPacker::Pack(const DroppedItem& item, const ArchiverWatch& watch) {
+    if (!counted_) {
+        inputs_.logicalProcessors = CountLogicalProcessors();
+        counted_ = true;
+    }
     return PackItem(item, inputs_, watch);
 }
 

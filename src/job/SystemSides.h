@@ -2,20 +2,25 @@
 // The real sides of a run (RunSides.h): the archiver, the session's turn, the icon, the log file.
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "job/RunSides.h"
 #include "job/packing/PackingInputs.h"
 #include "job/report/ProgressIcon.h"
 #include "job/turns/ArchiverTurn.h"
 
-// Each item packed by the archiver with the run's inputs (PackItem.h).
+// Each item packed by the archiver with the run's inputs (PackItem.h), and the machine's
+// processors counted once for all of them, through WMI, before the first: the loop asks for
+// an item only once the run holds its turn, so a hundred runs Explorer starts at once do not
+// each query WMI while they wait, and a run that hands it no item queries it not at all.
 class ArchiverPacker final : public ItemPacker {
 public:
-    explicit ArchiverPacker(const PackingInputs& inputs) : inputs_(inputs) {}
+    explicit ArchiverPacker(PackingInputs inputs) : inputs_(std::move(inputs)) {}
     PackOutcome Pack(const DroppedItem& item, const ArchiverWatch& watch) override;
 
 private:
-    const PackingInputs& inputs_;
+    PackingInputs inputs_;
+    bool counted_ = false;
 };
 
 class SessionTurn final : public RunTurn {

@@ -12,6 +12,7 @@ struct PackingInputs {
     WideText dataDir;
     Settings settings;
     // The machine's logical processors as WMI counted them (LogicalProcessors.h), -1 or 0
-    // when it could not: the archiver's threads (ArchiverCommandRequest::threads).
+    // when it could not: the archiver's threads (ArchiverCommandRequest::threads). Counted
+    // once per run, by its first item packed (SystemSides.h).
     int logicalProcessors = 0;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "job/data/RunDir.h"
@@ -111,6 +112,43 @@ TEST_F(PackItemInProcess, PacksTheItemIntoAnArchiveBesideIt) {
     // The archive is published; the temporary archive and the comment copy are gone.
     EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), Sorted({Wide(u8"报告 2024.docx"), Wide(u8"报告 2024（密码：38wf）.rar")}));
     EXPECT_EQ(CurrentFolderNow(), current);
+}
+
+// The archiver gets a thread per processor the run counted, as the run hands the count down
+// (within the 1 to 64 it accepts; a count WMI could not give stands for Windows' own).
+TEST_F(PackItemInProcess, TheArchiverGetsAThreadPerProcessorTheRunCounted) {
+    const Text item = items_ + Text("\\report.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    const DWORD windows = std::min<DWORD>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS), 64);
+    for (const auto& [counted, written] : {std::pair<int, std::wstring>{3, L"-mt3"}, {100, L"-mt64"},
+                                           {-1, L"-mt" + std::to_wstring(windows)}}) {
+        PackingInputs inputs = Inputs();
+        inputs.logicalProcessors = counted;
+        const PackOutcome outcome = PackItem(DroppedItem{WideText{WideOfGbk(item)}}, inputs);
+        ASSERT_NE(outcome.archive, std::nullopt) << counted;
+        ASSERT_TRUE(DeleteFileW(outcome.archive->units.c_str()));
+        const auto recorded = Recorded();
+        ASSERT_NE(recorded, std::nullopt);
+        ASSERT_GT(recorded->size(), 6u);
+        EXPECT_EQ((*recorded)[6], written) << counted;
+    }
+}
+
+// A relative 输出文件夹 is taken against the program's folder the run hands down, wherever the
+// process itself lies.
+TEST_F(PackItemInProcess, ARelativeOutputFolderStartsAtTheProgramFolderHandedDown) {
+    const Text item = items_ + Text("\\report.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    ASSERT_TRUE(MakeFolder(temp_ / Text("program")));
+    ASSERT_TRUE(MakeFolder(temp_ / Gbk(u8"压缩包")));
+    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"真", u8"输出文件夹=..\\压缩包\r\n"));
+    PackingInputs inputs = Inputs();
+    inputs.programFolder = AsWide(temp_ / Text("program"));
+
+    const PackOutcome outcome = PackItem(DroppedItem{WideText{WideOfGbk(item)}}, inputs);
+
+    ASSERT_NE(outcome.archive, std::nullopt) << static_cast<int>(outcome.why);
+    EXPECT_EQ(Utf8Of(outcome.archive->units), Utf8Of(WideOfGbk(temp_ / Gbk(u8"压缩包\\report（密码：38wf）.rar"))));
 }
 
 // With the bridge to the real archiver as the data folder's Rar.exe, what the packing
