@@ -6,6 +6,7 @@
 
 #include "job/data/DataDir.h"
 #include "job/data/DataFileNames.h"
+#include "job/item/ChildItems.h"
 #include "job/item/DroppedItem.h"
 #include "job/packing/PackItem.h"
 #include "job/report/LogLine.h"
@@ -46,16 +47,19 @@ void ShowProgress(ProgressIcon& icon, const std::optional<ArchiverTurn>& turn, s
 RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText>& arguments) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
     const bool packEach = arguments.size() == 1 || settings.separateItems;
-    const std::size_t count = arguments.size();
     // A run that packs takes its turn first: one archiver at a time in the session. One
     // cancelled while it waits packs nothing, as if cancelled at its first item.
-    const bool packs = count != 0 && packEach;
+    const bool packs = !arguments.empty() && packEach;
     std::optional<ArchiverTurn> turn = packs ? ArchiverTurn::Wait() : std::nullopt;
     bool cancelled = packs && !turn;
+    // A folder's children are listed once the turn is taken: no archiver of the session
+    // writes into the folder then, and nothing this run writes can become a child.
+    const std::vector<RunItem> items = ItemsOfRun(arguments, settings);
+    const std::size_t count = items.size();
     // One icon for the whole run, from its turn on; none when nothing was dropped.
     const std::unique_ptr<ProgressIcon> icon =
         settings.progress && count != 0 && !cancelled
-            ? ProgressIcon::Show(ProgressTip(1, count, ShownName(arguments[0]), std::nullopt))
+            ? ProgressIcon::Show(ProgressTip(1, count, ShownName(items[0].argument), std::nullopt))
             : nullptr;
     // 全部取消 reaches the runs waiting at the moment it is seen, and only once: a run that
     // starts to wait later is another drop.
@@ -67,7 +71,7 @@ RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText
     };
     std::vector<FinishedItem> finished;
     for (std::size_t i = 0; i < count; ++i) {
-        const WideText& argument = arguments[i];
+        const WideText& argument = items[i].argument;
         const WideText name = ShownName(argument);
         ArchiverWatch watch;
         if (icon) {
@@ -79,9 +83,10 @@ RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText
             };
         }
         // A cancel ends the run: the items after it are not packed either.
-        const PackOutcome outcome = cancelled  ? NoArchive(NoArchiveBecause::Cancelled)
-                                    : packEach ? PackArgument(argument, settings, watch)
-                                               : NoArchive(NoArchiveBecause::SeveralItems);
+        const PackOutcome outcome = cancelled         ? NoArchive(NoArchiveBecause::Cancelled)
+                                    : items[i].refused ? NoArchive(*items[i].refused)
+                                    : packEach         ? PackArgument(argument, settings, watch)
+                                                       : NoArchive(NoArchiveBecause::SeveralItems);
         cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;
         if (settings.log)
             AppendToLog(DataDir + WideText{kLogFileName},
