@@ -120,9 +120,10 @@ bool ExcludedByMask(const WideText& name, bool folder, const std::vector<WideTex
         std::wstring mask = written.units;
         const bool foldersOnly = !mask.empty() && mask.back() == L'\\';
         if (foldersOnly) mask.pop_back();
-        // "*\" in front (OptionalSwitches.h) reaches the child's own name only through a
-        // leading "*", which may also stand for its folder's path.
         if (mask.empty() || (foldersOnly && !folder)) continue;
+        // The archiver gets the mask behind "*\" unless it starts with "*" (OptionalSwitches.h):
+        // a path in the mask reaches the child itself only when all before its last "\" is
+        // stars, which stand for the child's folder.
         const std::size_t separator = mask.rfind(L'\\');
         if (separator != std::wstring::npos) {
             if (mask.find_first_not_of(L'*') != separator) continue;
