@@ -3,21 +3,26 @@
 #include <optional>
 #include <vector>
 
+#include "job/item/ChildItems.h"
 #include "job/report/LogLine.h"
 #include "job/report/ProgressTexts.h"
 
-RunExitCode PackDroppedItem(const std::vector<ItemArgument>& items, const Settings& settings, const RunSides& sides) {
+RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
-    const std::size_t count = items.size();
-    const bool packEach = count == 1 || settings.separateItems;
+    const bool packEach = arguments.size() == 1 || settings.separateItems;
     // A run that packs takes its turn first: one archiver at a time in the session. One
     // cancelled while it waits packs nothing, as if cancelled at its first item.
-    const bool packs = count != 0 && packEach;
+    const bool packs = !arguments.empty() && packEach;
     const bool holdsTurn = packs && sides.turn.Wait();
     bool cancelled = packs && !holdsTurn;
+    // A folder's children are listed once the turn is taken: no archiver of the session
+    // writes into the folder then, and nothing this run writes can become a child. A run
+    // that never got its turn lists nothing.
+    const std::vector<RunItem> items = ItemsOfRun(arguments, settings, holdsTurn);
+    const std::size_t count = items.size();
     // One icon for the whole run, from its turn on; none when nothing was dropped.
     const bool shown = settings.progress && count != 0 && !cancelled &&
-                       sides.icon.Show(ProgressTip(1, count, items[0].shownName, std::nullopt));
+                       sides.icon.Show(ProgressTip(1, count, items[0].argument.shownName, std::nullopt));
     // 全部取消 reaches the runs waiting at the moment it is seen, and only once: a run that
     // starts to wait later is another drop.
     bool waitingCancelled = false;
@@ -35,7 +40,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& items, const Settin
     };
     std::vector<FinishedItem> finished;
     for (std::size_t i = 0; i < count; ++i) {
-        const ItemArgument& argument = items[i];
+        const ItemArgument& argument = items[i].argument;
         ArchiverWatch watch;
         if (shown) {
             showProgress(i + 1, argument.shownName, std::nullopt);
@@ -45,10 +50,11 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& items, const Settin
                 return sides.icon.CancelRequested();
             };
         }
-        const PackOutcome outcome = cancelled       ? NoArchive(NoArchiveBecause::Cancelled)
-                                    : !packEach     ? NoArchive(NoArchiveBecause::SeveralItems)
-                                    : !argument.item ? NoArchive(NoArchiveBecause::NotAnItem)
-                                                    : sides.packer.Pack(*argument.item, watch);
+        const PackOutcome outcome = cancelled          ? NoArchive(NoArchiveBecause::Cancelled)
+                                    : !packEach        ? NoArchive(NoArchiveBecause::SeveralItems)
+                                    : items[i].refused ? NoArchive(*items[i].refused)
+                                    : !argument.item   ? NoArchive(NoArchiveBecause::NotAnItem)
+                                                       : sides.packer.Pack(*argument.item, watch);
         cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;
         if (settings.log)
             sides.log.Append(

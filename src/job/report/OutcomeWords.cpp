@@ -70,6 +70,8 @@ constexpr NoArchiveWords kNoArchiveWords[] = {
     {NoArchiveBecause::NothingWritten, u8"压缩程序没有写出压缩包"},
     {NoArchiveBecause::NotPublished, u8"压缩包无法以它的名字保存"},
     {NoArchiveBecause::Cancelled, u8"已取消"},
+    {NoArchiveBecause::NoChildren, u8"文件夹里没有文件或文件夹（子项分别压缩=真 时逐个压缩它里面的每一项）"},
+    {NoArchiveBecause::ChildrenNotListed, u8"无法列出文件夹里的文件和文件夹"},
 };
 
 std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {

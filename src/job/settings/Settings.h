@@ -43,6 +43,9 @@ struct Settings {
     bool nameShowsPassword = false;
     // 多项分别压缩=真: several items dropped at once are packed one by one.
     bool separateItems = false;
+    // 子项分别压缩=真: a dropped folder's files and subfolders are each packed on their own,
+    // inside it (item/ChildItems.h).
+    bool separateChildren = false;
     // 分卷大小: volumes of this size, as the archiver's -v takes it: a decimal number without
     // leading zeros and k, m or g (binary units: k is 1024 bytes), e.g. "4g"; empty for none.
     WideText volumeSize;
@@ -111,6 +114,7 @@ inline constexpr SettingKey kSettingKeys[] = {
     {kPasswordKey, SettingKind::Text, &Settings::password},
     {kNameShowsPasswordKey, SettingKind::YesNoQuiet, &Settings::nameShowsPassword},
     {L"多项分别压缩", SettingKind::YesNo, &Settings::separateItems},
+    {L"子项分别压缩", SettingKind::YesNo, &Settings::separateChildren},
     {L"分卷大小", SettingKind::Size, &Settings::volumeSize},
     {L"恢复记录", SettingKind::Percent, &Settings::recoveryPercent},
     {L"排除", SettingKind::Masks, &Settings::excludeMasks},

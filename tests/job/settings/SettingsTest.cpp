@@ -59,6 +59,7 @@ struct Asks {
     const char8_t* password = u8"";
     bool nameShowsPassword = false;
     bool separateItems = false;
+    bool separateChildren = false;
     const char* volumeSize = "";
     int recoveryPercent = 0;
     std::array<const char8_t*, 4> excludeMasks{};  // as many as a case needs, in order
@@ -69,7 +70,7 @@ struct Asks {
     const char8_t* outputFolder = u8"";
     bool explorerMenu = false;
 };
-static_assert(std::size(kSettingKeys) == 12, "a new key gets its column in Asks, its assertion and its cases");
+static_assert(std::size(kSettingKeys) == 13, "a new key gets its column in Asks, its assertion and its cases");
 
 struct SettingsCase {
     const char* name;
@@ -98,6 +99,7 @@ TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
     EXPECT_EQ(Utf8Of(settings.password.units), Utf8(a.password));
     EXPECT_EQ(settings.nameShowsPassword, a.nameShowsPassword);
     EXPECT_EQ(settings.separateItems, a.separateItems);
+    EXPECT_EQ(settings.separateChildren, a.separateChildren);
     EXPECT_EQ(Utf8Of(settings.volumeSize.units), a.volumeSize);
     EXPECT_EQ(settings.recoveryPercent, a.recoveryPercent);
     std::vector<WideText> masks;
@@ -119,6 +121,7 @@ Texts AllSet() {
     return {{u8"密码", Value(u8"38wf")},
             {u8"文件名带密码", Value(u8"真")},
             {u8"多项分别压缩", Value(u8"真")},
+            {u8"子项分别压缩", Value(u8"真")},
             {u8"分卷大小", Value(u8"4g")},
             {u8"恢复记录", Value(u8"3")},
             {u8"排除", Value(u8"Thumbs.db;desktop.ini;*.tmp")},
@@ -134,6 +137,7 @@ Texts AllInvalid() {
     return {{u8"密码", Value(u8"비밀번호🎉")},
             {u8"文件名带密码", Value(u8"是")},
             {u8"多项分别压缩", Value(u8"是")},
+            {u8"子项分别压缩", Value(u8"对")},
             {u8"分卷大小", Value(u8"abc")},
             {u8"恢复记录", Value(u8"50")},
             {u8"排除", Value(u8"한국어 자료")},
@@ -153,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {.password = u8"38wf",
                       .nameShowsPassword = true,
                       .separateItems = true,
+                      .separateChildren = true,
                       .volumeSize = "4g",
                       .recoveryPercent = 3,
                       .excludeMasks = {u8"Thumbs.db", u8"desktop.ini", u8"*.tmp"},
@@ -168,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         // taken as any others: the password, the mask and the folder as read.
         SettingsCase{"AllInvalid", AllInvalid(),
                      {.password = u8"비밀번호🎉", .excludeMasks = {u8"한국어 자료"}, .outputFolder = u8"D:\\압축 파일"},
-                     Ignored(u8"多项分别压缩", u8"是", "NotYesOrNo") + Ignored(u8"分卷大小", u8"abc", "NotASize") +
+                     Ignored(u8"多项分别压缩", u8"是", "NotYesOrNo") + Ignored(u8"子项分别压缩", u8"对", "NotYesOrNo") +
+                         Ignored(u8"分卷大小", u8"abc", "NotASize") +
                          Ignored(u8"恢复记录", u8"50", "NotAPercent") +
                          Ignored(u8"压缩后测试", u8"1", "NotYesOrNo") + Ignored(u8"压缩方式", u8"-m0", "NotAMethod") +
                          Ignored(u8"日志", u8"yes", "NotYesOrNo") +
