@@ -4,15 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "text/Blank.h"
+
 namespace {
 
-bool IsBlank(wchar_t unit) { return unit == L' ' || unit == L'\t' || unit == L'\v' || unit == L'\f'; }
-
-std::wstring_view Trimmed(std::wstring_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
+std::wstring_view Trimmed(std::wstring_view text) { return WithoutBlanksAround(text, IsIniBlank); }
 
 wchar_t AsciiLower(wchar_t unit) { return unit >= L'A' && unit <= L'Z' ? unit - L'A' + L'a' : unit; }
 
