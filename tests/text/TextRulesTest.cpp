@@ -3,6 +3,8 @@
 // digits, and the comparison of names as Windows makes it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -12,10 +14,23 @@
 
 namespace {
 
+// A test's name in ctest shows its units as U+XXXX: most of them print as nothing.
+std::string Units(std::wstring_view text) {
+    std::string shown;
+    for (const wchar_t unit : text) {
+        char code[8];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(unit));
+        if (!shown.empty()) shown += ' ';
+        shown += code;
+    }
+    return shown.empty() ? "empty" : shown;
+}
+
 struct BlankCase {
     wchar_t unit;
     bool ini, typed, spaceBar, orLineEnd;
 };
+void PrintTo(const BlankCase& c, std::ostream* out) { *out << Units(std::wstring_view(&c.unit, 1)); }
 
 class BlankRules : public ::testing::TestWithParam<BlankCase> {};
 
@@ -53,6 +68,7 @@ struct AroundCase {
     std::wstring ini;    // WithoutBlanksAround(text, IsIniBlank)
     std::wstring typed;  // WithoutBlanksAround(text, IsTypedBlank)
 };
+void PrintTo(const AroundCase& c, std::ostream* out) { *out << Units(c.text); }
 
 class WithoutBlanksAroundTest : public ::testing::TestWithParam<AroundCase> {};
 
@@ -80,6 +96,7 @@ struct DigitCase {
     wchar_t unit;
     bool decimal, hex;
 };
+void PrintTo(const DigitCase& c, std::ostream* out) { *out << Units(std::wstring_view(&c.unit, 1)); }
 
 class DigitRules : public ::testing::TestWithParam<DigitCase> {};
 
@@ -113,6 +130,7 @@ struct SameCase {
     std::wstring a, b;
     bool same;
 };
+void PrintTo(const SameCase& c, std::ostream* out) { *out << Units(c.a) << " ~ " << Units(c.b); }
 
 class SameIgnoringCaseTest : public ::testing::TestWithParam<SameCase> {};
 
