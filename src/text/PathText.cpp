@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/CodePage.h"
+#include "text/AsciiLetters.h"
 #include "text/GbkChars.h"
 #include "text/SameIgnoringCase.h"
 #include "win/GrowingBuffer.h"
@@ -61,7 +61,7 @@ template <PathText Path>
 bool IsDrive(const Path& part) {
     const auto units = Units(part);
     return units.size() == 2 && units[1] == ':' &&
-           ((units[0] >= 'A' && units[0] <= 'Z') || (units[0] >= 'a' && units[0] <= 'z'));
+           IsAsciiLetter(units[0]);
 }
 
 // "X:\...".
@@ -133,8 +133,6 @@ bool IsRootPath(const Path& path) {
     }
     return rest.size() <= 2;
 }
-
-WideText WidePathForCall(const Text& path) { return WidePathForCall(TextToWide(path)); }
 
 WideText WidePathForCall(const WideText& path) {
     const std::wstring& units = path.units;

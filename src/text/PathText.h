@@ -50,5 +50,4 @@ template <PathText Path> bool IsRootPath(const Path& path);
 // (MAX_PATH) gets the "\\?\" (or "\\?\UNC\") prefix, which lifts the limit; only a full
 // path can take it, and it must not hold "." or ".." components, so anything else is
 // handed over as it is.
-WideText WidePathForCall(const Text& path);
 WideText WidePathForCall(const WideText& path);

@@ -110,7 +110,7 @@ void PrintTo(const WideCase& c, std::ostream* out) { *out << c.name; }
 class WidePathTable : public ::testing::TestWithParam<WideCase> {};
 
 TEST_P(WidePathTable, LongFullPathsTakeTheLongForm) {
-    const WideText wide = WidePathForCall(Text(GetParam().path));
+    const WideText wide = WidePathForCall(TextToWide(Text(GetParam().path)));
     EXPECT_EQ(wide.Data() ? std::wstring(wide.Data()) : std::wstring(), GetParam().expected);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/AsciiLetters.h"
 #include "text/Blank.h"
 #include "text/Digits.h"
 #include "text/SameIgnoringCase.h"
@@ -124,6 +125,36 @@ TEST(LowerHexDigit, WritesEachValueOnceAndLowerCase) {
     EXPECT_EQ(digits, "0123456789abcdef");
     EXPECT_EQ(LowerHexDigit(0x1Au), 'a');  // only the lowest four bits count
     EXPECT_EQ(LowerHexDigit(0xFFFFFFFFu), 'f');
+}
+
+struct LetterCase {
+    wchar_t unit;
+    bool letter;
+    wchar_t lower;
+};
+void PrintTo(const LetterCase& c, std::ostream* out) { *out << Units(std::wstring_view(&c.unit, 1)); }
+
+class AsciiLetterRules : public ::testing::TestWithParam<LetterCase> {};
+
+TEST_P(AsciiLetterRules, FoldAToZOnly) {
+    EXPECT_EQ(IsAsciiLetter(GetParam().unit), GetParam().letter);
+    EXPECT_EQ(AsciiLower(GetParam().unit), GetParam().lower);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, AsciiLetterRules,
+                         ::testing::Values(LetterCase{L'A', true, L'a'}, LetterCase{L'Z', true, L'z'},
+                                           LetterCase{L'a', true, L'a'}, LetterCase{L'z', true, L'z'},
+                                           LetterCase{L'@', false, L'@'},  // one below 'A'
+                                           LetterCase{L'[', false, L'['},  // one above 'Z'
+                                           LetterCase{L'`', false, L'`'}, LetterCase{L'{', false, L'{'},
+                                           LetterCase{L'5', false, L'5'},
+                                           LetterCase{L'\u0414', false, L'\u0414'},  // Д stays: Wine's INI reader
+                                           LetterCase{L'\uFF21', false, L'\uFF21'},  // full-width A
+                                           LetterCase{static_cast<wchar_t>(0xFFC1), false, static_cast<wchar_t>(0xFFC1)}));
+
+// A code page 936 byte taken as a signed char is no letter: the drive rule reads bytes.
+TEST(AsciiLetterRules, HighBytesAreNoLetters) {
+    for (int byte = 0x80; byte <= 0xFF; ++byte) EXPECT_FALSE(IsAsciiLetter(static_cast<char>(byte))) << byte;
 }
 
 struct SameCase {

@@ -12,6 +12,7 @@
 #include "job/data/DataFileNames.h"
 #include "job/files/FileExists.h"
 #include "job/files/WriteNewFile.h"
+#include "text/AsciiLetters.h"
 #include "text/Blank.h"
 #include "text/CodePage.h"
 #include "text/Digits.h"
@@ -31,7 +32,7 @@ std::optional<WideText> IdentityIn(const std::string& file) {
     for (const char c : bytes) {
         if (!IsHexDigit(c)) return std::nullopt;
         // One spelling, so that an identity compares equal to itself whatever case it was kept in.
-        digits.push_back(static_cast<wchar_t>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c));
+        digits.push_back(AsciiLower(static_cast<unsigned char>(c)));
     }
     return WideText{digits};
 }

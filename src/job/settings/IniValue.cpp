@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "text/AsciiLetters.h"
 #include "text/Blank.h"
 
 namespace {
 
 std::wstring_view Trimmed(std::wstring_view text) { return WithoutBlanksAround(text, IsIniBlank); }
-
-wchar_t AsciiLower(wchar_t unit) { return unit >= L'A' && unit <= L'Z' ? unit - L'A' + L'a' : unit; }
 
 // Wine 8's reader folds ASCII letters only (Д and д stay apart). The settings' own names
 // are Chinese, which has no case, so how far the folding reaches changes nothing for them.

@@ -7,6 +7,7 @@
 
 #include "job/files/ReadFileBytes.h"
 #include "job/settings/IniValue.h"
+#include "text/AsciiLetters.h"
 #include "text/Blank.h"
 #include "text/Digits.h"
 #include "text/SavedText.h"
@@ -71,7 +72,7 @@ std::optional<IgnoredBecause> CheckYesNo(const WideText& value, bool& yes) {
 std::optional<IgnoredBecause> CheckSize(const WideText& value, WideText& size) {
     const auto [number, unit] = LeadingNumber(value.units);
     if (!unit.empty() && unit.size() <= 2 && (unit.size() == 1 || unit[1] == L'b' || unit[1] == L'B')) {
-        const wchar_t letter = unit[0] >= L'A' && unit[0] <= L'Z' ? unit[0] - L'A' + L'a' : unit[0];
+        const wchar_t letter = AsciiLower(unit[0]);
         const bool unitKnown = letter == L'k' || letter == L'm' || letter == L'g';
         if (unitKnown && !number.empty() && number.size() <= 9 && number != L"0") {
             size = WideText{number + letter};
