@@ -8,13 +8,12 @@
 #include "archiver/Interpreter.h"
 #include "archiver/OptionalSwitches.h"
 #include "archiver/StoredSwitches.h"
+#include "text/Blank.h"
 
 namespace {
 
-// Blank means only ASCII blanks and ideographic blanks (U+3000), in any mix.
-bool IsBlankPassword(const WideText& password) {
-    return std::ranges::all_of(password.units, [](wchar_t unit) { return unit == L' ' || unit == L'\u3000'; });
-}
+// Blank means only spaces, half-width and full-width (U+3000), in any mix.
+bool IsBlankPassword(const WideText& password) { return std::ranges::all_of(password.units, IsSpaceBarBlank); }
 
 WideText Decimal(int value) { return WideText{std::to_wstring(value)}; }
 

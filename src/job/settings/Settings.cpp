@@ -7,6 +7,9 @@
 
 #include "job/files/ReadFileBytes.h"
 #include "job/settings/IniValue.h"
+#include "text/AsciiLetters.h"
+#include "text/Blank.h"
+#include "text/Digits.h"
 #include "text/SavedText.h"
 
 namespace {
@@ -14,7 +17,6 @@ namespace {
 constexpr wchar_t kSettingNo[] = L"假";
 constexpr wchar_t kFullWidthSemicolon = L'；';
 constexpr wchar_t kFullWidthPercent[] = L"％";
-constexpr wchar_t kIdeographicBlank = L'\u3000';
 
 // The member a key lands in, of the type T its kind names.
 template <typename T>
@@ -43,8 +45,6 @@ T& Member(Settings& settings, const SettingKey& key) {
     return settings.*std::get<T Settings::*>(key.member);
 }
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 // A value split after its leading digits; the digits less leading zeros ("0" stays).
 struct Number {
     std::wstring digits;
@@ -53,15 +53,15 @@ struct Number {
 
 Number LeadingNumber(const std::wstring& units) {
     std::size_t end = 0;
-    while (end < units.size() && IsDigit(units[end])) ++end;
+    while (end < units.size() && IsDecimalDigit(units[end])) ++end;
     std::size_t first = 0;
     while (first + 1 < end && units[first] == L'0') ++first;
     return {units.substr(first, end - first), units.substr(end)};
 }
 
-// The checks of the checked kinds (Settings.h says what each takes), each given a value that
-// is not empty: they set their member when the value is valid, and otherwise leave it and
-// say why the value is ignored.
+// The checks of the kinds Settings.h lists as checked, and the split of Masks, each given a
+// value that is not empty: they set their member when the value is valid (a YesNo member is
+// no otherwise, as it was) and otherwise leave it and say why the value is ignored.
 
 std::optional<IgnoredBecause> CheckYesNo(const WideText& value, bool& yes) {
     yes = value.units == kSettingYes;
@@ -72,7 +72,7 @@ std::optional<IgnoredBecause> CheckYesNo(const WideText& value, bool& yes) {
 std::optional<IgnoredBecause> CheckSize(const WideText& value, WideText& size) {
     const auto [number, unit] = LeadingNumber(value.units);
     if (!unit.empty() && unit.size() <= 2 && (unit.size() == 1 || unit[1] == L'b' || unit[1] == L'B')) {
-        const wchar_t letter = unit[0] >= L'A' && unit[0] <= L'Z' ? unit[0] - L'A' + L'a' : unit[0];
+        const wchar_t letter = AsciiLower(unit[0]);
         const bool unitKnown = letter == L'k' || letter == L'm' || letter == L'g';
         if (unitKnown && !number.empty() && number.size() <= 9 && number != L"0") {
             size = WideText{number + letter};
@@ -91,22 +91,13 @@ std::optional<IgnoredBecause> CheckPercent(const WideText& value, int& percent) 
     return std::nullopt;
 }
 
-bool IsMaskBlank(wchar_t unit) { return unit == L' ' || unit == L'\t' || unit == kIdeographicBlank; }
-
-// The mask less ASCII and ideographic blanks on both ends.
-WideText WithoutBlanksAround(std::wstring_view mask) {
-    while (!mask.empty() && IsMaskBlank(mask.front())) mask.remove_prefix(1);
-    while (!mask.empty() && IsMaskBlank(mask.back())) mask.remove_suffix(1);
-    return WideText{std::wstring(mask)};
-}
-
 std::optional<IgnoredBecause> CheckMasks(const WideText& value, std::vector<WideText>& masks) {
     const std::wstring_view units(value.units);
     std::size_t start = 0;
     for (std::size_t pos = 0;; ++pos) {
         const bool end = pos >= units.size();
         if (end || units[pos] == L';' || units[pos] == kFullWidthSemicolon) {
-            const WideText mask = WithoutBlanksAround(units.substr(start, pos - start));
+            const WideText mask{std::wstring(WithoutBlanksAround(units.substr(start, pos - start), IsTypedBlank))};
             if (!mask.Empty()) masks.push_back(mask);
             if (end) break;
             start = pos + 1;

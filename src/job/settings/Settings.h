@@ -73,8 +73,8 @@ struct Settings {
 };
 
 // How a key's value is read, and the type of the member it lands in. A checked kind (YesNo,
-// Size, Percent, Masks) ignores a value that is not valid, as if the key were absent, and
-// lists it in Settings::ignored.
+// Size, Percent, Way) ignores a value that is not valid, as if the key were absent, and lists
+// it in Settings::ignored; Masks takes any value.
 enum class SettingKind {
     // WideText, taken as it stands. Never listed: the run decides what the value means.
     Text,
@@ -88,11 +88,12 @@ enum class SettingKind {
     // the archiver's -v takes it: the digits less leading zeros and the letter in lower case
     // ("007KB" lands as "7k").
     Size,
-    // int, checked: digits from 1 to 10, optionally followed by % or the full-width ％.
+    // int, checked: digits of a number from 1 to 10 (leading zeros allowed: "010" is 10),
+    // optionally followed by % or the full-width ％.
     Percent,
-    // std::vector<WideText>, checked: split at ; and the full-width ；, each part less ASCII and
-    // ideographic blanks around it, empty parts dropped. Any other text is a mask: the
-    // archiver can only leave files out with it.
+    // std::vector<WideText>, never listed: split at ; and the full-width ；, each part less
+    // the blanks a user types around it (space, tab, U+3000), empty parts dropped. Any other
+    // text is a mask: the archiver can only leave files out with it.
     Masks,
     // CompressionWay, checked: 标准, 最快, 存储 or 最大, exactly.
     Way,
