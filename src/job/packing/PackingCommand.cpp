@@ -41,6 +41,7 @@ WideText PackingCommand(const PackPlan& plan, const Settings& settings, const Wi
         .linksAsLinks = kRequestYes,
         .volumeSize = settings.volumeSize,
         .recoveryPercent = settings.recoveryPercent,
+        .recoveryVolumes = settings.recoveryVolumes,
         .excludeMasks = settings.excludeMasks,
         .testAfterPacking = settings.testAfterPacking ? kRequestYes : kRequestNo,
         .storedMasks = settings.compression == CompressionWay::Store ? std::vector<WideText>() : StoredMasks(stored),
