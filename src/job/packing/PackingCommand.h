@@ -11,9 +11,9 @@
 // temporary name with a 64 MB dictionary, encrypted with the settings' password (data and
 // names), files other programs are writing read as they are, symbolic links and junctions
 // stored as links, the comment from the plan's copy, and whatever the settings ask for
-// (volumes, recovery record, recovery volumes, exclusions, test). The method is 压缩方式's (-m3 unless it says
-// otherwise); the stored entries are stored as they are, except with 压缩方式=存储, where
-// everything is.
+// (volumes, recovery record, recovery volumes, exclusions, test). The method is 压缩方式's
+// (-m3 unless it says otherwise); the stored entries are stored as they are, except with
+// 压缩方式=存储, where everything is.
 WideText PackingCommand(const PackPlan& plan, const Settings& settings, const WideText& dataDir,
                         const std::vector<StoredEntry>& stored);
 
