@@ -35,6 +35,7 @@ struct ArchiverCommandRequest {
     // Asked for by the settings only; see OptionalSwitches.h for how each is written.
     WideText volumeSize;                 // volumes of this size, in the archiver's own terms ("4g")
     int recoveryPercent = 0;             // a recovery record of this many percent
+    WideText recoveryVolumes;            // recovery volumes of the volumes: "3", or "10%" of them
     std::vector<WideText> excludeMasks;  // files left out, each a name or mask
     int testAfterPacking = 0;        // the archiver tests the archive it made
     // Files stored without compression, most worth first (StoredSwitches.h): extensions,

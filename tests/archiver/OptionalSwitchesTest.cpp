@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"VolumeSize", [](auto& r) { r.volumeSize = AsWide(Text("1950m")); }, " -v1950m", {L"-v1950m"}},
         // cmd.exe turns "%%cd:~,%" back into the one "%" it stands for.
         OptionCase{"RecoveryRecordInPercent", [](auto& r) { r.recoveryPercent = 3; }, " -rr3%%cd:~,%", {}},
+        OptionCase{"RecoveryVolumes", [](auto& r) { r.recoveryVolumes = WideText{L"3"}; }, " -rv3", {L"-rv3"}},
+        OptionCase{"RecoveryVolumesInPercent", [](auto& r) { r.recoveryVolumes = WideText{L"10%"}; }, " -rv10%%cd:~,%",
+                   {}},
         OptionCase{"TestAfterPacking", [](auto& r) { r.testAfterPacking = 1; }, " -t", {L"-t"}},
         OptionCase{"PlainNamesApplyInEveryFolder",
                    [](auto& r) { r.excludeMasks = {AsWide(Text("Thumbs.db")), AsWide(Gbk(u8"临时文件夹\\")), AsWide(Text("sub\\a.txt"))}; },
@@ -102,10 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto& r) {
                        r.volumeSize = AsWide(Text("4g"));
                        r.recoveryPercent = 10;
+                       r.recoveryVolumes = WideText{L"2"};
                        r.excludeMasks = {AsWide(Text("Thumbs.db")), AsWide(Text("*.tmp"))};
                        r.testAfterPacking = 1;
                    },
-                   " -v4g -rr10%%cd:~,% -x*\\Thumbs.db -x*.tmp -t", {}}),
+                   " -v4g -rr10%%cd:~,% -rv2 -x*\\Thumbs.db -x*.tmp -t", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A request that asks for nothing more gives the line it always gave, to the byte.

@@ -11,6 +11,7 @@
 
 #include "job/files/ReadFileBytes.h"
 #include "job/files/RunJournal.h"
+#include "job/files/TemporaryNames.h"
 #include "job/item/DroppedItem.h"
 #include "text/PathText.h"
 #include "win/UniqueFindHandle.h"
@@ -24,10 +25,6 @@ struct Entry {
     std::wstring name;
     DWORD attributes = 0;
 };
-
-bool EndsWith(const std::wstring& text, const std::wstring& ending) {
-    return text.size() > ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
 
 bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
 
@@ -46,15 +43,15 @@ std::optional<std::vector<Entry>> ListFolder(const WideText& folder) {
     return entries;
 }
 
-// The stems ("~packer-<tag>") of the files the program's journals in the folder name: a run's
-// files are "<stem>.<ending>" only (RunJournal.h), volumes of its temporary archive too.
+// The stems of the files the program's journals in the folder name: a run's files are
+// "<stem>.<ending>" only (TemporaryNames.h), volumes of its temporary archive too.
 std::vector<std::wstring> JournalStems(const WideText& folder, const std::vector<Entry>& entries) {
     std::vector<std::wstring> stems;
     for (const Entry& entry : entries) {
-        if ((entry.attributes & FILE_ATTRIBUTE_DIRECTORY) || !StartsWith(entry.name, L"~packer-") ||
-            !EndsWith(entry.name, kJournalEnding))
-            continue;
-        const std::wstring stem = entry.name.substr(0, entry.name.size() - std::wstring(kJournalEnding).size());
+        if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        const std::optional<std::wstring> journal = JournalStem(entry.name);
+        if (!journal) continue;
+        const std::wstring& stem = *journal;
         const std::optional<Bytes> bytes = ReadFileBytes(folder + WideText{entry.name});
         if (bytes && bytes->data.size() <= kLargestJournal && ReadJournal(*bytes, stem)) stems.push_back(stem + L".");
     }

@@ -24,8 +24,11 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
     // disk is looked at while it runs.
     DiskUse seen;
     ArchiverWatch looked = watch;
-    looked.look = [&] { seen = LookedAgain(seen, plan.archiveFolder, files.temporaryArchive, files.volumes); };
+    looked.look = [&] {
+        seen = LookedAgain(seen, plan.archiveFolder, files.temporaryArchive, FindVolumes(plan.temporaryArchivePath));
+    };
     const ArchiverRun run = RunArchiver(command, looked);
+    files.TakeVolumes(plan);
     PackOutcome outcome = PublishRun(run, plan, files, seen);
     if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive)
         outcome.why = ArchiverFailure(run, item, inputs.dataDir);

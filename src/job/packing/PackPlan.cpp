@@ -10,6 +10,7 @@
 #include "job/files/FileExists.h"
 #include "job/files/IsDirectory.h"
 #include "job/files/ReadFileBytes.h"
+#include "job/files/TemporaryNames.h"
 #include "job/item/ArchiveNaming.h"
 #include "job/item/ArchivePath.h"
 #include "job/item/OutputFolder.h"
@@ -73,12 +74,11 @@ PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     plan.outputFolder = !settings.outputFolder.Empty();
     const WideText itemName = IsDirectory(item.path) ? FolderTitle(item.path) : FileNameWithoutExtension(item.path);
     plan.archivePath = ArchivePathFor(plan.archiveFolder, itemName, settings);
-    const Text tag = AttemptTag();  // ASCII
-    const WideText prefix = plan.archiveFolder + WideText{L"~packer-" + std::wstring(tag.Bytes().begin(), tag.Bytes().end())};
-    plan.temporaryArchivePath = prefix + WideText{L".rar"};
-    plan.commentCopyPath = prefix + WideText{L".cmt"};
+    const Text tag = AttemptTag();
+    plan.temporaryArchivePath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::Archive);
+    plan.commentCopyPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::CommentCopy);
     plan.commentCopyBytes = CommentForArchiver(*comment);
-    plan.journalPath = prefix + WideText{L".jnl"};
+    plan.journalPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::Journal);
     plan.source = item.path;
     return plan;
 }

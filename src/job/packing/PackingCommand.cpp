@@ -42,6 +42,7 @@ WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const
         .linksAsLinks = kRequestYes,
         .volumeSize = settings.volumeSize,
         .recoveryPercent = settings.recoveryPercent,
+        .recoveryVolumes = settings.recoveryVolumes,
         .excludeMasks = settings.excludeMasks,
         .testAfterPacking = settings.testAfterPacking ? kRequestYes : kRequestNo,
         .storedMasks = settings.compression == CompressionWay::Store ? std::vector<WideText>() : StoredMasks(stored),

@@ -11,9 +11,9 @@
 // and a thread per processor the run counted, encrypted with the settings' password (data
 // and names), files other programs are writing read as they are, symbolic links and
 // junctions stored as links, the comment from the plan's copy, and whatever the settings ask
-// for (volumes, recovery record, exclusions, test). The method is 压缩方式's (-m3 unless it
-// says otherwise); the stored entries are stored as they are, except with 压缩方式=存储, where
-// everything is.
+// for (volumes, recovery record, recovery volumes, exclusions, test). The method is 压缩方式's
+// (-m3 unless it says otherwise); the stored entries are stored as they are, except with
+// 压缩方式=存储, where everything is.
 WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const std::vector<StoredEntry>& stored);
 
 // The archiver's method for a way of compressing: 3, 1, 0 or 5.

@@ -32,6 +32,7 @@ constexpr bool LandsWhereItsKindSays(const SettingKey& key) {
         case SettingKind::YesNoQuiet: return Lands<bool>(key);
         case SettingKind::Size: return Lands<WideText>(key);
         case SettingKind::Percent: return Lands<int>(key);
+        case SettingKind::VolumeCount: return Lands<WideText>(key);
         case SettingKind::Masks: return Lands<std::vector<WideText>>(key);
         case SettingKind::Way: return Lands<CompressionWay>(key);
     }
@@ -91,6 +92,17 @@ std::optional<IgnoredBecause> CheckPercent(const WideText& value, int& percent) 
     return std::nullopt;
 }
 
+// The recovery volumes ask for nothing without volumes, whose size is read first.
+std::optional<IgnoredBecause> CheckVolumeCount(const WideText& value, const Settings& read, WideText& count) {
+    const auto [number, rest] = LeadingNumber(value.units);
+    const bool percent = rest == L"%" || rest == kFullWidthPercent;
+    const int n = !number.empty() && number.size() <= 3 ? std::stoi(number) : 0;
+    if ((!rest.empty() && !percent) || n < 1 || n > 100) return IgnoredBecause::NotAVolumeCount;
+    if (read.volumeSize.Empty()) return IgnoredBecause::NoVolumes;
+    count = WideText{number + (percent ? L"%" : L"")};
+    return std::nullopt;
+}
+
 std::optional<IgnoredBecause> CheckMasks(const WideText& value, std::vector<WideText>& masks) {
     const std::wstring_view units(value.units);
     std::size_t start = 0;
@@ -131,6 +143,7 @@ std::optional<IgnoredBecause> Check(const SettingKey& key, const WideText& value
         case SettingKind::YesNo: return CheckYesNo(value, Member<bool>(settings, key));
         case SettingKind::Size: return CheckSize(value, Member<WideText>(settings, key));
         case SettingKind::Percent: return CheckPercent(value, Member<int>(settings, key));
+        case SettingKind::VolumeCount: return CheckVolumeCount(value, settings, Member<WideText>(settings, key));
         case SettingKind::Masks: return CheckMasks(value, Member<std::vector<WideText>>(settings, key));
         case SettingKind::Way: return CheckWay(value, Member<CompressionWay>(settings, key));
         case SettingKind::Text:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "job/data/RunDir.h"
+#include "job/files/TemporaryNames.h"
 #include "job/item/DroppedItem.h"
 #include "job/item/ItemArgument.h"
 #include "job/packing/PackItem.h"
@@ -101,11 +102,16 @@ TEST_F(PackItemInProcess, PacksTheItemIntoAnArchiveBesideIt) {
     ASSERT_NE(recorded, std::nullopt);
     ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);
     const std::wstring temporary = (*recorded)[10];
-    ASSERT_EQ(temporary.rfind(WideOfGbk(items_) + L"\\~packer-", 0), 0u) << Utf8Of(temporary);
-    const std::wstring stem = temporary.substr(0, temporary.size() - 4);
-    const std::vector<std::wstring> intended{L"a",   L"-r",           L"-ep1",    L"-hp38wf", L"-s",
-                                             L"-m3", ThreadSwitch(),  L"-md64m",  L"-dh",     L"-ol",    temporary,
-                                             WideOfGbk(item), L"-scuc", L"-z" + stem + L".cmt", WideOfGbk(item)};
+    const WideText into{WideOfGbk(items_) + L"\\"};
+    ASSERT_EQ(temporary.rfind(into.units + L"~packer-", 0), 0u) << Utf8Of(temporary);
+    const std::optional<TemporaryName> name = ReadTemporaryName(std::wstring_view(temporary).substr(into.units.size()));
+    ASSERT_TRUE(name && name->kind == TemporaryKind::Archive) << Utf8Of(temporary);
+    const Text tag(std::string(name->tag.begin(), name->tag.end()));
+    ASSERT_EQ(temporary, TemporaryPath(into, tag, TemporaryKind::Archive).units);
+    const std::vector<std::wstring> intended{
+        L"a",   L"-r",          L"-ep1",   L"-hp38wf", L"-s",  L"-m3",           ThreadSwitch(),
+        L"-md64m", L"-dh",      L"-ol",    temporary,  WideOfGbk(item), L"-scuc",
+        L"-z" + TemporaryPath(into, tag, TemporaryKind::CommentCopy).units, WideOfGbk(item)};
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // The comment reached the archiver as UTF-16 with a byte-order mark.
     EXPECT_EQ(Hex(ReadRecordedComment(data_).value_or("")), Hex(Utf16WithMark(u8"注释")));
