@@ -11,7 +11,9 @@
 #include "job/menu/CopyIdentity.h"
 #include "job/menu/UserClasses.h"
 #include "text/CodePage.h"
+#include "text/Digits.h"
 #include "text/PathText.h"
+#include "text/SameIgnoringCase.h"
 #include "win/GrowingBuffer.h"
 #include "win/MutexHold.h"
 #include "win/UniqueHandle.h"
@@ -67,7 +69,7 @@ std::wstring ProgramOf(const std::wstring& command) {
 
 // Paths on Windows compare without regard to case.
 bool SameProgram(const std::wstring& a, const std::wstring& b) {
-    return !a.empty() && CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+    return !a.empty() && SameIgnoringCase(a, b);
 }
 
 bool IsFile(const std::wstring& path) {
@@ -132,7 +134,7 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
 // A data folder beside packer.exe is this copy's own; the per-user one is shared by every copy
 // that cannot keep one beside itself, and an identity kept there would be all of theirs.
 bool OwnDataFolder(const std::wstring& program, const WideText& dataDir) {
-    return CompareStringOrdinal(DataFolderOf(program).CStr(), -1, dataDir.CStr(), -1, TRUE) == CSTR_EQUAL;
+    return SameIgnoringCase(DataFolderOf(program).units, dataDir.units);
 }
 
 // The identity of a copy that cannot keep one of its own: drawn from its path (ignoring case),
@@ -149,10 +151,9 @@ WideText IdentityOfPath(const std::wstring& program) {
             hash ^= static_cast<std::uint64_t>(unit);
             hash *= 0x100000001b3ull;
         }
-    static const wchar_t kHex[] = L"0123456789abcdef";
     std::wstring digits;
     for (const std::uint64_t hash : halves)
-        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(kHex[(hash >> shift) & 0xF]);
+        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(static_cast<wchar_t>(LowerHexDigit(hash >> shift)));
     return WideText{digits};
 }
 

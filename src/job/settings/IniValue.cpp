@@ -4,17 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "text/AsciiLetters.h"
+#include "text/Blank.h"
+
 namespace {
 
-bool IsBlank(wchar_t unit) { return unit == L' ' || unit == L'\t' || unit == L'\v' || unit == L'\f'; }
-
-std::wstring_view Trimmed(std::wstring_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-wchar_t AsciiLower(wchar_t unit) { return unit >= L'A' && unit <= L'Z' ? unit - L'A' + L'a' : unit; }
+std::wstring_view Trimmed(std::wstring_view text) { return WithoutBlanksAround(text, IsIniBlank); }
 
 // Wine 8's reader folds ASCII letters only (Д and д stay apart). The settings' own names
 // are Chinese, which has no case, so how far the folding reaches changes nothing for them.
