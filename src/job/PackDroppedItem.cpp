@@ -43,13 +43,14 @@ void ShowProgress(ProgressIcon& icon, const std::optional<ArchiverTurn>& turn, s
 
 }  // namespace
 
-RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText>& arguments) {
+RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText>& arguments,
+                            std::optional<NoArchiveBecause> refused) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
     const bool packEach = arguments.size() == 1 || settings.separateItems;
     const std::size_t count = arguments.size();
     // A run that packs takes its turn first: one archiver at a time in the session. One
     // cancelled while it waits packs nothing, as if cancelled at its first item.
-    const bool packs = count != 0 && packEach;
+    const bool packs = count != 0 && packEach && !refused;
     std::optional<ArchiverTurn> turn = packs ? ArchiverTurn::Wait() : std::nullopt;
     bool cancelled = packs && !turn;
     // One icon for the whole run, from its turn on; none when nothing was dropped.
@@ -80,6 +81,7 @@ RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText
         }
         // A cancel ends the run: the items after it are not packed either.
         const PackOutcome outcome = cancelled  ? NoArchive(NoArchiveBecause::Cancelled)
+                                    : refused  ? NoArchive(*refused)
                                     : packEach ? PackArgument(argument, settings, watch)
                                                : NoArchive(NoArchiveBecause::SeveralItems);
         cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;

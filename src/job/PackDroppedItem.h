@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "job/RunExitCode.h"
+#include "job/item/PackOutcome.h"
 #include "job/settings/Settings.h"
 #include "text/Text.h"
 
@@ -11,5 +13,7 @@
 // item gets its line in the log once it is done. The packing waits for the session's turn
 // (turns/ArchiverTurn.h); a run cancelled while it waits packs nothing. Returns once the last
 // archiver has ended, with what the run came to. `arguments` are the command line's, as
-// GetArguments gives them.
-RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText>& arguments);
+// GetArguments gives them. With a refusal every item gets no archive for that reason, and
+// none waits for a turn.
+RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText>& arguments,
+                            std::optional<NoArchiveBecause> refused = std::nullopt);

@@ -53,6 +53,8 @@ constexpr NoArchiveWords kNoArchiveWords[] = {
      u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
      u8"（请改密码，或设置 文件名带密码=假）"},
     {NoArchiveBecause::SeveralItems, u8"一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）"},
+    {NoArchiveBecause::UnknownPreset,
+     u8"压缩配置.ini 里没有所选的预设（菜单项或 packer（预设名）.exe 括号里的名字），请加上这一节或改回名字"},
     {NoArchiveBecause::ArchiverMissing, u8"找不到压缩程序 data\\Rar.exe"},
     {NoArchiveBecause::ArchiverNotRunnable, u8"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试"},
     {NoArchiveBecause::CommentNotRead, u8"无法读取注释文件 data\\注释.txt"},
