@@ -26,7 +26,8 @@ std::optional<WideText> PresetOfArgument(const WideText& argument) {
 }
 
 ProgramPreset PresetOfProgram(const SettingsFile& file, const WideText& programPath) {
-    std::wstring_view stem(LastComponent(programPath).units);
+    const WideText fileName = LastComponent(programPath);
+    std::wstring_view stem(fileName.units);
     if (EndsWithAscii(stem, L".exe")) stem.remove_suffix(4);
     ProgramPreset found;
     for (const Preset& preset : file.presets) {
