@@ -241,6 +241,33 @@ TEST_F(PresetMenu, TheSubmenuFollowsThePresetsAndGoesBackToTheSingleEntry) {
     for (const wchar_t* place : kPlaces) EXPECT_EQ(Shown(StringValue(Verb(place), nullptr)), "(none)") << Utf8Of(place);
 }
 
+// A moved copy's submenu follows it, as its single entry does: the same verb, every entry's
+// command running the program in its new place, none left running the old one.
+TEST_F(PresetMenu, AMovedCopysSubmenuRunsItInItsNewPlace) {
+    ASSERT_EQ(Start(kThreePresets), 0);
+    const std::wstring verb = Verb(L"*\\shell");
+    const std::wstring before = Quoted();
+    copy_.reset();
+    ASSERT_TRUE(MoveFileW(WideOfGbk(temp_ / Gbk(u8"工具 预设")).c_str(), WideOfGbk(temp_ / Gbk(u8"新位置")).c_str()));
+    copy_.emplace(temp_ / Gbk(u8"新位置"), DataFolder::Missing);
+    ASSERT_TRUE(copy_->Ready());
+    program_ = WideOfGbk(copy_->Program());
+
+    ASSERT_EQ(Start(kThreePresets), 0);
+
+    for (const wchar_t* place : kPlaces) {
+        SCOPED_TRACE(Utf8Of(place));
+        const std::vector<SubEntry> entries = SubEntries(Verb(place));
+        ASSERT_EQ(entries.size(), 4u);
+        for (const SubEntry& entry : entries) {
+            ASSERT_TRUE(entry.command);
+            EXPECT_EQ(entry.command->find(Quoted()), 0u) << Utf8Of(*entry.command);
+            EXPECT_EQ(entry.command->find(before), std::wstring::npos) << Utf8Of(*entry.command);
+        }
+    }
+    EXPECT_EQ(Verb(L"*\\shell"), verb);
+}
+
 // The entries as Explorer runs them, the item put where %1 (or %V) stands: a preset's entry
 // packs with its keys (仅存储 stores the text it would compress, 百度网盘 makes
 // volumes of 100 KB of 300 KB), and 默认 with 初始化's (the text compressed, one archive).
