@@ -3,11 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "job/data/DataFileNames.h"
 #include "job/report/LogLine.h"
-#include "job/report/RunLog.h"
 #include "text/CodePage.h"
-#include "text/PathText.h"
 
 namespace {
 
@@ -39,9 +36,8 @@ Bytes NotAPresetLine(const NotAPreset& section, const Text& time, const WideText
 }
 
 void ReportNotPresets(const SettingsFile& file, const WideText& settingsPath, bool startedWithoutItems,
-                      bool menuChanged) {
+                      bool menuChanged, LogWriter& log) {
     if (!file.defaults.log || file.notPresets.empty() || !(startedWithoutItems || menuChanged)) return;
-    const WideText log = ParentFolder(settingsPath) + WideText{kLogFileName};
     const Text time = LogTime();
-    for (const NotAPreset& section : file.notPresets) AppendToLog(log, NotAPresetLine(section, time, settingsPath));
+    for (const NotAPreset& section : file.notPresets) log.Append(NotAPresetLine(section, time, settingsPath));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "job/RunSides.h"
 #include "job/settings/Presets.h"
 #include "text/Text.h"
 
@@ -7,7 +8,7 @@
 // start without items (the double-click after editing the file) or one that changed the
 // Explorer entries says it, so that the runs of every drop do not repeat it.
 void ReportNotPresets(const SettingsFile& file, const WideText& settingsPath, bool startedWithoutItems,
-                      bool menuChanged);
+                      bool menuChanged, LogWriter& log);
 
 // That line, UTF-8 and ending in CR LF.
 Bytes NotAPresetLine(const NotAPreset& section, const Text& time, const WideText& settingsPath);

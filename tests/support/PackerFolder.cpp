@@ -37,9 +37,10 @@ bool PackerFolder::SetRecorderExit(unsigned exitCode, bool write) const {
     return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + (write ? "\nwrite\n" : "\n"));
 }
 
-bool PackerFolder::SetRecorderVolumes(unsigned exitCode, unsigned volumes) const {
-    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"),
-                          std::to_string(exitCode) + "\nvolumes " + std::to_string(volumes) + "\n");
+bool PackerFolder::SetRecorderVolumes(unsigned exitCode, unsigned volumes, unsigned recovery) const {
+    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + "\nvolumes " +
+                                                                std::to_string(volumes) + "\nrecovery " +
+                                                                std::to_string(recovery) + "\n");
 }
 
 bool PackerFolder::SetRecorderFill(unsigned exitCode, unsigned volumeBytes, bool removes) const {

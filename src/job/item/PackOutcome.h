@@ -33,6 +33,8 @@ enum class NoArchiveBecause {
     NothingWritten,     // the archiver ended well but left no archive
     NotPublished,       // the archive could not be moved to a free name
     Cancelled,          // the user cancelled the run
+    NoChildren,         // 子项分别压缩: the folder holds no file or folder to pack on its own
+    ChildrenNotListed,  // 子项分别压缩: what the folder holds cannot be listed
 };
 
 // What packing one item came to.

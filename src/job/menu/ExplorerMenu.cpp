@@ -14,7 +14,9 @@
 #include "job/settings/Presets.h"
 #include "job/settings/RunSettings.h"
 #include "text/CodePage.h"
+#include "text/Digits.h"
 #include "text/PathText.h"
+#include "text/SameIgnoringCase.h"
 #include "win/GrowingBuffer.h"
 #include "win/MutexHold.h"
 #include "win/UniqueHandle.h"
@@ -70,7 +72,7 @@ std::wstring ProgramOf(const std::wstring& command) {
 
 // Paths on Windows compare without regard to case.
 bool SameProgram(const std::wstring& a, const std::wstring& b) {
-    return !a.empty() && CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+    return !a.empty() && SameIgnoringCase(a, b);
 }
 
 bool IsFile(const std::wstring& path) {
@@ -212,7 +214,7 @@ void PruneKeys(const std::wstring& path, const std::vector<WantedKey>& keys, boo
 // A data folder beside packer.exe is this copy's own; the per-user one is shared by every copy
 // that cannot keep one beside itself, and an identity kept there would be all of theirs.
 bool OwnDataFolder(const std::wstring& program, const WideText& dataDir) {
-    return CompareStringOrdinal(DataFolderOf(program).CStr(), -1, dataDir.CStr(), -1, TRUE) == CSTR_EQUAL;
+    return SameIgnoringCase(DataFolderOf(program).units, dataDir.units);
 }
 
 // The identity of a copy that cannot keep one of its own: drawn from its path (ignoring case),
@@ -229,10 +231,9 @@ WideText IdentityOfPath(const std::wstring& program) {
             hash ^= static_cast<std::uint64_t>(unit);
             hash *= 0x100000001b3ull;
         }
-    static const wchar_t kHex[] = L"0123456789abcdef";
     std::wstring digits;
     for (const std::uint64_t hash : halves)
-        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(kHex[(hash >> shift) & 0xF]);
+        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(static_cast<wchar_t>(LowerHexDigit(hash >> shift)));
     return WideText{digits};
 }
 

@@ -35,7 +35,9 @@ ProgramPreset PresetOfProgram(const SettingsFile& file, const WideText& programP
         if (EndsWithAscii(stem, bracketed) && (!found.preset || preset.name.units.size() > found.preset->name.units.size()))
             found.preset = &preset;
     }
-    found.unknown = !found.preset && !stem.empty() && stem.back() == kCloseBracket &&
+    // A file with no preset names none, whatever the program's name: a copy that only happens
+    // to end in brackets keeps packing as before presets.
+    found.unknown = !found.preset && !file.presets.empty() && !stem.empty() && stem.back() == kCloseBracket &&
                     stem.find(kOpenBracket) != std::wstring_view::npos;
     return found;
 }

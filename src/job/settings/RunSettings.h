@@ -24,7 +24,8 @@ std::optional<WideText> PresetOfArgument(const WideText& argument);
 // What the program's file name asks for: packer（仅存储）.exe names 仅存储. The file name (any
 // folder, its .exe dropped, ASCII case ignored) ends in a preset's name in full-width brackets
 // （）, whatever comes before: that preset, the longest such name when several fit. One that
-// ends in ） after a （ but fits no preset names an unknown one. ASCII brackets name nothing:
+// ends in ） after a （ but fits no preset names an unknown one, in a file that has presets
+// (without any, the file name names nothing). ASCII brackets name nothing:
 // Windows and browsers name copies "packer (2).exe".
 struct ProgramPreset {
     const Preset* preset = nullptr;  // the preset named, if any

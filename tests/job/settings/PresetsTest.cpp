@@ -184,6 +184,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramCase{"NotAtTheEnd", L"C:\\packer（仅存储）2.exe", nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A settings file without presets is the tool as it was before them: a copy whose name
+// happens to end in brackets packs with 初始化, and only a preset's argument can be unknown.
+TEST(PresetOfProgram, AFileWithoutPresetsNamesNoneAndRefusesNothing) {
+    const SettingsFile file = CheckSettingsFile(WideText{L"[初始化]\r\n压缩方式=最快\r\n"});
+    const ProgramPreset found = PresetOfProgram(file, WideText{L"C:\\packer（百度网盘）.exe"});
+    EXPECT_EQ(found.preset, nullptr);
+    EXPECT_FALSE(found.unknown);
+    EXPECT_FALSE(ChooseRunSettings(file, WideText{L"C:\\packer（1）.exe"}, {WideText{L"D:\\a"}}).unknownPreset);
+    EXPECT_TRUE(ChooseRunSettings(file, WideText{L"C:\\packer.exe"}, {WideText{L"|预设=没有"}, WideText{L"D:\\a"}})
+                    .unknownPreset);
+}
+
 // The run's settings: the argument's preset wins over the file name's and is no item; the
 // empty name asks for 初始化 even in a renamed copy; an unknown name refuses.
 struct ChoiceCase {
