@@ -7,12 +7,13 @@
 #include "job/report/LogLine.h"
 #include "job/report/ProgressTexts.h"
 
-RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides) {
+RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
+                            std::optional<NoArchiveBecause> refused) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
     const bool packEach = arguments.size() == 1 || settings.separateItems;
     // A run that packs takes its turn first: one archiver at a time in the session. One
     // cancelled while it waits packs nothing, as if cancelled at its first item.
-    const bool packs = !arguments.empty() && packEach;
+    const bool packs = !arguments.empty() && packEach && !refused;
     const bool holdsTurn = packs && sides.turn.Wait();
     bool cancelled = packs && !holdsTurn;
     // A folder's children are listed once the turn is taken: no archiver of the session
@@ -51,6 +52,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
             };
         }
         const PackOutcome outcome = cancelled          ? NoArchive(NoArchiveBecause::Cancelled)
+                                    : refused          ? NoArchive(*refused)
                                     : !packEach        ? NoArchive(NoArchiveBecause::SeveralItems)
                                     : items[i].refused ? NoArchive(*items[i].refused)
                                     : !argument.item   ? NoArchive(NoArchiveBecause::NotAnItem)

@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "job/RunExitCode.h"
 #include "job/RunSides.h"
 #include "job/item/ItemArgument.h"
+#include "job/item/PackOutcome.h"
 #include "job/settings/Settings.h"
 
 // Packs the item named on the command line into an archive beside it, or with 多项分别压缩=真
@@ -14,5 +16,7 @@
 // offers 取消 (and 全部取消 while other runs wait) and at the end the notice. The packing
 // waits for the session's turn; a run cancelled while it waits packs nothing, and a cancel
 // ends the run: the items after it are not packed either. Returns once the last archiver has
-// ended, with what the run came to.
-RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides);
+// ended, with what the run came to. A run refused before it packs (a preset the settings file
+// lacks) gives each item that reason, and waits for no turn.
+RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
+                            std::optional<NoArchiveBecause> refused = std::nullopt);

@@ -3,7 +3,7 @@
 #include "job/data/ChooseDataDir.h"
 #include "job/data/DataFileNames.h"
 #include "job/data/RunDir.h"
-#include "job/settings/Settings.h"
+#include "job/settings/RunSettings.h"
 #include "text/Arguments.h"
 
 RunInputs ReadRunInputs() {
@@ -12,9 +12,13 @@ RunInputs ReadRunInputs() {
     PackingInputs& packing = inputs.packing;
     packing.programFolder = RunDir();
     packing.dataDir = ChooseDataDir(packing.programFolder);
+    inputs.settingsPath = packing.dataDir + WideText{kSettingsFileName};
+    inputs.file = ReadSettingsFile(inputs.settingsPath);
     std::vector<WideText> arguments;
     GetArguments(arguments);
-    packing.settings = ReadSettings(packing.dataDir + WideText{kSettingsFileName});
-    inputs.items = ReadItemArguments(arguments);
+    const RunSettings run = ChooseRunSettings(inputs.file, inputs.program, arguments);
+    packing.settings = run.settings;
+    inputs.items = ReadItemArguments(run.items);
+    if (run.unknownPreset) inputs.refused = NoArchiveBecause::UnknownPreset;
     return inputs;
 }

@@ -2,6 +2,7 @@
 
 #include "job/PackDroppedItem.h"
 #include "job/ReportMenu.h"
+#include "job/ReportPresets.h"
 #include "job/RunInputs.h"
 #include "job/SystemSides.h"
 #include "job/data/DataFileNames.h"
@@ -12,12 +13,17 @@
 int RunPackJob() {
     const RunInputs inputs = ReadRunInputs();
     const PackingInputs& packing = inputs.packing;
+    const Settings& defaults = inputs.file.defaults;
     LogFile log(packing.dataDir + WideText{kLogFileName});
     NotificationIcon icon;
-    // Every start, a double-click's too, is how the user turns the entries on and off.
-    ReportMenuChange(MatchExplorerMenu(packing.settings.explorerMenu, inputs.program, packing.dataDir),
-                     packing.settings, inputs.program, inputs.items.empty(), log, icon);
+    // Every start, a double-click's too, is how the user turns the entries on and off; they
+    // are one for the whole file, so 初始化 decides them and what is said of them.
+    const MenuChange change =
+        MatchExplorerMenu(defaults.explorerMenu, inputs.program, packing.dataDir, PresetNames(inputs.file));
+    ReportMenuChange(change, defaults, inputs.program, inputs.items.empty(), log, icon);
+    ReportNotPresets(inputs.file, inputs.settingsPath, inputs.items.empty(), change == MenuChange::Changed, log);
     ArchiverPacker packer(packing);
     SessionTurn turn;
-    return static_cast<int>(PackDroppedItem(inputs.items, packing.settings, RunSides{packer, turn, icon, log}));
+    return static_cast<int>(
+        PackDroppedItem(inputs.items, packing.settings, RunSides{packer, turn, icon, log}, inputs.refused));
 }

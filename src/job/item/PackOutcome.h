@@ -15,6 +15,7 @@ enum class NoArchiveBecause {
     NameInvalid,        // the name is not valid UTF-16 (a lone surrogate): no call can name it
     PasswordNotInName,  // the name shows the password, which holds a character no file name can
     SeveralItems,       // several items at once, and the settings do not ask to pack each
+    UnknownPreset,      // the entry's argument or the program's file name names a preset the settings file lacks
     ArchiverMissing,    // data\Rar.exe is not there
     ArchiverNotRunnable,  // data\Rar.exe is there but no program the system can run (empty, cut short)
     CommentNotRead,     // data\注释.txt cannot be read

@@ -51,6 +51,8 @@ std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
             return u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
                    u8"（请改密码，或设置 文件名带密码=假）";
         case NoArchiveBecause::SeveralItems: return u8"一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）";
+        case NoArchiveBecause::UnknownPreset:
+            return u8"压缩配置.ini 里没有所选的预设（菜单项或 packer（预设名）.exe 括号里的名字），请加上这一节或改回名字";
         case NoArchiveBecause::ArchiverMissing: return u8"找不到压缩程序 data\\Rar.exe";
         case NoArchiveBecause::ArchiverNotRunnable: return u8"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试";
         case NoArchiveBecause::CommentNotRead: return u8"无法读取注释文件 data\\注释.txt";
@@ -88,6 +90,7 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::NameInvalid:
         case NoArchiveBecause::PasswordNotInName:
         case NoArchiveBecause::SeveralItems:
+        case NoArchiveBecause::UnknownPreset:
         case NoArchiveBecause::ArchiverMissing:
         case NoArchiveBecause::CommentNotRead:
         case NoArchiveBecause::FolderNotWritable:

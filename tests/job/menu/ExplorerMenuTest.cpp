@@ -540,6 +540,7 @@ const ImportHook* createKeyHook = nullptr;
 const ImportHook* deleteTreeHook = nullptr;
 const ImportHook* deleteKeyHook = nullptr;
 const ImportHook* moveFileHook = nullptr;
+const ImportHook* deleteValueHook = nullptr;
 template <typename Signature>
 Signature Real(const ImportHook* hook) {
     return reinterpret_cast<Signature>(hook->Original());
@@ -562,6 +563,10 @@ LSTATUS WINAPI CountedDeleteKey(HKEY key, LPCWSTR subkey) {
     ++writes;
     return Real<decltype(&RegDeleteKeyW)>(deleteKeyHook)(key, subkey);
 }
+LSTATUS WINAPI CountedDeleteValue(HKEY key, LPCWSTR name) {
+    ++writes;
+    return Real<decltype(&RegDeleteValueW)>(deleteValueHook)(key, name);
+}
 BOOL WINAPI CountedMoveFile(LPCWSTR from, LPCWSTR to, DWORD flags) {
     ++writes;
     return Real<decltype(&MoveFileExW)>(moveFileHook)(from, to, flags);
@@ -580,13 +585,15 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     const ImportHook deleteTree("advapi32.dll", "RegDeleteTreeW", reinterpret_cast<void*>(&CountedDeleteTree));
     const ImportHook deleteKey("advapi32.dll", "RegDeleteKeyW", reinterpret_cast<void*>(&CountedDeleteKey));
     const ImportHook moveFile("kernel32.dll", "MoveFileExW", reinterpret_cast<void*>(&CountedMoveFile));
-    for (const ImportHook* hook : {&setValue, &createKey, &deleteTree, &deleteKey, &moveFile})
+    const ImportHook deleteValue("advapi32.dll", "RegDeleteValueW", reinterpret_cast<void*>(&CountedDeleteValue));
+    for (const ImportHook* hook : {&setValue, &createKey, &deleteTree, &deleteKey, &moveFile, &deleteValue})
         ASSERT_TRUE(hook->Installed());
     setValueHook = &setValue;
     createKeyHook = &createKey;
     deleteTreeHook = &deleteTree;
     deleteKeyHook = &deleteKey;
     moveFileHook = &moveFile;
+    deleteValueHook = &deleteValue;
 
     for (const bool wanted : {true, false}) {
         SCOPED_TRACE(wanted ? "with the key" : "without it");
@@ -598,6 +605,21 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
         EXPECT_EQ(writes, 0);
     }
     EXPECT_TRUE(VerbsRunning(Program(copy)).empty());
+
+    // The submenu of presets, and each change of it: written once, then left as it is.
+    const std::vector<std::vector<WideText>> presetLists = {
+        {WideText{L"仅存储"}, WideText{L"百度网盘"}}, {WideText{L"百度网盘"}}, {}, {WideText{L"仅存储"}}};
+    for (const std::vector<WideText>& presets : presetLists) {
+        SCOPED_TRACE(presets.size());
+        writes = 0;
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), presets), MenuChange::Changed);
+        EXPECT_GT(writes, 0);
+        writes = 0;
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), presets), MenuChange::Unchanged);
+        EXPECT_EQ(writes, 0);
+    }
+    EXPECT_EQ(MatchExplorerMenu(false, program, AsWide(dataDir)), MenuChange::Changed);
+    EXPECT_TRUE(KeysNamed(L"packer." + WideOfGbk(Text(Identity(copy).value_or("")))).empty());
 }
 
 }  // namespace
