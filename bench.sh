@@ -26,7 +26,7 @@ usage() { sed -n '2,/^# Installs/p' "$0" | sed 's/^# \{0,1\}//' | sed '$d' >&2; 
 # Builds packer.exe, the bridge and the benchmark's programs into the benchmark's build
 # folder and keeps a wineserver of its prefix up until the calling subshell ends.
 prepare() {
-  local toolchain server
+  local toolchain
   toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
   export WINEPREFIX="$PWD/$build/wineprefix"
 
@@ -36,15 +36,10 @@ prepare() {
     -DBUILD_TESTING=OFF -DPACKER_ARCHIVER= >/dev/null
   cmake --build "$build" -j2 --target packer rarbridge measure-run wmi-cost sampling-cost >/dev/null
 
+  # The server wine-prefix.sh starts stays until stop, so every run finds it and its
+  # processor time can be read.
   bash tools/wine-prefix.sh start
   trap 'bash tools/wine-prefix.sh stop' EXIT
-  # The server that wine-prefix.sh asks to stay is still wineboot's, which ends a few
-  # seconds later, and each run would then start one of its own. Wait for it to end and
-  # start one that stays, so every run finds it and its processor time can be read.
-  server=/usr/lib/wine/wineserver64
-  [ -x "$server" ] || server=/usr/lib/wine/wineserver
-  "$server" -w
-  "$server" -p
 }
 
 build=${PACKER_BENCH_BUILD:-build/bench}

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# start: creates the project's Wine prefix if needed and keeps one wineserver up for the
-# whole test run (a first start takes several seconds; parallel tests must not race it).
-# stop: ends that server, so that nothing outlives the script holding its output open.
+# start: creates the project's Wine prefix if needed and starts the one wineserver of the
+# whole test run, with Wine's services, before any test: the server stays until stop, so
+# no test's program is ever a server's first client, nor reaches a server that is ending
+# after its last client (a server left to itself ends 3 s after that, and the next program
+# then started a new one, or failed to start at all when it came as the old one went).
+# The first client of a server starts Wine's services (services.exe and what it runs); they
+# inherit that client's output and keep it open as long as the server lives, so here they
+# get /dev/null: a pipe that ctest reads would stay open to the end of the run.
+# stop: ends that server and its services, so that nothing outlives the run.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$here/build/windows/wineprefix}
@@ -11,10 +17,15 @@ server=/usr/lib/wine/wineserver64
 case "${1:-}" in
   start)
     mkdir -p "$WINEPREFIX"
-    /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
-    "$server" -p >/dev/null 2>&1 || true ;;
+    # A server of this prefix left by a run that was cut short would keep its own timeout.
+    "$server" -k </dev/null >/dev/null 2>&1 || true
+    "$server" -w </dev/null >/dev/null 2>&1 || true
+    # -p without a number: the server never ends by itself; it is up when this returns.
+    "$server" -p </dev/null >/dev/null 2>&1
+    # Creates or updates the prefix and starts the services, as the server's first client.
+    /usr/lib/wine/wine64 wineboot -i </dev/null >/dev/null 2>&1 ;;
   stop)
-    "$server" -k >/dev/null 2>&1 || true
-    "$server" -w >/dev/null 2>&1 || true ;;
+    "$server" -k </dev/null >/dev/null 2>&1 || true
+    "$server" -w </dev/null >/dev/null 2>&1 || true ;;
   *) echo "usage: $0 start|stop" >&2; exit 2 ;;
 esac

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) line += std::string(" ") + argv[i];
     const WideText command{std::wstring(line.begin(), line.end())};  // an ASCII path and arguments
 
-    // The handler of the item packing looks at nothing; this one counts, which costs as little.
+    // The item packing's handler reads the named files (and, watched, the percentage) from each
+    // chunk; this one only counts them, so what is measured is the runner's own cost.
     std::size_t chunks = 0;
     std::size_t bytes = 0;
     const auto count = [&](const Text& chunk) {

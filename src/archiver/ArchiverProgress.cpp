@@ -1,5 +1,7 @@
 #include "archiver/ArchiverProgress.h"
 
+#include "text/Digits.h"
+
 namespace {
 
 constexpr char kBackspace = '\b';
@@ -13,7 +15,7 @@ std::optional<int> ReadField(const std::string& bytes, std::size_t at) {
     if (i == end) return std::nullopt;
     int value = 0;
     for (; i < end; ++i) {
-        if (bytes[i] < '0' || bytes[i] > '9') return std::nullopt;
+        if (!IsDecimalDigit(static_cast<unsigned char>(bytes[i]))) return std::nullopt;
         value = value * 10 + (bytes[i] - '0');
     }
     if (bytes[end] != '%' || value > 100) return std::nullopt;

@@ -6,9 +6,9 @@
 #include "archiver/ArchiverArgument.h"
 #include "archiver/ArchiverThreads.h"
 #include "archiver/Interpreter.h"
-#include "archiver/LogicalProcessors.h"
 #include "archiver/OptionalSwitches.h"
 #include "archiver/StoredSwitches.h"
+#include "text/Blank.h"
 
 namespace {
 
@@ -16,18 +16,16 @@ WideText Decimal(int value) { return WideText{std::to_wstring(value)}; }
 
 }  // namespace
 
-bool IsBlankPassword(const WideText& password) {
-    return std::ranges::all_of(password.units, [](wchar_t unit) { return unit == L' ' || unit == L'\u3000'; });
-}
+// Blank means only spaces, half-width and full-width (U+3000), in any mix.
+bool IsBlankPassword(const WideText& password) { return std::ranges::all_of(password.units, IsSpaceBarBlank); }
 
-WideText ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors) {
+WideText ComposeArchiverCommand(const ArchiverCommandRequest& request) {
     WideText line = QuoteArchiverArgument(request.archiver) + WideText{L" a"};
     if (request.recurse == 1) line += WideText{L" -r -ep1"};
     if (!IsBlankPassword(request.password)) line += WideText{L" -hp"} + QuoteArchiverArgument(request.password);
     if (request.solid == 1) line += WideText{L" -s"};
     line += WideText{L" -m"} + Decimal(request.method);
-    const int threads = request.threads > 0 ? request.threads : countProcessors();
-    line += WideText{L" -mt"} + Decimal(ArchiverThreadCount(threads));
+    line += WideText{L" -mt"} + Decimal(ArchiverThreadCount(request.threads));
     line += WideText{L" -md"} + Decimal(request.dictionaryMb > 0 ? request.dictionaryMb : 32) + WideText{L"m"};
     if (request.openShared == 1) line += WideText{L" -dh"};
     if (request.linksAsLinks == 1) line += WideText{L" -ol"};
@@ -49,8 +47,4 @@ WideText ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalPr
     const std::size_t used = InterpreterPrefix(kPlatformNt).units.size() + ProtectForInterpreter(line + tail).units.size();
     const std::size_t room = used < kLongestInterpreterLine ? kLongestInterpreterLine - used : 0;
     return ProtectForInterpreter(line + StoredSwitches(request.storedMasks, room) + tail);
-}
-
-WideText ComposeArchiverCommand(const ArchiverCommandRequest& request) {
-    return ComposeArchiverCommand(request, CountLogicalProcessors);
 }

@@ -19,7 +19,10 @@ struct ArchiverCommandRequest {
     int solid = 0;
     int method = 0;
     WideText password;     // no password switch when it is blank
-    int threads = 0;    // 0 or less: one per logical processor
+    // The machine's logical processors, as the run counted them once (LogicalProcessors.h):
+    // the archiver gets a thread each, within what it accepts (ArchiverThreads.h); 0 or less,
+    // what WMI answers when it cannot count, stands for the processors Windows reports.
+    int threads = 0;
     int dictionaryMb = 0;  // 0 or less: 32
     int deleteSource = 0;
     int recurse = 0;
@@ -32,6 +35,7 @@ struct ArchiverCommandRequest {
     // Asked for by the settings only; see OptionalSwitches.h for how each is written.
     WideText volumeSize;                 // volumes of this size, in the archiver's own terms ("4g")
     int recoveryPercent = 0;             // a recovery record of this many percent
+    WideText recoveryVolumes;            // recovery volumes of the volumes: "3", or "10%" of them
     std::vector<WideText> excludeMasks;  // files left out, each a name or mask
     int testAfterPacking = 0;        // the archiver tests the archive it made
     // Files stored without compression, most worth first (StoredSwitches.h): extensions,
@@ -40,13 +44,10 @@ struct ArchiverCommandRequest {
     std::vector<WideText> storedMasks;
 };
 
-// Asked for the machine's logical processor count only when the request names no thread count.
-using LogicalProcessorCounter = int (*)();
-
 // The archiver's command line, ready to follow the interpreter prefix: the archiver, its
 // switches, the archive, the item, and the comment taken from the comment file.
+// Composing asks nothing of the machine: the same request gives the same line.
 WideText ComposeArchiverCommand(const ArchiverCommandRequest& request);
-WideText ComposeArchiverCommand(const ArchiverCommandRequest& request, LogicalProcessorCounter countProcessors);
 
 // Whether a password locks nothing: only ASCII blanks and ideographic blanks (U+3000), in
 // any mix, or none. The line then has no password switch, and the archive is not encrypted.

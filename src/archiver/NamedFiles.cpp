@@ -1,5 +1,6 @@
 #include "archiver/NamedFiles.h"
 
+#include "text/AsciiLetters.h"
 #include "text/GbkChars.h"
 
 namespace {
@@ -7,14 +8,12 @@ namespace {
 // Longer than any path the archiver prints (32,767 units, two bytes each, and its words).
 constexpr std::size_t kLongestLine = 70000;
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // Where a full path starts in the line, searched at the start of each character only: a
 // trail byte of code page 936 can be a letter or a backslash.
 std::size_t PathStart(const Text& line) {
     const std::string& bytes = line.Bytes();
     for (std::size_t i = 0; i + 2 < bytes.size(); i = NextGbkChar(line, i)) {
-        if (IsAsciiLetter(bytes[i]) && bytes[i + 1] == ':' && bytes[i + 2] == '\\') return i;
+        if (IsAsciiLetter(static_cast<unsigned char>(bytes[i])) && bytes[i + 1] == ':' && bytes[i + 2] == '\\') return i;
         if (bytes[i] == '\\' && bytes[i + 1] == '\\') return i;
     }
     return std::string::npos;

@@ -18,6 +18,8 @@ WideText OptionalSwitches(const ArchiverCommandRequest& request) {
     if (!request.volumeSize.Empty()) switches = switches + WideText{L" -v"} + QuoteArchiverArgument(request.volumeSize);
     if (request.recoveryPercent > 0)
         switches = switches + WideText{L" -rr" + std::to_wstring(request.recoveryPercent) + L"%"};
+    if (!request.recoveryVolumes.Empty())
+        switches = switches + WideText{L" -rv"} + QuoteArchiverArgument(request.recoveryVolumes);
     for (const WideText& mask : request.excludeMasks)
         if (!mask.Empty()) switches = switches + WideText{L" -x"} + QuoteArchiverArgument(ExclusionMask(mask));
     if (request.testAfterPacking == 1) switches = switches + WideText{L" -t"};

@@ -192,5 +192,3 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Wi
     if (GetExitCodeProcess(interpreter.process.get(), &exitCode)) run.exitCode = exitCode;
     return run;
 }
-
-std::int32_t OutputChunkHandler(const Text&) { return 0; }

@@ -69,7 +69,3 @@ struct ConsoleRun {
 
 ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const WideText& command,
                                  const ChunkHandler& handler, std::int32_t useHandler);
-
-// A chunk handler that looks at nothing: the answer 0 keeps the runner reading until the
-// command has finished.
-std::int32_t OutputChunkHandler(const Text& chunk);

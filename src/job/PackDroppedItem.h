@@ -1,15 +1,22 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "job/RunExitCode.h"
+#include "job/RunSides.h"
+#include "job/item/ItemArgument.h"
+#include "job/item/PackOutcome.h"
 #include "job/settings/Settings.h"
-#include "text/Text.h"
 
 // Packs the item named on the command line into an archive beside it, or with 多项分别压缩=真
 // each of several items beside itself, one after another: an item that cannot be packed is
-// skipped and the rest go on. Of several items without it, none is packed. With 日志=真 each
-// item gets its line in the log once it is done. The packing waits for the session's turn
-// (turns/ArchiverTurn.h); a run cancelled while it waits packs nothing. Returns once the last
-// archiver has ended, with what the run came to. `arguments` are the command line's, as
-// GetArguments gives them.
-RunExitCode PackDroppedItem(const Settings& settings, const std::vector<WideText>& arguments);
+// skipped and the rest go on; with 子项分别压缩=真 a dropped folder's children are each such
+// an item (item/ChildItems.h). Of several items without 多项分别压缩, none is packed. With 日志=真 each
+// item gets its line in the log once it is done; with 进度提示=真 the icon shows the progress,
+// offers 取消 (and 全部取消 while other runs wait) and at the end the notice. The packing
+// waits for the session's turn; a run cancelled while it waits packs nothing, and a cancel
+// ends the run: the items after it are not packed either. Returns once the last archiver has
+// ended, with what the run came to. A run refused before it packs (a preset the settings file
+// lacks) gives each item that reason, and waits for no turn.
+RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
+                            std::optional<NoArchiveBecause> refused = std::nullopt);

@@ -1,48 +1,58 @@
 #include "job/ReportMenu.h"
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "job/data/DataFileNames.h"
 #include "job/report/LogLine.h"
-#include "job/report/ProgressIcon.h"
-#include "job/report/RunLog.h"
 #include "text/CodePage.h"
 
 namespace {
 
-std::u8string_view MenuChangeMeaning(MenuChange change) {
+// What a change is called, and why it came about.
+struct MenuNote {
+    std::u8string_view heading;
+    std::u8string_view why;
+};
+
+std::optional<MenuNote> NoteOf(MenuChange change) {
     switch (change) {
         case MenuChange::RefusedPercent:
-            return u8"packer.exe 的路径含有 %，资源管理器会改写菜单的命令（请把 packer 放到路径不含 % 的文件夹）";
-        // A failure may be another start's turn at the entries, which it is making meanwhile;
-        // the next start tries again.
+            return MenuNote{u8"右键菜单：未加入",
+                            u8"packer.exe 的路径含有 %，资源管理器会改写菜单的命令（请把 packer 放到路径不含 % 的文件夹）"};
+        // A failure may be another start's turn at the entries, which it is making meanwhile
+        // (the lock's wait ran out), or a key that refuses to be written; the next start
+        // tries again.
         case MenuChange::Failed:
+            return MenuNote{u8"右键菜单：出错", u8"注册表里的菜单项未能全部读取或写入，下次启动 packer.exe 时再试"};
         case MenuChange::Unchanged:
         case MenuChange::Changed: break;
     }
-    return {};
+    return std::nullopt;
+}
+
+WideText WideOf(std::u8string_view utf8) {
+    Bytes bytes;
+    bytes.data.assign(utf8.begin(), utf8.end());
+    return Utf8ToWide(bytes);
 }
 
 }  // namespace
 
 Bytes MenuLogLine(MenuChange change, const Text& time, const WideText& program) {
-    const std::u8string_view meaning = MenuChangeMeaning(change);
-    if (meaning.empty()) return {};
-    return NoteLine(time, program, std::u8string(u8"右键菜单：未加入：") + std::u8string(meaning));
+    const std::optional<MenuNote> note = NoteOf(change);
+    if (!note) return {};
+    return NoteLine(time, program, std::u8string(note->heading) + u8"：" + std::u8string(note->why));
 }
 
-void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, const WideText& dataDir,
-                      bool startedWithoutItems) {
-    const std::u8string_view meaning = MenuChangeMeaning(change);
-    if (!settings.explorerMenu || meaning.empty()) return;
-    if (settings.log) AppendToLog(dataDir + WideText{kLogFileName}, MenuLogLine(change, LogTime(), program));
-    if (!settings.progress || !startedWithoutItems) return;
-    const std::unique_ptr<ProgressIcon> icon = ProgressIcon::Show(WideText{L"packer"});
-    if (!icon) return;
-    Bytes words;
-    words.data.assign(meaning.begin(), meaning.end());
-    icon->Finish(FinishedNotice{.title = WideText{L"右键菜单：未加入"}, .text = Utf8ToWide(words), .failed = true,
-                                 .select = std::nullopt});
+void ReportMenuChange(MenuChange change, const Settings& settings, const WideText& program, bool startedWithoutItems,
+                      LogWriter& log, RunIcon& icon) {
+    const std::optional<MenuNote> note = NoteOf(change);
+    if (!settings.explorerMenu || !note) return;
+    if (settings.log) log.Append(MenuLogLine(change, LogTime(), program));
+    // A failure needs nothing of the user, who would only be told to start again.
+    if (change != MenuChange::RefusedPercent || !settings.progress || !startedWithoutItems) return;
+    if (!icon.Show(WideText{L"packer"})) return;
+    icon.Finish(FinishedNotice{.title = WideOf(note->heading), .text = WideOf(note->why), .failed = true,
+                               .select = std::nullopt});
 }

@@ -42,7 +42,6 @@ std::optional<Bytes> Utf8Of(const WideText& wide, DWORD flags) {
 }
 }  // namespace
 
-Bytes TextToUtf8(const Text& text) { return WideToUtf8(TextToWide(text)); }
 
 Bytes WideToUtf8(const WideText& wide) { return Utf8Of(wide, 0).value_or(Bytes{}); }
 

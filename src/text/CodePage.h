@@ -14,8 +14,6 @@ WideText TextToWide(const Text& text);
 // UTF-16 to the given code page, up to its first NUL unit.
 // Characters the code page lacks become a best fit or "?", silently.
 Text WideToText(const WideText& wide, unsigned codePage);
-// Code page 936 to UTF-8, without byte-order mark or terminator.
-Bytes TextToUtf8(const Text& text);
 // UTF-16 to UTF-8, without byte-order mark or terminator: every character a path or a name
 // can hold, also those code page 936 lacks. A lone surrogate becomes U+FFFD.
 Bytes WideToUtf8(const WideText& wide);

@@ -16,5 +16,3 @@ bool IsGbkLeadByte(unsigned char byte);
 // Where the character after the one that starts at pos begins. A lead byte that ends the
 // text stands alone.
 std::size_t NextGbkChar(const Text& text, std::size_t pos);
-// True when part occurs in text starting at the start of a character (case-sensitive).
-bool ContainsAtCharStart(const Text& text, const Text& part);

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "text/CodePage.h"
+#include "text/AsciiLetters.h"
 #include "text/GbkChars.h"
+#include "text/SameIgnoringCase.h"
 #include "win/GrowingBuffer.h"
 
 namespace {
 
-// The path split at its backslashes (character-wise), empty components kept.
 // Windows' plain file calls refuse a path of MAX_PATH (260) units or more; a folder must
 // leave room for a 8.3 name behind it, so CreateDirectory stops at 248.
 constexpr std::size_t kLongestPlainPath = 247;
@@ -32,7 +32,8 @@ WideText Head(const WideText& path, std::size_t count) { return WideText{path.un
 Text Tail(const Text& path, std::size_t pos) { return Text(path.CStr() + pos); }
 WideText Tail(const WideText& path, std::size_t pos) { return WideText{path.units.substr(pos)}; }
 
-// The parts between its backslashes, each as a path of its own.
+// The parts between its backslashes (found character by character), each as a path of its
+// own; empty parts kept.
 template <PathText Path>
 std::vector<Path> Components(const Path& path) {
     const auto units = Units(path);
@@ -60,7 +61,7 @@ template <PathText Path>
 bool IsDrive(const Path& part) {
     const auto units = Units(part);
     return units.size() == 2 && units[1] == ':' &&
-           ((units[0] >= 'A' && units[0] <= 'Z') || (units[0] >= 'a' && units[0] <= 'z'));
+           IsAsciiLetter(units[0]);
 }
 
 // "X:\...".
@@ -91,17 +92,6 @@ Path WithoutTrailingBackslash(const Path& path) {
 }
 
 template <PathText Path>
-Path WithOneTrailingBackslashAtMost(const Path& path) {
-    Path trimmed = Head(path, Units(path).size());
-    while (EndsWithBackslash(trimmed)) {
-        const Path shorter = Head(trimmed, Units(trimmed).size() - 1);
-        if (!EndsWithBackslash(shorter)) break;
-        trimmed = shorter;
-    }
-    return trimmed;
-}
-
-template <PathText Path>
 Path BeforeLastBackslash(const Path& path) {
     const std::size_t last = FindLastBackslash(path);
     return last == kNoGbkChar ? Path() : Head(path, last);
@@ -126,13 +116,6 @@ bool IsFullPath(const WideText& path) {
     return StartsWithDriveRoot(path) || path.units.rfind(L"\\\\", 0) == 0;
 }
 
-Text WithBackslashes(const Text& path) {
-    std::string bytes = path.Bytes();
-    for (char& c : bytes)
-        if (c == '/') c = '\\';
-    return Text(std::move(bytes));
-}
-
 template <PathText Path>
 bool IsRootPath(const Path& path) {
     std::vector<Path> parts = Components(path);
@@ -150,8 +133,6 @@ bool IsRootPath(const Path& path) {
     }
     return rest.size() <= 2;
 }
-
-WideText WidePathForCall(const Text& path) { return WidePathForCall(TextToWide(path)); }
 
 WideText WidePathForCall(const WideText& path) {
     const std::wstring& units = path.units;
@@ -175,9 +156,7 @@ bool IsWithinFolder(const WideText& path, const WideText& folder) {
     };
     const std::wstring inner = asFolder(path.units);
     const std::wstring outer = asFolder(folder.units);
-    return inner.size() >= outer.size() &&
-           CompareStringOrdinal(inner.c_str(), static_cast<int>(outer.size()), outer.c_str(),
-                                static_cast<int>(outer.size()), TRUE) == CSTR_EQUAL;
+    return inner.size() >= outer.size() && SameIgnoringCase(std::wstring_view(inner).substr(0, outer.size()), outer);
 }
 
 std::optional<std::wstring> FullPath(const std::wstring& path) {
@@ -193,7 +172,6 @@ std::optional<std::wstring> FullPath(const std::wstring& path) {
     template std::size_t FindLastBackslash(const Path&);                    \
     template bool EndsWithBackslash(const Path&);                           \
     template Path WithoutTrailingBackslash(const Path&);                    \
-    template Path WithOneTrailingBackslashAtMost(const Path&);              \
     template Path BeforeLastBackslash(const Path&);                         \
     template Path LastComponent(const Path&);                               \
     template Path ParentFolder(const Path&);                                \

@@ -20,8 +20,6 @@ template <PathText Path> std::size_t FindLastBackslash(const Path& path);
 template <PathText Path> bool EndsWithBackslash(const Path& path);
 // The path less one trailing backslash, if it has one.
 template <PathText Path> Path WithoutTrailingBackslash(const Path& path);
-// The path less every trailing backslash but one: "D:\a\\" gives "D:\a\".
-template <PathText Path> Path WithOneTrailingBackslashAtMost(const Path& path);
 // What comes before the last backslash ("C:\Tools" of "C:\Tools\pack.exe", "C:" of
 // "C:\pack.exe"); the empty path when there is none.
 template <PathText Path> Path BeforeLastBackslash(const Path& path);
@@ -38,10 +36,6 @@ bool IsFullPath(const WideText& path);
 // absent when the system makes none of it.
 std::optional<std::wstring> FullPath(const std::wstring& path);
 
-// The path with every "/" turned into "\": Windows takes both as separators, the
-// program's own path rules know only "\".
-Text WithBackslashes(const Text& path);
-
 // True when the path is the folder itself or lies below it, compared as Windows compares
 // names (ordinal, ignoring case); trailing backslashes make no difference.
 bool IsWithinFolder(const WideText& path, const WideText& folder);
@@ -56,5 +50,4 @@ template <PathText Path> bool IsRootPath(const Path& path);
 // (MAX_PATH) gets the "\\?\" (or "\\?\UNC\") prefix, which lifts the limit; only a full
 // path can take it, and it must not hold "." or ".." components, so anything else is
 // handed over as it is.
-WideText WidePathForCall(const Text& path);
 WideText WidePathForCall(const WideText& path);

@@ -7,20 +7,8 @@
 
 namespace {
 
-int countedCalls = 0;
-int countedAnswer = 8;
-int FakeCounter() {
-    ++countedCalls;
-    return countedAnswer;
-}
-
 class ComposeArchiverCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        countedCalls = 0;
-        countedAnswer = 8;
-    }
-
     static ArchiverCommandRequest PackingRequest(const char* dataFolder = "C:\\Tools\\Packer\\data\\") {
         ArchiverCommandRequest request;
         request.archiver = AsWide(Text(dataFolder) + Text("Rar.exe"));
@@ -32,27 +20,27 @@ protected:
         request.password = AsWide(Text("38wf"));
         request.dictionaryMb = 64;
         request.recurse = 1;
+        request.threads = 8;  // the processors the run counted
         return request;
     }
 
     // The part between "Rar.exe a" and the archive path: the switches.
     static std::string Switches(const ArchiverCommandRequest& request) {
-        const std::string line = AsGbk(ComposeArchiverCommand(request, FakeCounter)).Bytes();
+        const std::string line = AsGbk(ComposeArchiverCommand(request)).Bytes();
         const std::size_t begin = line.find(" a ") + 3;
         return line.substr(begin, line.find(" \"") - begin);
     }
 };
 
 TEST_F(ComposeArchiverCommandTest, PackingLineForPlainDataFolder) {
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(PackingRequest(), FakeCounter)),
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(PackingRequest())),
               Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
                   u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scuc "
                   u8"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\""));
-    EXPECT_EQ(countedCalls, 1);
 }
 
 TEST_F(ComposeArchiverCommandTest, DataFolderWithBlanksIsQuotedAndLineWrappedForCmd) {
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(PackingRequest("C:\\Program Files\\packer\\data\\"), FakeCounter)),
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(PackingRequest("C:\\Program Files\\packer\\data\\"))),
               Gbk(u8"\"\"C:\\Program Files\\packer\\data\\Rar.exe\" a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
                   u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scuc "
                   u8"-z\"C:\\Program Files\\packer\\data\\注释.txt\" \"D:\\Work\\Report\"\""));
@@ -62,7 +50,7 @@ TEST_F(ComposeArchiverCommandTest, EmptyPathsStayPairsOfQuotes) {
     ArchiverCommandRequest request = PackingRequest();
     request.source = AsWide(Text());
     request.archivePath = AsWide(Text());
-    const std::string line = AsGbk(ComposeArchiverCommand(request, FakeCounter)).Bytes();
+    const std::string line = AsGbk(ComposeArchiverCommand(request)).Bytes();
     EXPECT_NE(line.find("-md64m \"\" \"\" -scuc"), std::string::npos) << line;
     EXPECT_EQ(line.substr(line.size() - 3), " \"\"");
 }
@@ -70,9 +58,7 @@ TEST_F(ComposeArchiverCommandTest, EmptyPathsStayPairsOfQuotes) {
 struct SwitchCase {
     const char* name;
     void (*change)(ArchiverCommandRequest&);
-    int processorAnswer;
     std::string expectedSwitches;
-    int expectedCounterCalls;
 };
 void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 
@@ -81,49 +67,46 @@ class SwitchTable : public ComposeArchiverCommandTest, public ::testing::WithPar
 TEST_P(SwitchTable, Composes) {
     ArchiverCommandRequest request = PackingRequest();
     GetParam().change(request);
-    countedAnswer = GetParam().processorAnswer;
     EXPECT_EQ(Switches(request), GetParam().expectedSwitches);
-    EXPECT_EQ(countedCalls, GetParam().expectedCounterCalls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwitchTable,
     ::testing::Values(
-        SwitchCase{"PasswordEmpty", [](auto& r) { r.password = AsWide(Text()); }, 8, "-r -ep1 -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordBlanks", [](auto& r) { r.password = AsWide(Text("  ")); }, 8, "-r -ep1 -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordIdeographicBlanks", [](auto& r) { r.password = AsWide(Text(" \xA1\xA1 \xA1\xA1")); }, 8,
-                   "-r -ep1 -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordStartingWithIdeographicBlank", [](auto& r) { r.password = AsWide(Text("\xA1\xA1x")); }, 8,
-                   "-r -ep1 -hp\xA1\xA1x -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordInnerBlankQuoted", [](auto& r) { r.password = AsWide(Text("a b")); }, 8,
-                   "-r -ep1 -hp\"a b\" -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordCmdOperatorsQuoted", [](auto& r) { r.password = AsWide(Text("a&calc")); }, 8,
-                   "-r -ep1 -hp\"a&calc\" -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"PasswordPercentNeutralised", [](auto& r) { r.password = AsWide(Text("%OS%")); }, 8,
-                   "-r -ep1 -hp%%cd:~,%OS%%cd:~,% -s -m3 -mt8 -md64m", 1},
-        SwitchCase{"ThreadsGiven", [](auto& r) { r.threads = 4; }, 8, "-r -ep1 -hp38wf -s -m3 -mt4 -md64m", 0},
-        SwitchCase{"ThreadsZeroAsks", [](auto& r) { r.threads = 0; }, 6, "-r -ep1 -hp38wf -s -m3 -mt6 -md64m", 1},
-        SwitchCase{"ThreadsNegativeAsks", [](auto& r) { r.threads = -5; }, 6, "-r -ep1 -hp38wf -s -m3 -mt6 -md64m", 1},
-        SwitchCase{"ThreadsCappedAt64", [](auto& r) { r.threads = 65; }, 8, "-r -ep1 -hp38wf -s -m3 -mt64 -md64m", 0},
-        SwitchCase{"ProcessorCountCappedAt64", [](auto&) {}, 128, "-r -ep1 -hp38wf -s -m3 -mt64 -md64m", 1},
-        SwitchCase{"DictionaryZero", [](auto& r) { r.dictionaryMb = 0; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md32m", 1},
-        SwitchCase{"DictionaryNegative", [](auto& r) { r.dictionaryMb = -1; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md32m", 1},
+        SwitchCase{"PasswordEmpty", [](auto& r) { r.password = AsWide(Text()); }, "-r -ep1 -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordBlanks", [](auto& r) { r.password = AsWide(Text("  ")); }, "-r -ep1 -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordIdeographicBlanks", [](auto& r) { r.password = AsWide(Text(" \xA1\xA1 \xA1\xA1")); },
+                   "-r -ep1 -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordStartingWithIdeographicBlank", [](auto& r) { r.password = AsWide(Text("\xA1\xA1x")); },
+                   "-r -ep1 -hp\xA1\xA1x -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordInnerBlankQuoted", [](auto& r) { r.password = AsWide(Text("a b")); },
+                   "-r -ep1 -hp\"a b\" -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordCmdOperatorsQuoted", [](auto& r) { r.password = AsWide(Text("a&calc")); },
+                   "-r -ep1 -hp\"a&calc\" -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordPercentNeutralised", [](auto& r) { r.password = AsWide(Text("%OS%")); },
+                   "-r -ep1 -hp%%cd:~,%OS%%cd:~,% -s -m3 -mt8 -md64m"},
+        SwitchCase{"ThreadsGiven", [](auto& r) { r.threads = 4; }, "-r -ep1 -hp38wf -s -m3 -mt4 -md64m"},
+        SwitchCase{"ThreadsCappedAt64", [](auto& r) { r.threads = 65; }, "-r -ep1 -hp38wf -s -m3 -mt64 -md64m"},
+        SwitchCase{"ProcessorCountCappedAt64", [](auto& r) { r.threads = 128; }, "-r -ep1 -hp38wf -s -m3 -mt64 -md64m"},
+        SwitchCase{"DictionaryZero", [](auto& r) { r.dictionaryMb = 0; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md32m"},
+        SwitchCase{"DictionaryNegative", [](auto& r) { r.dictionaryMb = -1; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md32m"},
         SwitchCase{"FlagsCountOnlyOne",
-                   [](auto& r) { r.solid = 2; r.deleteSource = 2; r.recurse = 2; r.openShared = 2; r.linksAsLinks = 2; }, 8,
-                   "-hp38wf -m3 -mt8 -md64m", 1},
-        SwitchCase{"OpenShared", [](auto& r) { r.openShared = 1; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -dh", 1},
-        SwitchCase{"LinksAsLinks", [](auto& r) { r.linksAsLinks = 1; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -ol", 1},
-        SwitchCase{"DeleteSource", [](auto& r) { r.deleteSource = 1; }, 8, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -df", 1},
-        SwitchCase{"MethodUnchecked", [](auto& r) { r.method = -7; }, 8, "-r -ep1 -hp38wf -s -m-7 -mt8 -md64m", 1}),
+                   [](auto& r) { r.solid = 2; r.deleteSource = 2; r.recurse = 2; r.openShared = 2; r.linksAsLinks = 2; },
+                   "-hp38wf -m3 -mt8 -md64m"},
+        SwitchCase{"OpenShared", [](auto& r) { r.openShared = 1; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -dh"},
+        SwitchCase{"LinksAsLinks", [](auto& r) { r.linksAsLinks = 1; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -ol"},
+        SwitchCase{"DeleteSource", [](auto& r) { r.deleteSource = 1; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -df"},
+        SwitchCase{"MethodUnchecked", [](auto& r) { r.method = -7; }, "-r -ep1 -hp38wf -s -m-7 -mt8 -md64m"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// When WMI cannot answer (-1) or lists no processor (0), the archiver still gets a count it
-// accepts: what Windows itself reports.
+// When WMI could not answer (-1) or listed no processor (0), the run hands that on, and the
+// archiver still gets a count it accepts: what Windows itself reports.
 TEST_F(ComposeArchiverCommandTest, UnusableProcessorCountFallsBackToWindows) {
     const std::string expected = "-mt" + std::to_string(std::min<unsigned>(64, GetActiveProcessorCount(0xFFFF))) + " ";
-    for (int answer : {-1, 0}) {
-        countedAnswer = answer;
-        EXPECT_NE(Switches(PackingRequest()).find(expected), std::string::npos) << answer;
+    for (int answer : {-1, 0, -5}) {
+        ArchiverCommandRequest request = PackingRequest();
+        request.threads = answer;
+        EXPECT_NE(Switches(request).find(expected), std::string::npos) << answer;
     }
 }
 

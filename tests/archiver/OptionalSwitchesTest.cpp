@@ -11,10 +11,9 @@
 
 namespace {
 
-int EightProcessors() { return 8; }
-
 ArchiverCommandRequest PackingRequest() {
     ArchiverCommandRequest request;
+    request.threads = 8;  // the processors the run counted
     request.archiver = AsWide(Text("C:\\Tools\\Packer\\data\\Rar.exe"));
     request.commentFile = AsWide(Gbk(u8"C:\\Tools\\Packer\\data\\注释.txt"));
     request.source = AsWide(Text("D:\\Work\\Report"));
@@ -53,7 +52,7 @@ TEST_P(OptionalSwitchTable, WritesEachValueAsOneArgumentOfItsSwitch) {
     ArchiverCommandRequest request = PackingRequest();
     c.change(request);
 
-    const std::string line = AsGbk(ComposeArchiverCommand(request, EightProcessors)).Bytes();
+    const std::string line = AsGbk(ComposeArchiverCommand(request)).Bytes();
 
     EXPECT_EQ(AddedSwitches(line), c.written);
     if (line.find('%') != std::string::npos) return;
@@ -79,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"VolumeSize", [](auto& r) { r.volumeSize = AsWide(Text("1950m")); }, " -v1950m", {L"-v1950m"}},
         // cmd.exe turns "%%cd:~,%" back into the one "%" it stands for.
         OptionCase{"RecoveryRecordInPercent", [](auto& r) { r.recoveryPercent = 3; }, " -rr3%%cd:~,%", {}},
+        OptionCase{"RecoveryVolumes", [](auto& r) { r.recoveryVolumes = WideText{L"3"}; }, " -rv3", {L"-rv3"}},
+        OptionCase{"RecoveryVolumesInPercent", [](auto& r) { r.recoveryVolumes = WideText{L"10%"}; }, " -rv10%%cd:~,%",
+                   {}},
         OptionCase{"TestAfterPacking", [](auto& r) { r.testAfterPacking = 1; }, " -t", {L"-t"}},
         OptionCase{"PlainNamesApplyInEveryFolder",
                    [](auto& r) { r.excludeMasks = {AsWide(Text("Thumbs.db")), AsWide(Gbk(u8"临时文件夹\\")), AsWide(Text("sub\\a.txt"))}; },
@@ -103,17 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto& r) {
                        r.volumeSize = AsWide(Text("4g"));
                        r.recoveryPercent = 10;
+                       r.recoveryVolumes = WideText{L"2"};
                        r.excludeMasks = {AsWide(Text("Thumbs.db")), AsWide(Text("*.tmp"))};
                        r.testAfterPacking = 1;
                    },
-                   " -v4g -rr10%%cd:~,% -x*\\Thumbs.db -x*.tmp -t", {}}),
+                   " -v4g -rr10%%cd:~,% -rv2 -x*\\Thumbs.db -x*.tmp -t", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A request that asks for nothing more gives the line it always gave, to the byte.
 TEST(OptionalSwitches, LeftOutMembersChangeNoByteOfTheLine) {
     ArchiverCommandRequest request = PackingRequest();
     request.excludeMasks = {AsWide(Text())};
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request, EightProcessors)),
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)),
               Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
                   u8"\"D:\\Work\\Report.rar\" \"D:\\Work\\Report\" -scuc "
                   u8"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\""));

@@ -25,6 +25,10 @@ const ConsoleRunnerSettings kToEnd{.platformFamily = GetPlatformFamily(), .gathe
 
 using Sizes = std::vector<std::size_t>;
 
+// A handler that looks at nothing: the answer 0 keeps the runner reading until the command
+// has finished.
+std::int32_t ReadToTheEnd(const Text&) { return 0; }
+
 // The sizes of the chunks the handler saw. When every writer has ended before the peek
 // that follows the last read, the peek fails and leaves that read's count, so one more
 // read takes nothing and an empty chunk goes to the handler; whether that happens is a
@@ -194,9 +198,9 @@ TEST(RunConsoleCommand, WithoutHandlerGathersEverything) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST(RunConsoleCommand, OutputChunkHandlerTakesEveryChunk) {
+TEST(RunConsoleCommand, HandlerThatReadsToTheEndGetsEveryChunk) {
     const WideText command = TestChild({"fill:2500", "sleep:300", "fill:10"});
-    EXPECT_EQ(RunConsoleCommand(command, OutputChunkHandler, 1).Bytes(), FillPattern(2500) + FillPattern(10));
+    EXPECT_EQ(RunConsoleCommand(command, ReadToTheEnd, 1).Bytes(), FillPattern(2500) + FillPattern(10));
 }
 
 // The last output of a command that ends right after writing it can reach the pipe after
@@ -204,7 +208,7 @@ TEST(RunConsoleCommand, OutputChunkHandlerTakesEveryChunk) {
 TEST(RunConsoleCommand, OutputWrittenRightBeforeTheEndIsGathered) {
     const std::string child = BuildPath("tools\\testchild\\testchild.exe").Bytes();
     for (int run = 0; run < 40; ++run) {
-        ASSERT_EQ(RunConsoleCommand(AsWide(Text(child + " fill:10")), OutputChunkHandler, 1).Bytes(), FillPattern(10))
+        ASSERT_EQ(RunConsoleCommand(AsWide(Text(child + " fill:10")), ReadToTheEnd, 1).Bytes(), FillPattern(10))
             << "run " << run;
     }
 }
@@ -242,7 +246,7 @@ TEST_P(RunConsoleCommandLeftRunning, EndsWithTheInterpreterWhileAProgramItStarte
     ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
     settings.endWithCaller = GetParam();
     const ULONGLONG start = GetTickCount64();
-    const ConsoleRun run = RunConsoleCommandWith(settings, command, OutputChunkHandler, 1);
+    const ConsoleRun run = RunConsoleCommandWith(settings, command, ReadToTheEnd, 1);
     const ULONGLONG returnedAfterMs = GetTickCount64() - start;
 
     const std::string& output = run.output.Bytes();
@@ -286,7 +290,8 @@ TEST_P(RunConsoleCommandCallerEnd, CommandEndsWithItsCallerOnlyWhenAsked) {
     std::string line = BuildPath("tests\\archiver\\runnercaller.exe").Bytes() + " " + c.mode + " " +
                        AsGbk(TestChild({"pid", "sleep:20000"})).Bytes();
     PROCESS_INFORMATION info{};
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info));
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info))
+        << "error " << GetLastError();
     UniqueProcessInformation caller;
     caller.Adopt(info);
     writeEnd.reset();
@@ -388,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 259 is also what Windows answers for "still running"; a command that ends with it must
 // not keep the runner waiting for ever.
 TEST(RunConsoleCommand, CommandEndingWithCode259Returns) {
-    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:5"}) + WideText{L" & exit 259"}, OutputChunkHandler, 1).Bytes(),
+    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:5"}) + WideText{L" & exit 259"}, ReadToTheEnd, 1).Bytes(),
               FillPattern(5));
 }
 
@@ -405,7 +410,7 @@ class RunConsoleCommandExit : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(RunConsoleCommandExit, TellsTheCommandsExitCode) {
     const ExitCase& c = GetParam();
-    EXPECT_EQ(RunConsoleCommandWith(kToEnd, c.command, OutputChunkHandler, 1).exitCode, c.exitCode);
+    EXPECT_EQ(RunConsoleCommandWith(kToEnd, c.command, ReadToTheEnd, 1).exitCode, c.exitCode);
     EXPECT_EQ(RunArchiver(c.command).exitCode, c.exitCode);
 }
 
@@ -441,7 +446,7 @@ TEST(RunConsoleCommandExit, UnknownWhenTheInterpreterCannotStart) {
 // child keeps the interpreter from ending right after it).
 TEST(RunConsoleCommand, UnknownCommandGathersInterpreterMessage) {
     const WideText command = WideText{L"no_such_program_4711 & "} + TestChild({});
-    EXPECT_NE(RunConsoleCommand(command, OutputChunkHandler, 1).Bytes().find("no_such_program_4711"),
+    EXPECT_NE(RunConsoleCommand(command, ReadToTheEnd, 1).Bytes().find("no_such_program_4711"),
               std::string::npos);
 }
 
@@ -492,7 +497,7 @@ protected:
 
 TEST_F(RunConsoleCommandMessages, MessagePostedBeforeTheCallIsDispatchedDuringIt) {
     messages.Post('p');
-    RunConsoleCommand(TestChild({"fill:3"}), OutputChunkHandler, 1);
+    RunConsoleCommand(TestChild({"fill:3"}), ReadToTheEnd, 1);
     EXPECT_EQ(messages.Log(), "p");
 }
 
@@ -504,7 +509,7 @@ TEST_F(RunConsoleCommandMessages, StopRequestedByAMessageEndsAQuietCommand) {
     settings.stopRequested = [&] { return !messages.Log().empty(); };
     messages.Post('p');
     const ULONGLONG started = GetTickCount64();
-    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:20000"}), OutputChunkHandler, 1);
+    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:20000"}), ReadToTheEnd, 1);
     EXPECT_LT(GetTickCount64() - started, 15000u) << "the run waited for the command";
     EXPECT_TRUE(run.stopped);
     EXPECT_EQ(run.exitCode, std::nullopt);
@@ -519,7 +524,7 @@ TEST(RunConsoleCommandLooks, QuietCommandIsLookedAtEverySoOften) {
         unsigned asked = 0;
         settings.stopRequested = [&] { return ++asked, false; };
         settings.lookEveryMs = lookEveryMs;
-        const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:1500"}), OutputChunkHandler, 1);
+        const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:1500"}), ReadToTheEnd, 1);
         EXPECT_EQ(run.exitCode, 0u) << lookEveryMs;
         if (lookEveryMs == 0) {
             EXPECT_EQ(asked, 0u);
@@ -537,7 +542,7 @@ TEST(RunConsoleCommandLooks, LookThatAsksForAStopEndsTheCommand) {
     settings.lookEveryMs = 100;
     const ULONGLONG started = GetTickCount64();
     settings.stopRequested = [&] { return GetTickCount64() - started > 500; };
-    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:20000"}), OutputChunkHandler, 1);
+    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:20000"}), ReadToTheEnd, 1);
     EXPECT_LT(GetTickCount64() - started, 15000u) << "the run waited for the command";
     EXPECT_TRUE(run.stopped);
     EXPECT_EQ(run.exitCode, std::nullopt);
@@ -559,7 +564,7 @@ TEST_F(RunConsoleCommandMessages, EveryReadEndsWithOnePass) {
 // A command that writes nothing gives the runner no reason to wake but the message itself.
 TEST_F(RunConsoleCommandMessages, MessagePostedBeforeAQuietCommandIsDispatchedDuringIt) {
     messages.Post('p');
-    RunConsoleCommand(TestChild({"sleep:300"}), OutputChunkHandler, 1);
+    RunConsoleCommand(TestChild({"sleep:300"}), ReadToTheEnd, 1);
     messages.Note('e');
     EXPECT_EQ(messages.Log(), "pe");
 }
@@ -576,7 +581,7 @@ TEST_F(RunConsoleCommandMessages, MessageArrivingDuringAQuietSpellIsDispatchedTh
     timerDispatchedAtMs = 0;
     const ULONGLONG start = GetTickCount64();
     ASSERT_NE(SetTimer(nullptr, 0, 500, &RecordTimer), 0u);
-    RunConsoleCommand(TestChild({"sleep:3000"}), OutputChunkHandler, 1);
+    RunConsoleCommand(TestChild({"sleep:3000"}), ReadToTheEnd, 1);
     ASSERT_NE(timerDispatchedAtMs, 0u) << "the timer's message was not dispatched";
     EXPECT_LT(timerDispatchedAtMs - start, 2000u);
 }
@@ -588,7 +593,7 @@ TEST_F(RunConsoleCommandMessages, MessageArrivingDuringAQuietSpellIsDispatchedTh
 TEST_F(RunConsoleCommandMessages, QuitLeftQueuedDoesNotKeepTheWaitAwake) {
     PostQuitMessage(0);
     const double before = OwnProcessorSeconds();
-    RunConsoleCommand(TestChild({"sleep:2000"}), OutputChunkHandler, 1);
+    RunConsoleCommand(TestChild({"sleep:2000"}), ReadToTheEnd, 1);
     EXPECT_LT(OwnProcessorSeconds() - before, 0.5);
     MSG message;
     EXPECT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT was taken";

@@ -13,10 +13,9 @@
 
 namespace {
 
-int EightProcessors() { return 8; }
-
 ArchiverCommandRequest PackingRequest() {
     ArchiverCommandRequest request;
+    request.threads = 8;  // the processors the run counted
     request.archiver = WideText{L"C:\\Tools\\Packer\\data\\Rar.exe"};
     request.commentFile = WideText{L"C:\\Tools\\Packer\\data\\~packer-1-1.cmt"};
     request.source = WideText{L"D:\\Work\\Report"};
@@ -94,7 +93,7 @@ TEST(StoredSwitches, LongListsAreSplitIntoValuesTheArchiverReadsWhole) {
     ArchiverCommandRequest request = PackingRequest();
     request.storedMasks = Extensions(500, 8);
 
-    const WideText line = ComposeArchiverCommand(request, EightProcessors);
+    const WideText line = ComposeArchiverCommand(request);
 
     const std::vector<std::wstring> values = StoredValues(line);
     ASSERT_GE(values.size(), 4u);
@@ -113,7 +112,7 @@ TEST(StoredSwitches, LineNeverGrowsBeyondWhatTheInterpreterRuns) {
     request.storedMasks = Extensions(2000, 12);
     request.storedMasks.insert(request.storedMasks.begin() + 5, WideText{L"%TEMP%"});
 
-    const WideText line = ComposeArchiverCommand(request, EightProcessors);
+    const WideText line = ComposeArchiverCommand(request);
 
     EXPECT_LE(LineLength(line), kLongestInterpreterLine);
     EXPECT_GT(LineLength(line), kLongestInterpreterLine - 100) << "the room is used";
@@ -126,7 +125,7 @@ TEST(StoredSwitches, LineNeverGrowsBeyondWhatTheInterpreterRuns) {
     // A line near its end: an entry of a few characters fits where a long one did not.
     request.storedMasks = Extensions(600, 12);
     request.storedMasks.push_back(WideText{L"z"});
-    const std::vector<std::wstring> shortLast = Entries(StoredValues(ComposeArchiverCommand(request, EightProcessors)));
+    const std::vector<std::wstring> shortLast = Entries(StoredValues(ComposeArchiverCommand(request)));
     EXPECT_EQ(shortLast.back(), L"z");
 }
 
@@ -142,7 +141,7 @@ TEST(StoredSwitches, RoomTooSmallForAnyEntryWritesNone) {
 TEST(StoredSwitches, StandBeforeTheArchive) {
     ArchiverCommandRequest request = PackingRequest();
     request.storedMasks = {WideText{L"mp4"}, WideText{L"*."}};
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request, EightProcessors)).Bytes(),
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)).Bytes(),
               "C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m -ms\"mp4;*.\" "
               "\"D:\\Work\\~packer-1-1.rar\" \"D:\\Work\\Report\" -scuc -zC:\\Tools\\Packer\\data\\~packer-1-1.cmt "
               "\"D:\\Work\\Report\"");

@@ -150,8 +150,9 @@ TEST_P(LeftJournal, RemovesOnlyWhatAnEndedRunOfThisSessionRecorded) {
     c.change(fields);
     const Text item = Item(u8"小.txt");
     ASSERT_TRUE(WriteWholeFile(item, "small"));
+    // A Windows archiver ended while it wrote recovery volumes leaves volumes of both kinds.
     const std::vector<Text> left{Text("~packer-aa-1.jnl"), Text("~packer-aa-1.rar"), Text("~packer-aa-1.part2.rar"),
-                                 Text("~packer-aa-1.cmt")};
+                                 Text("~packer-aa-1.part1.rev"), Text("~packer-aa-1.cmt")};
     ASSERT_TRUE(WriteWholeFile(In(left[0]), c.journal ? std::string(c.journal) : JournalText(fields)));
     for (std::size_t i = 1; i < left.size(); ++i) ASSERT_TRUE(WriteWholeFile(In(left[i]), "partial"));
 

@@ -153,6 +153,65 @@ TEST_F(PackedWithOptions, SecondSetTakesTheNextNumber) {
     }
 }
 
+// Recovery volumes are published with their set, under its names; a volume deleted from the
+// published set is rebuilt from them (`rar rc`, as the Windows archiver's rc does) exactly,
+// and the set then extracts whole.
+TEST_F(PackedWithOptions, RecoveryVolumesRebuildADeletedVolume) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k\r\n恢复卷=2\r\n日志=真"));
+    const Text folder = Item(u8"大文件");
+    ASSERT_TRUE(MakeFolder(folder));
+    const std::string data = Incompressible(350 * 1024);
+    ASSERT_TRUE(WriteWholeFile(Item(u8"大文件\\数据.bin"), data));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"大文件\\说明.txt"), "readme"));
+
+    ASSERT_EQ(packer_->Run({folder}, current_), 0);
+
+    // 350 KB in volumes of 100 KB: four, and the two recovery volumes after them.
+    std::vector<Text> expected{Gbk(u8"大文件")};
+    for (const char* n : {"1", "2", "3", "4"}) expected.push_back(Gbk(u8"大文件（密码：38wf）.part") + Text(n) + Text(".rar"));
+    for (const char* n : {"1", "2"}) expected.push_back(Gbk(u8"大文件（密码：38wf）.part") + Text(n) + Text(".rev"));
+    ASSERT_EQ(ListFolder(items_), Listing(expected));
+    EXPECT_EQ(ReadLog(packer_->Log()).lines,
+              std::vector<std::string>{Shown(folder) +
+                                       Utf8(u8"\t压缩包：大文件（密码：38wf）.part1.rar（共 4 卷）\t完成\t退出码：0")});
+
+    const Text lost = Item(u8"大文件（密码：38wf）.part2.rar");
+    const std::optional<std::string> original = ReadWholeFile(lost);
+    ASSERT_TRUE(original);
+    ASSERT_TRUE(DeleteFileA(lost.CStr()));
+    const Text first = Item(u8"大文件（密码：38wf）.part1.rar");
+    const UnrarResult rebuilt = RunRar({Text("rc"), PasswordSwitch(kPassword), first});
+    EXPECT_EQ(rebuilt.exitCode, 0) << rebuilt.error << rebuilt.output;
+    EXPECT_EQ(ReadWholeFile(lost), original) << "the volume was not rebuilt as it was";
+
+    const Text out = temp_ / Text("out");
+    ASSERT_TRUE(MakeFolder(out));
+    const UnrarResult extracted = RunUnrar({Text("x"), PasswordSwitch(kPassword), first, out + Text("\\")});
+    EXPECT_EQ(extracted.exitCode, 0) << extracted.error << extracted.output;
+    EXPECT_EQ(ReadWholeFile(out + Gbk(u8"\\大文件\\数据.bin")), data);
+    EXPECT_EQ(ReadWholeFile(out + Gbk(u8"\\大文件\\说明.txt")), "readme");
+}
+
+// A name of the set taken by a recovery volume of another set (here the user's file of that
+// name) moves the whole set, its recovery volumes with it, to the next number.
+TEST_F(PackedWithOptions, TakenRecoveryVolumeNameMovesTheWholeSet) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=64k\r\n恢复卷=50%"));
+    const Text file = Item(u8"数据.bin");
+    ASSERT_TRUE(WriteWholeFile(file, Incompressible(100 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"数据（密码：38wf）.part1.rev"), "the user's"));
+
+    ASSERT_EQ(packer_->Run({file}, current_), 0);
+
+    // Two volumes, 50 % of them: one recovery volume.
+    EXPECT_EQ(ListFolder(items_),
+              Listing({Gbk(u8"数据.bin"), Gbk(u8"数据（密码：38wf）.part1.rev"), Gbk(u8"数据（密码：38wf）(2).part1.rar"),
+                       Gbk(u8"数据（密码：38wf）(2).part2.rar"), Gbk(u8"数据（密码：38wf）(2).part1.rev")}));
+    EXPECT_EQ(ReadWholeFile(Item(u8"数据（密码：38wf）.part1.rev")), "the user's");
+    const Opened opened = Open(Item(u8"数据（密码：38wf）(2).part1.rar"), kPassword);
+    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.bin")}) << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+}
+
 TEST_F(PackedWithOptions, RecoveryRecordIsInTheArchive) {
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"恢复记录=3"));
     const Text file = Item(u8"数据.txt");

@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Upper case would be thousands, millions, billions to the archiver.
         ArgumentsCase{"VolumeSizeUpperCaseIsBinary", u8"分卷大小=4GB", {L"-v4g"}},
         ArgumentsCase{"RecoveryRecord", u8"恢复记录=3", {L"-rr3%"}},
+        ArgumentsCase{"RecoveryVolumes", u8"分卷大小=100k\r\n恢复卷=3", {L"-v100k", L"-rv3"}},
+        ArgumentsCase{"RecoveryVolumesInPercent", u8"分卷大小=100k\r\n恢复卷=10％", {L"-v100k", L"-rv10%"}},
+        // Without volumes there is nothing to recover: the key adds nothing.
+        ArgumentsCase{"RecoveryVolumesWithoutVolumes", u8"恢复卷=3", {}},
+        ArgumentsCase{"RecoveryVolumesOutOfRange", u8"分卷大小=100k\r\n恢复卷=101", {L"-v100k"}},
         ArgumentsCase{"Exclude", u8"排除=Thumbs.db; desktop.ini ;*.tmp",
                       {L"-x*\\Thumbs.db", L"-x*\\desktop.ini", L"-x*.tmp"}},
         ArgumentsCase{"TestAfterPacking", u8"压缩后测试=真", {L"-t"}},
@@ -98,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"SizeAsVariable", u8"分卷大小=%PATH%", {}},
         ArgumentsCase{"PercentWithSwitch", u8"恢复记录=3 -df", {}},
         ArgumentsCase{"PercentAsVariable", u8"恢复记录=%PATH%", {}},
+        ArgumentsCase{"RecoveryVolumesAsVariable", u8"分卷大小=100k\r\n恢复卷=3%PATH%", {L"-v100k"}},
         ArgumentsCase{"YesAsSwitch", u8"压缩后测试=-t\r\n多项分别压缩=-df", {}},
         ArgumentsCase{"MaskAsSwitch", u8"排除=-df", {L"-x*\\-df"}},
         ArgumentsCase{"MaskBreakingOutOfQuotes", u8"排除=a\"&echo x>pwned.txt&\"", {L"-x*\\a\"&echo x>pwned.txt&\""}},
@@ -167,6 +173,7 @@ struct VolumesCase {
     std::vector<const char8_t*> published;  // names the run adds there
     const char8_t* logged;                  // the log's line, after the time and the item
     long runExitCode;                       // packer.exe's
+    unsigned recovery = 0;                  // recovery volumes the archiver writes after the volumes
 };
 void PrintTo(const VolumesCase& c, std::ostream* out) { *out << c.name; }
 
@@ -174,8 +181,8 @@ class PublishedVolumes : public OptionsRun, public ::testing::WithParamInterface
 
 TEST_P(PublishedVolumes, AreOneSetUnderOneName) {
     const VolumesCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k\r\n日志=真"));
-    ASSERT_TRUE(packer_->SetRecorderVolumes(c.exitCode, c.volumes));
+    ASSERT_NO_FATAL_FAILURE(Prepare(c.recovery ? u8"分卷大小=100k\r\n恢复卷=2\r\n日志=真" : u8"分卷大小=100k\r\n日志=真"));
+    ASSERT_TRUE(packer_->SetRecorderVolumes(c.exitCode, c.volumes, c.recovery));
     const Text item = Item(u8"报告.txt");
     ASSERT_TRUE(WriteWholeFile(item, "item"));
     std::vector<Text> expected{Gbk(u8"报告.txt")};
@@ -205,7 +212,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {u8"报告（密码：38wf）(2).part1.rar", u8"报告（密码：38wf）(2).part2.rar"},
                     u8"\t压缩包：报告（密码：38wf）(2).part1.rar（共 2 卷）\t完成，但有文件未能读取\t退出码：1", 1},
         VolumesCase{"FailureLeavesNoVolume", 2, 3, {}, {}, u8"\t压缩包：无\t未压缩：压缩程序遇到严重错误\t退出码：2",
-                    2}),
+                    2},
+        // Recovery volumes go with the set, under its names, and are not counted as volumes.
+        VolumesCase{"RecoveryVolumesGoWithTheSet", 0, 3, {},
+                    {u8"报告（密码：38wf）.part1.rar", u8"报告（密码：38wf）.part2.rar", u8"报告（密码：38wf）.part3.rar",
+                     u8"报告（密码：38wf）.part1.rev", u8"报告（密码：38wf）.part2.rev"},
+                    u8"\t压缩包：报告（密码：38wf）.part1.rar（共 3 卷）\t完成\t退出码：0", 0, 2},
+        VolumesCase{"TakenRecoveryVolumeNameMovesTheSet", 0, 2, {u8"报告（密码：38wf）.part2.rev"},
+                    {u8"报告（密码：38wf）(2).part1.rar", u8"报告（密码：38wf）(2).part2.rar",
+                     u8"报告（密码：38wf）(2).part1.rev", u8"报告（密码：38wf）(2).part2.rev"},
+                    u8"\t压缩包：报告（密码：38wf）(2).part1.rar（共 2 卷）\t完成\t退出码：0", 0, 2},
+        VolumesCase{"FailureLeavesNoRecoveryVolume", 2, 3, {}, {},
+                    u8"\t压缩包：无\t未压缩：压缩程序遇到严重错误\t退出码：2", 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One line per item and run, with the outcome the archiver's end gives.
@@ -250,6 +268,21 @@ TEST_F(OptionsRun, LogNeverShowsThePasswordByItself) {
     const std::string ignored = Utf8(u8"\t已忽略的设置：分卷大小=Geheim#77（应为带 k、m 或 g 的整数，例如 4g）");
     EXPECT_EQ(ReadLog(log).lines, std::vector<std::string>{Utf8Of(WideOfGbk(item)) +
                                                            Utf8(u8"\t压缩包：报告.rar\t完成\t退出码：0") + ignored});
+}
+
+// Recovery volumes without volumes recover nothing: the log names the key as ignored, and why.
+TEST_F(OptionsRun, LogNamesRecoveryVolumesWithoutVolumesAsIgnored) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"日志=真\r\n恢复卷=3"));
+    ASSERT_TRUE(packer_->SetRecorderExit(0, true));
+    const Text item = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "item"));
+
+    ASSERT_EQ(packer_->Run({item}, current_), 0);
+
+    EXPECT_EQ(ReadLog(packer_->Log()).lines,
+              std::vector<std::string>{Utf8Of(WideOfGbk(item)) +
+                                       Utf8(u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"
+                                            u8"\t已忽略的设置：恢复卷=3（只在设置了 分卷大小 时有用）")});
 }
 
 // Without 日志=真 no log is written.

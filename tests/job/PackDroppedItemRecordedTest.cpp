@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "job/files/TemporaryNames.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/PackerFixture.h"
@@ -215,10 +216,14 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverOnItsLine) {
     ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);
     const std::wstring temporary = (*recorded)[10];
     ASSERT_EQ(temporary.rfind(folder + L"\\~packer-", 0), 0u) << Utf8Of(temporary);
-    const std::wstring stem = temporary.substr(0, temporary.size() - 4);
+    const std::optional<TemporaryName> name = ReadTemporaryName(std::wstring_view(temporary).substr(folder.size() + 1));
+    ASSERT_TRUE(name && name->kind == TemporaryKind::Archive) << Utf8Of(temporary);
+    const WideText into{folder + L"\\"};
+    const Text tag(std::string(name->tag.begin(), name->tag.end()));
+    ASSERT_EQ(temporary, TemporaryPath(into, tag, TemporaryKind::Archive).units);
     const std::vector<std::wstring> intended{L"a",      L"-r",    L"-ep1",  L"-hp38wf", L"-s",    L"-m3",
                                              ThreadSwitch(), L"-md64m", L"-dh", L"-ol", temporary, item, L"-scuc",
-                                             L"-z" + stem + L".cmt", item};
+                                             L"-z" + TemporaryPath(into, tag, TemporaryKind::CommentCopy).units, item};
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // The archive stands under its own name; the temporary files are gone.
     EXPECT_EQ(ListFolderWide(folder), Sorted({Wide(c.item), Wide(c.archive)}));

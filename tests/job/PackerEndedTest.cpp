@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "job/files/TemporaryNames.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/PackerFixture.h"
 #include "support/Process.h"
 #include "support/UnixProcesses.h"
+#include "text/CodePage.h"
 #include "unixrun/WinePath.h"
 #include "win/UniqueHandle.h"
 
@@ -28,14 +30,15 @@ constexpr unsigned kEndLimitMs = 15000;
 // answer, under load more than 5, and the bridge gives it 30.
 constexpr unsigned kArchiverEndLimitMs = 40000;
 
-// The one "~packer-…<ending>" name of a listing ("a|b|c"), or "".
-std::string ListedTemporary(const std::string& listing, const std::string& ending) {
+// The one name of a listing ("a|b|c") that the program's grammar reads as a run's file of
+// that kind, or "".
+std::string ListedTemporary(const std::string& listing, TemporaryKind kind) {
     for (std::size_t start = 0; start <= listing.size();) {
         const std::size_t end = std::min(listing.find('|', start), listing.size());
         const std::string name = listing.substr(start, end - start);
-        if (name.rfind("~packer-", 0) == 0 && name.size() > ending.size() &&
-            name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
-            return name;
+        const std::wstring wide(name.begin(), name.end());  // ASCII, as the run names its files
+        const std::optional<TemporaryName> read = ReadTemporaryName(wide);
+        if (read && read->kind == kind && read->length == wide.size()) return name;
         start = end + 1;
     }
     return "";
@@ -70,14 +73,15 @@ TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                               &info));
+                               &info))
+        << "error " << GetLastError();
     UniqueProcessInformation run;
     run.Adopt(info);
 
     // Ended once the archiver is writing its temporary archive.
     // (The comment copy is written before the archiver starts: only the temporary archive
     // tells that it runs.)
-    ASSERT_TRUE(WaitUntil([&] { return !ListedTemporary(ListFolder(items_), ".rar").empty(); }, kStartLimitMs))
+    ASSERT_TRUE(WaitUntil([&] { return !ListedTemporary(ListFolder(items_), TemporaryKind::Archive).empty(); }, kStartLimitMs))
         << "the archiver never started writing; folder: " << ListFolder(items_);
     ASSERT_EQ(WaitForSingleObject(run.process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
         << "packer.exe ended before it could be ended: the item is packed too fast";
@@ -99,8 +103,8 @@ TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     // The temporary archive goes with the archiver (the Linux one removes it; the Windows one
     // would leave it partial); the comment copy and the run's journal cannot go with a program
     // that was ended.
-    const std::string commentCopy = ListedTemporary(ListFolder(items_), ".cmt");
-    const std::string journal = ListedTemporary(ListFolder(items_), ".jnl");
+    const std::string commentCopy = ListedTemporary(ListFolder(items_), TemporaryKind::CommentCopy);
+    const std::string journal = ListedTemporary(ListFolder(items_), TemporaryKind::Journal);
     EXPECT_NE(commentCopy, "") << ListFolder(items_);
     EXPECT_NE(journal, "") << ListFolder(items_);
     EXPECT_TRUE(WaitUntil([&] { return ListFolder(items_) == Listing({Text(commentCopy), Text(journal), Gbk(u8"视频")}); },
@@ -108,8 +112,12 @@ TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
         << "left in the folder: " << ListFolder(items_);
     // What the Windows archiver leaves: its partial temporary archive, under the name the
     // journal records.
-    const std::string stem = journal.substr(0, journal.size() - 4);
-    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\" + stem + ".rar"), "Rar!\x1a\x07\x01\x00 cut short"));
+    const std::optional<TemporaryName> ended = ReadTemporaryName(std::wstring(journal.begin(), journal.end()));
+    ASSERT_TRUE(ended);
+    const WideText partial =
+        TemporaryPath(WideText{WideOfGbk(items_) + L"\\"}, Text(std::string(ended->tag.begin(), ended->tag.end())),
+                      TemporaryKind::Archive);
+    ASSERT_TRUE(WriteWholeFile(WideToText(partial, kCodePageGbk), "Rar!\x1a\x07\x01\x00 cut short"));
     // The next run in that folder removes what the ended run left, and nothing else: not a
     // file of the user's that only looks like a temporary one.
     ASSERT_TRUE(WriteWholeFile(items_ + Text("\\~packer-1-2.txt"), "the user's"));

@@ -37,3 +37,27 @@ Opened Open(const Text& archive, const std::optional<std::string>& password) {
     return opened;
 }
 
+
+std::map<std::string, std::string> MemberMethods(const Text& archive, const std::string& password) {
+    const UnrarResult listed = RunUnrar({Text("lt"), Text("-v"), PasswordSwitch(password), archive});
+    std::map<std::string, std::string> methods;
+    std::string name;
+    std::size_t at = 0;
+    while (at < listed.output.size()) {
+        std::size_t end = listed.output.find('\n', at);
+        if (end == std::string::npos) end = listed.output.size();
+        const std::string line = listed.output.substr(at, end - at);
+        at = end + 1;
+        const auto value = [&](const std::string& label) {
+            const std::size_t found = line.find(label);
+            return found == std::string::npos ? std::optional<std::string>() : line.substr(found + label.size());
+        };
+        if (const auto named = value("Name: ")) name = *named;
+        if (const auto type = value("Type: "); type && *type != "File") name.clear();
+        if (const auto compression = value("Compression: "); compression && !name.empty()) {
+            const std::size_t method = compression->find(" -m");
+            if (method != std::string::npos) methods[name] = compression->substr(method + 1, 3);
+        }
+    }
+    return methods;
+}

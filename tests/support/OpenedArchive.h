@@ -1,5 +1,6 @@
 #pragma once
 // What an archive holds, as the Linux unrar shows it: for tests that check real archives.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,3 +21,7 @@ struct Opened {
 // Lists, reads and tests the archive (for a set of volumes: from its first volume) with a
 // given password (or none).
 Opened Open(const Text& archive, const std::optional<std::string>& password);
+
+// Each member's method as `unrar lt -v` shows it ("-m0", "-m3", ...), by its stored path ("/"
+// between levels, UTF-8), folders left out.
+std::map<std::string, std::string> MemberMethods(const Text& archive, const std::string& password);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "support/Files.h"
 #include "support/Gbk.h"
@@ -37,9 +38,10 @@ bool PackerFolder::SetRecorderExit(unsigned exitCode, bool write) const {
     return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + (write ? "\nwrite\n" : "\n"));
 }
 
-bool PackerFolder::SetRecorderVolumes(unsigned exitCode, unsigned volumes) const {
-    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"),
-                          std::to_string(exitCode) + "\nvolumes " + std::to_string(volumes) + "\n");
+bool PackerFolder::SetRecorderVolumes(unsigned exitCode, unsigned volumes, unsigned recovery) const {
+    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + "\nvolumes " +
+                                                                std::to_string(volumes) + "\nrecovery " +
+                                                                std::to_string(recovery) + "\n");
 }
 
 bool PackerFolder::SetRecorderFill(unsigned exitCode, unsigned volumeBytes, bool removes) const {
@@ -117,7 +119,10 @@ std::vector<long> RunTogether(const Text& commandLine, const Text& currentDir, u
         std::string line = commandLine.Bytes();
         started[i] = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
                                     currentDir.Empty() ? nullptr : currentDir.CStr(), &startup, &info) != 0;
-        if (started[i]) processes[i].Adopt(info);
+        if (started[i])
+            processes[i].Adopt(info);
+        else
+            std::fprintf(stderr, "CreateProcessA failed with error %lu: %s\n", GetLastError(), line.c_str());
     }
     for (unsigned i = 0; i < count; ++i)
         if (started[i]) ResumeThread(processes[i].thread.get());

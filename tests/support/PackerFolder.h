@@ -37,8 +37,9 @@ public:
     // was told to write the archive, as an archiver that stopped partway does.
     bool SetRecorderExit(unsigned exitCode, bool write) const;
     // Makes the recorder end with exitCode after writing that many volumes of the archive,
-    // named as the archiver names them (".part1.rar" ...).
-    bool SetRecorderVolumes(unsigned exitCode, unsigned volumes) const;
+    // named as the archiver names them (".part1.rar" ...), and after them that many recovery
+    // volumes (".part1.rev" ...).
+    bool SetRecorderVolumes(unsigned exitCode, unsigned volumes, unsigned recovery = 0) const;
     // Makes the recorder write the archive until the disk is full (volumes of volumeBytes
     // each, unless 0) and then end with exitCode, as the Windows archiver does there; with
     // removes, it first deletes the file it was writing when the disk filled, as the Windows

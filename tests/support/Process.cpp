@@ -11,20 +11,14 @@ long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& current
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    // On a loaded machine Wine has failed to start packer.exe once in a full run's thousands of
-    // starts, with the same build and folder that start every other time. Such a start is
-    // tried once more, and every failure is told with the system's error, so that it is never
-    // read as the program's own exit code.
-    for (int attempt = 1;; ++attempt) {
-        std::wstring line = commandLine;
-        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                           currentDir.empty() ? nullptr : currentDir.c_str(), &startup, &info))
-            break;
-        const DWORD error = GetLastError();
-        std::fprintf(stderr, "CreateProcessW failed with error %lu (attempt %d): %ls\n",
-                     static_cast<unsigned long>(error), attempt, commandLine.c_str());
-        if (attempt == 2) return -1;
-        Sleep(500);
+    // A start that fails is told with the system's error, so that it is never read as the
+    // program's own exit code; it is not tried again: the test fails.
+    std::wstring line = commandLine;
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        currentDir.empty() ? nullptr : currentDir.c_str(), &startup, &info)) {
+        std::fprintf(stderr, "CreateProcessW failed with error %lu: %ls\n",
+                     static_cast<unsigned long>(GetLastError()), commandLine.c_str());
+        return -1;
     }
     UniqueProcessInformation process;
     process.Adopt(info);

@@ -4,43 +4,37 @@
 
 #include <algorithm>
 
+#include "job/files/TemporaryNames.h"
 #include "support/Files.h"
 #include "support/ToolPaths.h"
 #include "unixrun/Utf8.h"
 
 namespace {
 
-// The fixed text of each kind of temporary file, by its ending.
-struct TemporaryKind {
-    const wchar_t* ending;
-    const wchar_t* shown;
-};
-constexpr TemporaryKind kTemporaryKinds[] = {
-    {L".rar", L"<temporary>"}, {L".cmt", L"<comment copy>"}, {L".lst", L"<list>"}};
+// The fixed text of each kind of temporary file.
+const wchar_t* Shown(TemporaryKind kind) {
+    switch (kind) {
+        case TemporaryKind::Archive: return L"<temporary>";
+        case TemporaryKind::CommentCopy: return L"<comment copy>";
+        case TemporaryKind::Journal: return L"<journal>";
+        case TemporaryKind::ListFile: return L"<list>";
+    }
+    return L"<?>";
+}
 
-// "<process id>-<counter>" in hex, as the program tags its attempts; nothing that ends a
-// name or a path.
-bool TagCharacter(wchar_t c) { return c > 0x20 && c < 0x7F && c != L'.' && c != L'\\' && c != L'"'; }
-
-// The temporary names in text, once `tag` is known only those of that tag.
+// The temporary names in text, read by the program's own grammar (TemporaryNames.h); once
+// `tag` is known only those of that tag.
 std::wstring Replaced(const std::wstring& text, const std::wstring& folder, std::optional<std::wstring>& tag) {
     const std::wstring start = folder + L"~packer-";
     std::wstring result;
     std::size_t copied = 0;
     for (std::size_t at = text.find(start); at != std::wstring::npos; at = text.find(start, std::max(at + 1, copied))) {
-        std::size_t end = at + start.size();
-        while (end < text.size() && TagCharacter(text[end])) ++end;
-        const std::wstring found = text.substr(at + start.size(), end - at - start.size());
-        if (found.empty() || (tag && *tag != found)) continue;
-        for (const TemporaryKind& kind : kTemporaryKinds) {
-            const std::wstring ending = kind.ending;
-            if (text.compare(end, ending.size(), ending) != 0) continue;
-            tag = found;
-            result += text.substr(copied, at - copied);
-            result += kind.shown;
-            copied = end + ending.size();
-            break;
-        }
+        const std::optional<TemporaryName> name = ReadTemporaryName(std::wstring_view(text).substr(at + folder.size()));
+        if (!name || (tag && *tag != name->tag)) continue;
+        tag = name->tag;
+        result += text.substr(copied, at - copied);
+        result += Shown(name->kind);
+        copied = at + folder.size() + name->length;
     }
     return result + text.substr(copied);
 }

@@ -18,13 +18,14 @@ std::optional<std::wstring> ReadRecordedCommandLine(const Text& folder);
 // The bytes of the comment file that run was given; absent when it got none.
 std::optional<std::string> ReadRecordedComment(const Text& folder);
 // The run's temporary names in what the recorder received, which change from run to run by
-// their attempt tag, as fixed texts: in `folder` (with its trailing backslash),
-// "~packer-<tag>.rar" (the temporary archive) as "<temporary>", "~packer-<tag>.cmt" (the
-// comment copy) as "<comment copy>" and "~packer-<tag>.lst" (the list file) as "<list>",
-// wherever they stand in an argument ("-z<comment copy>") or in the raw line. A name counts
-// only with a plain ASCII tag, and only of the attempt of the first such name: any other
-// stays as it is, so that a temporary name elsewhere, of the real name's letters or of a
-// second attempt shows in a comparison.
+// their attempt tag, as fixed texts: in `folder` (with its trailing backslash), each name
+// the program's grammar reads (ReadTemporaryName, job/files/TemporaryNames.h) as its kind's
+// text: "~packer-<tag>.rar" (the temporary archive) as "<temporary>", ".cmt" (the comment
+// copy) as "<comment copy>", ".jnl" as "<journal>" and ".lst" (a list file of older runs) as
+// "<list>", wherever they stand in an argument ("-z<comment copy>") or in the raw line. A
+// name counts only with a tag of the program's form, and only of the attempt of the first
+// such name: any other stays as it is, so that a temporary name elsewhere, of the real
+// name's letters or of a second attempt shows in a comparison.
 std::optional<std::vector<std::wstring>> WithTemporaryNames(std::optional<std::vector<std::wstring>> arguments,
                                                             const std::wstring& folder);
 std::wstring WithTemporaryNames(const std::wstring& line, const std::wstring& folder);

@@ -6,6 +6,17 @@
 #include "unixrun/WinePath.h"
 
 namespace {
+std::string UnixArgument(const std::wstring& units);
+
+UnrarResult RunLinuxProgram(const char* program, const std::vector<Text>& arguments, unsigned timeoutMs) {
+    UnixProgramRun run;
+    run.command.push_back(program);
+    for (const Text& argument : arguments) run.command.push_back(UnixArgument(WideOfGbk(argument)));
+    run.timeoutMs = timeoutMs;
+    UnixProgramResult ran = RunUnixProgram(run);
+    return UnrarResult{std::move(ran.error), ran.exitCode, std::move(ran.output)};
+}
+
 std::string UnixArgument(const std::wstring& units) {
     if (IsWindowsAbsolutePath(units)) {
         if (std::optional<std::string> unixPath = UnixPathOf(units)) {
@@ -22,6 +33,10 @@ UnrarResult RunUnrar(const std::vector<Text>& arguments, unsigned timeoutMs) {
     std::vector<std::wstring> wide;
     for (const Text& argument : arguments) wide.push_back(WideOfGbk(argument));
     return RunUnrarWide(wide, timeoutMs);
+}
+
+UnrarResult RunRar(const std::vector<Text>& arguments, unsigned timeoutMs) {
+    return RunLinuxProgram("/usr/bin/rar", arguments, timeoutMs);
 }
 
 UnrarResult RunUnrarWide(const std::vector<std::wstring>& arguments, unsigned timeoutMs) {

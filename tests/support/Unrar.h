@@ -20,3 +20,6 @@ struct UnrarResult {
 UnrarResult RunUnrar(const std::vector<Text>& arguments, unsigned timeoutMs = 60000);
 // The same with UTF-16 arguments, for names that code page 936 cannot hold.
 UnrarResult RunUnrarWide(const std::vector<std::wstring>& arguments, unsigned timeoutMs = 60000);
+// `rar <arguments>`, the Linux archiver itself, by the same rules: for what unrar has no
+// command for, such as rebuilding volumes from recovery volumes (`rar rc`).
+UnrarResult RunRar(const std::vector<Text>& arguments, unsigned timeoutMs = 60000);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -142,6 +143,9 @@ UniqueProcessInformation VirtualDesktop::Start(const std::wstring& commandLine, 
     UniqueProcessInformation process;
     if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &info))
         process.Adopt(info);
+    else
+        std::fprintf(stderr, "CreateProcessW on desktop %ls failed with error %lu: %ls\n", name_.c_str(),
+                     static_cast<unsigned long>(GetLastError()), commandLine.c_str());
     return process;
 }
 

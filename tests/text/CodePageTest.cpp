@@ -45,12 +45,6 @@ TEST(WideText, KeepsTheUnitsBeforeTheFirstNul) {
     EXPECT_EQ((TextToWide(Text("a")) + TextToWide(Text("b"))).units, L"ab");
 }
 
-TEST(TextToUtf8, NoByteOrderMarkNoTerminator) {
-    const Bytes utf8 = TextToUtf8(Text("\xD7\xA2\xCA\xCD"));
-    EXPECT_EQ(Hex(std::string(utf8.data.begin(), utf8.data.end())), "E6 B3 A8 E9 87 8A");
-    EXPECT_TRUE(TextToUtf8(Text()).Empty());
-}
-
 // The log names items that code page 936 cannot hold: those characters must come through.
 struct WideToUtf8Case {
     const char* name;

@@ -19,14 +19,5 @@ TEST(NextGbkChar, StepsOverWholeCharacters) {
     EXPECT_EQ(NextGbkChar(text, 6), 6u);   // nothing is read past the text
 }
 
-TEST(ContainsAtCharStart, MatchesOnlyWholeCharacters) {
-    EXPECT_TRUE(ContainsAtCharStart(Text("notes.old"), Text(".old")));
-    EXPECT_TRUE(ContainsAtCharStart(Text(kQian + ".old"), Text(".old")));
-    EXPECT_TRUE(ContainsAtCharStart(Text(kQian), Text(kQian)));
-    EXPECT_FALSE(ContainsAtCharStart(Text(kQian), Text("\\")));
-    EXPECT_FALSE(ContainsAtCharStart(Text("notes.OLD"), Text(".old")));  // case counts
-    EXPECT_FALSE(ContainsAtCharStart(Text("notes"), Text(".old")));
-    EXPECT_FALSE(ContainsAtCharStart(Text(""), Text(".old")));
-}
 
 }  // namespace

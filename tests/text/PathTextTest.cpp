@@ -100,29 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RootCase{"TrailByteAfterDrive", "E:" + kQian, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct SeparatorCase {
-    const char* name;
-    std::string path;
-    std::string expected;
-};
-void PrintTo(const SeparatorCase& c, std::ostream* out) { *out << c.name; }
-
-class SeparatorTable : public ::testing::TestWithParam<SeparatorCase> {};
-
-TEST_P(SeparatorTable, SlashesBecomeBackslashesAndTrailingRunsOne) {
-    EXPECT_EQ(WithOneTrailingBackslashAtMost(WithBackslashes(Text(GetParam().path))).Bytes(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SeparatorTable,
-    ::testing::Values(SeparatorCase{"Slashes", "D:/Work/Report/", "D:\\Work\\Report\\"},
-                      SeparatorCase{"Mixed", "D:\\Work/Report", "D:\\Work\\Report"},
-                      SeparatorCase{"TrailingRun", "D:\\Work\\Report\\\\/", "D:\\Work\\Report\\"},
-                      SeparatorCase{"TrailByteKept", "D:\\" + kQian + "\\", "D:\\" + kQian + "\\"},
-                      SeparatorCase{"TrailByteIsNoTrailingRun", "D:\\" + kQian, "D:\\" + kQian},
-                      SeparatorCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 struct WideCase {
     const char* name;
     std::string path;
@@ -133,7 +110,7 @@ void PrintTo(const WideCase& c, std::ostream* out) { *out << c.name; }
 class WidePathTable : public ::testing::TestWithParam<WideCase> {};
 
 TEST_P(WidePathTable, LongFullPathsTakeTheLongForm) {
-    const WideText wide = WidePathForCall(Text(GetParam().path));
+    const WideText wide = WidePathForCall(TextToWide(Text(GetParam().path)));
     EXPECT_EQ(wide.Data() ? std::wstring(wide.Data()) : std::wstring(), GetParam().expected);
 }
 

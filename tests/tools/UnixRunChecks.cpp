@@ -1,5 +1,7 @@
 #include "UnixRunChecks.h"
 
+#include <cstdio>
+
 #include "win/UniqueFindHandle.h"
 
 std::optional<StartedChild> StartChild(const std::wstring& commandLine, const std::wstring& folder, bool pipeOutput) {
@@ -20,8 +22,10 @@ std::optional<StartedChild> StartChild(const std::wstring& commandLine, const st
     std::wstring line = commandLine;
     PROCESS_INFORMATION info{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, pipeOutput, 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+        std::fprintf(stderr, "CreateProcessW failed with error %lu: %ls\n", GetLastError(), commandLine.c_str());
         return std::nullopt;
+    }
     child.process.Adopt(info);
     return child;
 }

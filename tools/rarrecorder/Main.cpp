@@ -10,7 +10,9 @@
 // write a few bytes into the archive it was given (the first argument after the command
 // that is no switch), as an archiver cut short leaves a partial archive. A line
 // "volumes <n>" makes it write n volumes of that archive instead, named as the archiver
-// names them: "x.rar" gives "x.part1.rar" ... (two digits from ten volumes on). A line
+// names them: "x.rar" gives "x.part1.rar" ... (two digits from ten volumes on); a line
+// "recovery <m>" then adds m recovery volumes "x.part1.rev" ..., numbered with at least the
+// volumes' digits, as the archiver's -rv writes them after the volumes. A line
 // "fill" makes it write the archive until the file system refuses more, as an archiver on a
 // disk that fills up; "fill <bytes>" writes volumes of that size until then. It writes a
 // block every few milliseconds, as an archiver that compresses what it writes does, so a
@@ -121,6 +123,12 @@ int main() {
         for (int n = 1; n <= count; ++n) {
             const std::wstring number = (count >= 10 && n < 10 ? L"0" : L"") + std::to_wstring(n);
             WriteWholeFile(stem + L".part" + number + L".rar", "Rar!\x1a\x07\x01\x00 volume " + std::to_string(n));
+        }
+        const std::size_t recoveryLine = script->find("recovery ");
+        const int recovery = recoveryLine == std::string::npos ? 0 : std::atoi(script->c_str() + recoveryLine + 9);
+        for (int n = 1; n <= recovery; ++n) {
+            const std::wstring number = (count >= 10 && n < 10 ? L"0" : L"") + std::to_wstring(n);
+            WriteWholeFile(stem + L".part" + number + L".rev", "Rar!\x1a\x07\x01\x00 recovery " + std::to_string(n));
         }
     } else if (script->find("write") != std::string::npos && !archive.empty()) {
         WriteWholeFile(archive, "Rar!\x1a\x07\x01\x00 cut short");

@@ -62,11 +62,10 @@ WideText ChooseDataDir(const WideText& runDir, std::span<const std::uint8_t> arc
     const WideText beside = DataFolderIn(runDir);
     if (ProvisionDataDir(beside, WriteFile, archiverPayload)) return beside;
 
-    const std::optional<WideText> perUserFolder = PerUserFolder();
-    if (!perUserFolder) return beside;
-    // %APPDATA% exists for every user; the program's own folder in it may not yet.
-    CreateMissingFolder(*perUserFolder);
-    const WideText perUser = DataFolderIn(*perUserFolder);
-    ProvisionDataDir(perUser, WriteFile, archiverPayload);
-    return perUser;
+    const std::optional<WideText> perUser = PerUserDataDir();
+    if (!perUser) return beside;
+    // %APPDATA% exists for every user; the program's own folder in it ("packer") may not yet.
+    CreateMissingFolder(WithoutTrailingBackslash(ParentFolder(*perUser)));
+    ProvisionDataDir(*perUser, WriteFile, archiverPayload);
+    return *perUser;
 }

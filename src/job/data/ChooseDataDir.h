@@ -1,4 +1,5 @@
 #pragma once
+// Room data: the data folder, where it is, and the files the program writes there when missing.
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -2,7 +2,8 @@
 // A run's journal: written beside its temporary files before any of them is made, and
 // removed last when the run ends, so that a journal left in a folder names the files of a
 // run that was cut short (ended from Task Manager, a log-off, a power cut), and nothing else.
-// "<stem>.jnl" lists files "<stem>.<ending>" only, all in its own folder; it is UTF-8 text:
+// "<stem>.jnl" (TemporaryNames.h) lists files "<stem>.<ending>" only, all in its own folder;
+// it is UTF-8 text:
 //   packer temporary files
 //   machine=<computer name>
 //   session=<n>
@@ -16,8 +17,6 @@
 
 #include "job/files/RunIdentity.h"
 #include "text/Text.h"
-
-inline constexpr wchar_t kJournalEnding[] = L".jnl";
 
 struct RunJournal {
     RunIdentity run;

@@ -20,6 +20,3 @@ WideText NumberedArchivePath(const WideText& archivePath, unsigned n) {
     return BeforeExtension(archivePath, L"(" + std::to_wstring(n) + L")");
 }
 
-WideText VolumePath(const WideText& archivePath, const Text& volumeNumber) {
-    return BeforeExtension(archivePath, L".part" + std::wstring(volumeNumber.Bytes().begin(), volumeNumber.Bytes().end()));
-}

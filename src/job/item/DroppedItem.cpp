@@ -32,8 +32,7 @@ WideText DroppedPath(const WideText& argument) {
     return WideText{path};
 }
 
-std::optional<DroppedItem> PackableItem(const WideText& argument) {
-    const WideText path = DroppedPath(argument);
-    if (path.Empty() || IsRoot(path.units)) return std::nullopt;
-    return DroppedItem{path};
+std::optional<DroppedItem> ItemAt(const WideText& droppedPath) {
+    if (droppedPath.Empty() || IsRoot(droppedPath.units)) return std::nullopt;
+    return DroppedItem{droppedPath};
 }

@@ -19,6 +19,6 @@ struct DroppedItem {
 // trailing separator at most; empty for an empty argument.
 WideText DroppedPath(const WideText& argument);
 
-// The item an argument names, or nothing to pack: an empty argument, or a root (a drive or
-// share root would be packed into an archive inside itself).
-std::optional<DroppedItem> PackableItem(const WideText& argument);
+// The item a path of DroppedPath's names, or nothing to pack: an empty path, or a root (a
+// drive or share root would be packed into an archive inside itself).
+std::optional<DroppedItem> ItemAt(const WideText& droppedPath);

@@ -26,6 +26,7 @@ enum class NoArchiveBecause {
     RandomNotMade,            // the system's random source gave nothing for 密码=随机 or {随机}
     PasswordNotKept,          // 密码=随机, and neither the name nor the log would keep the password
     SeveralItems,       // several items at once, and the settings do not ask to pack each
+    UnknownPreset,      // the entry's argument or the program's file name names a preset the settings file lacks
     ArchiverMissing,    // data\Rar.exe is not there
     ArchiverNotRunnable,  // data\Rar.exe is there but no program the system can run (empty, cut short)
     CommentNotRead,     // data\注释.txt cannot be read
@@ -43,6 +44,8 @@ enum class NoArchiveBecause {
     NothingWritten,     // the archiver ended well but left no archive
     NotPublished,       // the archive could not be moved to a free name
     Cancelled,          // the user cancelled the run
+    NoChildren,         // 子项分别压缩: the folder holds no file or folder to pack on its own
+    ChildrenNotListed,  // 子项分别压缩: what the folder holds cannot be listed
 };
 
 // What packing one item came to.

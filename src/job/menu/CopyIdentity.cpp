@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "job/data/DataFileNames.h"
 #include "job/files/FileExists.h"
 #include "job/files/WriteNewFile.h"
+#include "text/AsciiLetters.h"
+#include "text/Blank.h"
 #include "text/CodePage.h"
+#include "text/Digits.h"
 #include "text/PathText.h"
 #include "win/UniqueHandle.h"
 
@@ -21,20 +25,14 @@ constexpr std::size_t kDigits = 32;
 // Far more than the digits and what an editor adds around them: a larger file is no identity.
 constexpr DWORD kLargestFile = 256;
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::optional<WideText> IdentityIn(std::string bytes) {
-    while (!bytes.empty() && IsBlank(bytes.back())) bytes.pop_back();
-    std::size_t first = 0;
-    while (first < bytes.size() && IsBlank(bytes[first])) ++first;
-    bytes.erase(0, first);
+std::optional<WideText> IdentityIn(const std::string& file) {
+    const std::string_view bytes = WithoutBlanksAround(std::string_view(file), IsBlankOrLineEnd);
     if (bytes.size() != kDigits) return std::nullopt;
     std::wstring digits;
     for (const char c : bytes) {
         if (!IsHexDigit(c)) return std::nullopt;
         // One spelling, so that an identity compares equal to itself whatever case it was kept in.
-        digits.push_back(static_cast<wchar_t>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c));
+        digits.push_back(AsciiLower(static_cast<unsigned char>(c)));
     }
     return WideText{digits};
 }
@@ -46,11 +44,10 @@ std::optional<std::string> NewIdentityDigits() {
     std::uint8_t bytes[16];
     static_assert(sizeof bytes == sizeof guid);
     std::memcpy(bytes, &guid, sizeof bytes);
-    static const char kHex[] = "0123456789abcdef";
     std::string digits;
     for (const std::uint8_t byte : bytes) {
-        digits.push_back(kHex[byte >> 4]);
-        digits.push_back(kHex[byte & 0xF]);
+        digits.push_back(LowerHexDigit(byte >> 4));
+        digits.push_back(LowerHexDigit(byte));
     }
     return digits;
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,8 +11,12 @@
 #include "job/data/DataFileNames.h"
 #include "job/menu/CopyIdentity.h"
 #include "job/menu/UserClasses.h"
+#include "job/settings/Presets.h"
+#include "job/settings/RunSettings.h"
 #include "text/CodePage.h"
+#include "text/Digits.h"
 #include "text/PathText.h"
+#include "text/SameIgnoringCase.h"
 #include "win/GrowingBuffer.h"
 #include "win/MutexHold.h"
 #include "win/UniqueHandle.h"
@@ -67,7 +72,7 @@ std::wstring ProgramOf(const std::wstring& command) {
 
 // Paths on Windows compare without regard to case.
 bool SameProgram(const std::wstring& a, const std::wstring& b) {
-    return !a.empty() && CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+    return !a.empty() && SameIgnoringCase(a, b);
 }
 
 bool IsFile(const std::wstring& path) {
@@ -80,14 +85,22 @@ WideText DataFolderOf(const std::wstring& program) {
     return ParentFolder(WideText{program}) + WideText{kDataFolderName} + WideText{L"\\"};
 }
 
+// The command of a verb, or of a cascading verb's first entry that has one; empty for none.
+std::wstring CommandOf(const std::wstring& verb) {
+    if (const std::optional<WideText> command = ReadClassValue(verb + L"\\command", nullptr)) return command->units;
+    for (const std::wstring& entry : ClassSubkeys(verb + L"\\shell"))
+        if (const std::optional<WideText> command = ReadClassValue(verb + L"\\shell\\" + entry + L"\\command", nullptr))
+            return command->units;
+    return {};
+}
+
 std::vector<Entry> EntriesOfEveryCopy() {
     std::vector<Entry> entries;
     for (const Place& place : kPlaces) {
         for (const std::wstring& verb : ClassSubkeys(place.shell)) {
             if (verb.compare(0, std::size(kVerbPrefix) - 1, kVerbPrefix) != 0) continue;
             const std::wstring path = std::wstring(place.shell) + L"\\" + verb;
-            const std::optional<WideText> command = ReadClassValue(path + L"\\command", nullptr);
-            entries.push_back({path, verb, command ? ProgramOf(command->units) : std::wstring()});
+            entries.push_back({path, verb, ProgramOf(CommandOf(path))});
         }
     }
     return entries;
@@ -109,30 +122,99 @@ Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::wstrin
     return there && there->units == identity->units ? Owner::CopyOfThisCopy : Owner::ThisCopy;
 }
 
-// The entry's keys in each place, command first: a verb without its command would show an
+// The entry's keys in each place, commands first: a verb without its command would show an
 // entry that does nothing.
 struct WantedKey {
     std::wstring path;
     std::vector<ClassValue> values;
 };
 
-std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& identity) {
+// A menu text as the shell shows it: "&" marks the next letter as the entry's access key, and
+// "&&" shows one "&".
+std::wstring MenuText(const std::wstring& name) {
+    std::wstring text;
+    for (const wchar_t unit : name) {
+        if (unit == L'&') text.push_back(L'&');
+        text.push_back(unit);
+    }
+    return text;
+}
+
+// The submenu's entries' keys, "01", "02", …: the shell lists them in the order of their
+// names, which is the file's order while every name has the same number of digits.
+std::wstring SubverbName(std::size_t index, std::size_t count) {
+    std::wstring digits = std::to_wstring(index + 1);
+    const std::size_t width = std::max<std::size_t>(2, std::to_wstring(count).size());
+    return std::wstring(width - digits.size(), L'0') + digits;
+}
+
+// Without presets, one verb of each place runs the program on the item. With them, the verb
+// is a cascading one (MUIVerb and an empty SubCommands: its entries are the verbs of its own
+// shell key) whose first entry runs 初始化's settings and each next one a preset, the preset's
+// argument before the item. The default value stays the entry's text in both forms.
+std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& identity,
+                                  const std::vector<WideText>& presets) {
     std::vector<WantedKey> keys;
     const std::wstring quoted = L"\"" + program + L"\"";
     for (const Place& place : kPlaces) {
         const std::wstring verb = std::wstring(place.shell) + L"\\" + VerbOf(identity);
-        keys.push_back({verb + L"\\command", {{nullptr, WideText{quoted + L" \"" + place.item + L"\""}}}});
+        const std::wstring item = std::wstring(L" \"") + place.item + L"\"";
         std::vector<ClassValue> values{{nullptr, WideText{kVerbText}}, {L"Icon", WideText{quoted + L",0"}}};
         if (place.selection) values.push_back({L"MultiSelectModel", WideText{L"Player"}});
+        if (presets.empty()) {
+            keys.push_back({verb + L"\\command", {{nullptr, WideText{quoted + item}}}});
+            keys.push_back({verb, values});
+            continue;
+        }
+        const std::size_t count = presets.size() + 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            const WideText name = i == 0 ? WideText() : presets[i - 1];
+            const std::wstring subverb = verb + L"\\shell\\" + SubverbName(i, count);
+            const std::wstring argument = L" \"" + PresetArgument(name).units + L"\"";
+            keys.push_back({subverb + L"\\command", {{nullptr, WideText{quoted + argument + item}}}});
+            std::vector<ClassValue> entry{{nullptr, WideText{i == 0 ? kDefaultEntryName : MenuText(name.units)}}};
+            if (place.selection) entry.push_back({L"MultiSelectModel", WideText{L"Player"}});
+            keys.push_back({subverb, entry});
+        }
+        values.push_back({L"MUIVerb", WideText{kVerbText}});
+        values.push_back({L"SubCommands", WideText()});
         keys.push_back({verb, values});
     }
     return keys;
 }
 
+// The values the verb holds only in its cascading form.
+constexpr const wchar_t* kCascadingValues[] = {L"MUIVerb", L"SubCommands"};
+
+bool SameKeyName(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// Whether the key is one of the wanted keys or lies above one.
+bool Wanted(const std::wstring& path, const std::vector<WantedKey>& keys) {
+    for (const WantedKey& key : keys) {
+        if (key.path.size() < path.size()) continue;
+        const std::wstring head = key.path.substr(0, path.size());
+        if (SameKeyName(head, path) && (key.path.size() == path.size() || key.path[path.size()] == L'\\')) return true;
+    }
+    return false;
+}
+
+// Removes every key below path that is not wanted: the other form's command or submenu, the
+// entries of presets that are gone. Which keys changed is told by changed and failed.
+void PruneKeys(const std::wstring& path, const std::vector<WantedKey>& keys, bool& changed, bool& failed) {
+    for (const std::wstring& name : ClassSubkeys(path)) {
+        const std::wstring below = path + L"\\" + name;
+        if (Wanted(below, keys)) PruneKeys(below, keys, changed, failed);
+        else if (RemoveClassKey(below)) changed = true;
+        else failed = true;
+    }
+}
+
 // A data folder beside packer.exe is this copy's own; the per-user one is shared by every copy
 // that cannot keep one beside itself, and an identity kept there would be all of theirs.
 bool OwnDataFolder(const std::wstring& program, const WideText& dataDir) {
-    return CompareStringOrdinal(DataFolderOf(program).CStr(), -1, dataDir.CStr(), -1, TRUE) == CSTR_EQUAL;
+    return SameIgnoringCase(DataFolderOf(program).units, dataDir.units);
 }
 
 // The identity of a copy that cannot keep one of its own: drawn from its path (ignoring case),
@@ -149,10 +231,9 @@ WideText IdentityOfPath(const std::wstring& program) {
             hash ^= static_cast<std::uint64_t>(unit);
             hash *= 0x100000001b3ull;
         }
-    static const wchar_t kHex[] = L"0123456789abcdef";
     std::wstring digits;
     for (const std::uint64_t hash : halves)
-        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(kHex[(hash >> shift) & 0xF]);
+        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(static_cast<wchar_t>(LowerHexDigit(hash >> shift)));
     return WideText{digits};
 }
 
@@ -173,7 +254,8 @@ std::optional<WideText> CommandProgram(const WideText& program) {
     return WideText{*shortPath};
 }
 
-MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir) {
+MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir,
+                             const std::vector<WideText>& presets) {
     const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
     const std::optional<WideText> command = CommandProgram(program);
@@ -212,10 +294,22 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideTex
         else failed = true;
     }
     if (wanted) {
-        for (const WantedKey& key : WantedKeys(runs, *identity)) {
+        const std::vector<WantedKey> keys = WantedKeys(runs, *identity, presets);
+        for (const WantedKey& key : keys) {
             const KeyMatch match = MatchClassKey(key.path, key.values);
             changed = changed || match == KeyMatch::Written;
             failed = failed || match == KeyMatch::Failed;
+        }
+        // Once the new form is whole, what is left of the other goes.
+        for (const Place& place : kPlaces) {
+            const std::wstring verb = std::wstring(place.shell) + L"\\" + VerbOf(*identity);
+            PruneKeys(verb, keys, changed, failed);
+            if (!presets.empty()) continue;
+            for (const wchar_t* value : kCascadingValues) {
+                const ValueRemoval removal = RemoveClassValue(verb, value);
+                changed = changed || removal == ValueRemoval::Removed;
+                failed = failed || removal == ValueRemoval::Failed;
+            }
         }
     } else if (changed) {
         for (const wchar_t* parent : kParents) RemoveEmptyClassKey(parent);

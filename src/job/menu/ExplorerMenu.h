@@ -18,6 +18,7 @@
 // shared by every copy that cannot write beside itself) or cannot write its identity there (a
 // complete data folder given read-only) is known by an identity drawn from its path instead.
 #include <optional>
+#include <vector>
 
 #include "text/Text.h"
 
@@ -35,7 +36,12 @@ enum class MenuChange {
 // whose data folder is dataDir); without, every key this copy made is removed, and with them
 // the keys above that hold nothing else. Entries of other copies are left as they are. Runs
 // of every copy starting at once take turns at it.
-MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir);
+// With presets (their names, in the settings file's order) each place's entry 加密压缩 opens
+// a submenu instead: 默认 (初始化's settings), then each preset, each running the program with
+// the preset's argument (settings/RunSettings.h) before the item. What the entries held of
+// another form or of presets since removed goes; nothing is written when they match.
+MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir,
+                             const std::vector<WideText>& presets = {});
 
 // The path a command can name the program by: Explorer replaces %1, %L, %D, %V, %S, %W, %H,
 // %I, %*, %~ and %0 ... %9 anywhere in a verb's command, the program's own path included,

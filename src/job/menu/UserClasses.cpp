@@ -101,3 +101,11 @@ bool RemoveEmptyClassKey(const std::wstring& path) {
     // Fails, leaving the key, when a subkey was added since it was looked at.
     return RegDeleteKeyW(HKEY_CURRENT_USER, FullPath(path).c_str()) == ERROR_SUCCESS;
 }
+
+ValueRemoval RemoveClassValue(const std::wstring& path, const wchar_t* name) {
+    const UniqueKey key = OpenClassKey(path, KEY_QUERY_VALUE | KEY_SET_VALUE);
+    if (!key) return ValueRemoval::Absent;
+    if (RegQueryValueExW(key.get(), name, nullptr, nullptr, nullptr, nullptr) == ERROR_FILE_NOT_FOUND)
+        return ValueRemoval::Absent;
+    return RegDeleteValueW(key.get(), name) == ERROR_SUCCESS ? ValueRemoval::Removed : ValueRemoval::Failed;
+}

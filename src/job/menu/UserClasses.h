@@ -31,3 +31,8 @@ bool RemoveClassKey(const std::wstring& path);
 
 // Removes the key when it holds neither subkeys nor values; true when it was removed.
 bool RemoveEmptyClassKey(const std::wstring& path);
+
+enum class ValueRemoval { Absent, Removed, Failed };
+
+// Removes one value of a key; Absent when the key or the value is not there.
+ValueRemoval RemoveClassValue(const std::wstring& path, const wchar_t* name);

@@ -10,9 +10,8 @@
 #include "job/publish/DiskSpace.h"
 #include "job/storing/StoredFiles.h"
 
-PackOutcome PackItem(const DroppedItem& item, const WideText& dataDir, const Settings& settings,
-                     const ArchiverWatch& watch) {
-    const PackPlan plan = PlanPacking(item, dataDir, settings);
+PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const ArchiverWatch& watch) {
+    const PackPlan plan = PlanPacking(item, inputs);
     if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
     const auto withPassword = [&](PackOutcome outcome) {
         if (!IsBlankPassword(plan.password)) outcome.password = plan.password;
@@ -21,20 +20,23 @@ PackOutcome PackItem(const DroppedItem& item, const WideText& dataDir, const Set
     };
     // One walk of the item: what to store, and whether a folder in it loops back above itself,
     // which the archiver would walk until its memory is gone, holding the turn.
-    const StoringDecision decision = DecideStoredFiles(item.path, settings.compression != CompressionWay::Store);
+    const StoringDecision decision = DecideStoredFiles(item.path, inputs.settings.compression != CompressionWay::Store);
     if (decision.loops) return withPassword(NoArchive(NoArchiveBecause::LinkLoop));
     TemporaryFiles files;
     if (const NoArchiveBecause why = files.Prepare(plan, item.path); why != NoArchiveBecause::Unstated)
         return withPassword(NoArchive(why));
-    const WideText command = PackingCommand(plan, settings, dataDir, decision.stored);
+    const WideText command = PackingCommand(plan, inputs, decision.stored);
     // The Windows archiver removes what it wrote to a disk it filled before it ends, so the
     // disk is looked at while it runs.
     DiskUse seen;
     ArchiverWatch looked = watch;
-    looked.look = [&] { seen = LookedAgain(seen, plan.archiveFolder, files.temporaryArchive, files.volumes); };
+    looked.look = [&] {
+        seen = LookedAgain(seen, plan.archiveFolder, files.temporaryArchive, FindVolumes(plan.temporaryArchivePath));
+    };
     const ArchiverRun run = RunArchiver(command, looked);
+    files.TakeVolumes(plan);
     PackOutcome outcome = PublishRun(run, plan, files, seen);
     if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive)
-        outcome.why = ArchiverFailure(run, item, dataDir);
+        outcome.why = ArchiverFailure(run, item, inputs.dataDir);
     return withPassword(outcome);
 }

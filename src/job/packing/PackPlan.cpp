@@ -6,11 +6,11 @@
 #include <string>
 
 #include "job/data/DataFileNames.h"
-#include "job/data/RunDir.h"
 #include "job/files/AttemptTag.h"
 #include "job/files/FileExists.h"
 #include "job/files/IsDirectory.h"
 #include "job/files/ReadFileBytes.h"
+#include "job/files/TemporaryNames.h"
 #include "job/item/ArchiveNaming.h"
 #include "job/item/ArchivePath.h"
 #include "job/item/NameFormat.h"
@@ -76,7 +76,9 @@ PackPlan NoPlan(NoArchiveBecause why) {
 
 WideText ArchiverIn(const WideText& dataDir) { return dataDir + WideText{kArchiverFileName}; }
 
-PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Settings& settings) {
+PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
+    const WideText& dataDir = inputs.dataDir;
+    const Settings& settings = inputs.settings;
     if (!WideToUtf8Exactly(item.path)) return NoPlan(NoArchiveBecause::NameInvalid);
     if (NoSuchItem(item.path)) return NoPlan(NoArchiveBecause::ItemMissing);
     const NamedArchive named = NameAndPassword(item, settings);
@@ -84,7 +86,7 @@ PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Set
     if (!FileExists(ArchiverIn(dataDir))) return NoPlan(NoArchiveBecause::ArchiverMissing);
     const std::optional<Bytes> comment = ReadFileBytes(dataDir + WideText{kCommentFileName});
     if (!comment) return NoPlan(NoArchiveBecause::CommentNotRead);
-    const ArchiveFolder archiveFolder = ArchiveFolderFor(item, settings, RunDir());
+    const ArchiveFolder archiveFolder = ArchiveFolderFor(item, settings, inputs.programFolder);
     if (archiveFolder.why != NoArchiveBecause::Unstated) return NoPlan(archiveFolder.why);
 
     PackPlan plan;
@@ -93,12 +95,11 @@ PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Set
     plan.archivePath = ArchivePathFor(plan.archiveFolder, named.stem);
     plan.password = named.password;
     plan.passwordMade = settings.randomPasswordLength != 0;
-    const Text tag = AttemptTag();  // ASCII
-    const WideText prefix = plan.archiveFolder + WideText{L"~packer-" + std::wstring(tag.Bytes().begin(), tag.Bytes().end())};
-    plan.temporaryArchivePath = prefix + WideText{L".rar"};
-    plan.commentCopyPath = prefix + WideText{L".cmt"};
+    const Text tag = AttemptTag();
+    plan.temporaryArchivePath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::Archive);
+    plan.commentCopyPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::CommentCopy);
     plan.commentCopyBytes = CommentForArchiver(*comment);
-    plan.journalPath = prefix + WideText{L".jnl"};
+    plan.journalPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::Journal);
     plan.source = item.path;
     return plan;
 }

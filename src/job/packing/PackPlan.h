@@ -4,7 +4,7 @@
 
 #include "job/item/DroppedItem.h"
 #include "job/item/PackOutcome.h"
-#include "job/settings/Settings.h"
+#include "job/packing/PackingInputs.h"
 #include "text/Text.h"
 
 // Everything decided about packing one item before anything is written: where the archive
@@ -31,16 +31,17 @@ struct PackPlan {
     NoArchiveBecause why = NoArchiveBecause::Unstated;
 };
 
-// Plans the packing of the item with the data folder's archiver and comment (dataDir ends
-// in a backslash), checking first, in this order, what would make any archive impossible:
-// a name no call can give (NameInvalid), an item that is not there (ItemMissing), with
-// 密码=随机 a password nothing would keep (PasswordNotKept: neither the name nor the log
-// shows it) or none made (RandomNotMade), no name for the archive (ArchiveStemFor's reasons,
-// PasswordNotInName among them), no archiver (ArchiverMissing), no comment (CommentNotRead),
-// no folder for the archive (ArchiveFolderFor's reasons). The name's date and time are the
-// moment of the plan. Every item is named on the archiver's line by its UTF-16 path, whatever
+// Plans the packing of the item with the data folder's archiver and comment and the run's
+// settings (a relative 输出文件夹 taken against the program's folder), checking first, in this
+// order, what would make any archive impossible: a name no call can give (NameInvalid), an
+// item that is not there (ItemMissing), with 密码=随机 a password nothing would keep
+// (PasswordNotKept: neither the name nor the log shows it) or none made (RandomNotMade), no
+// name for the archive (ArchiveStemFor's reasons, PasswordNotInName among them), no archiver
+// (ArchiverMissing), no comment (CommentNotRead), no folder for the archive (ArchiveFolderFor's
+// reasons). The name's date and time are the moment of the plan. Every item is named on the
+// archiver's line by its UTF-16 path, whatever
 // characters it holds. The temporary files have ASCII names of this attempt.
-PackPlan PlanPacking(const DroppedItem& item, const WideText& dataDir, const Settings& settings);
+PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs);
 
 // The archiver in the data folder.
 WideText ArchiverIn(const WideText& dataDir);

@@ -25,22 +25,24 @@ int MethodOf(CompressionWay way) {
     return 3;
 }
 
-WideText PackingCommand(const PackPlan& plan, const Settings& settings, const WideText& dataDir,
-                        const std::vector<StoredEntry>& stored) {
+WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const std::vector<StoredEntry>& stored) {
+    const Settings& settings = inputs.settings;
     const ArchiverCommandRequest request{
-        .archiver = ArchiverIn(dataDir),
+        .archiver = ArchiverIn(inputs.dataDir),
         .commentFile = plan.commentCopyPath,
         .source = plan.source,
         .archivePath = plan.temporaryArchivePath,
         .solid = kRequestYes,
         .method = MethodOf(settings.compression),
         .password = plan.password,
+        .threads = inputs.logicalProcessors,
         .dictionaryMb = kDictionaryMb,
         .recurse = kRequestYes,
         .openShared = kRequestYes,
         .linksAsLinks = kRequestYes,
         .volumeSize = settings.volumeSize,
         .recoveryPercent = settings.recoveryPercent,
+        .recoveryVolumes = settings.recoveryVolumes,
         .excludeMasks = settings.excludeMasks,
         .testAfterPacking = settings.testAfterPacking ? kRequestYes : kRequestNo,
         .storedMasks = settings.compression == CompressionWay::Store ? std::vector<WideText>() : StoredMasks(stored),

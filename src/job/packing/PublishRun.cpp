@@ -8,7 +8,7 @@ PackOutcome PublishRun(const ConsoleRun& run, const PackPlan& plan, TemporaryFil
     outcome.exitCode = run.exitCode;
     if (run.stopped) outcome.why = NoArchiveBecause::Cancelled;
     else if (!run.exitCode) outcome.why = NoArchiveBecause::ArchiverNotStarted;
-    else if (FilledTheDisk(*run.exitCode, seen, plan.archiveFolder, files.temporaryArchive, files.volumes))
+    else if (FilledTheDisk(*run.exitCode, seen, plan.archiveFolder, files.temporaryArchive, files.volumes.get()))
         outcome.why = NoArchiveBecause::DiskFull;
     if (run.exitCode && ArchiverKeepsArchive(*run.exitCode)) {
         const PublishedArchive published = PublishPackedArchive(files.temporaryArchive, files.volumes, plan.archivePath);

@@ -41,6 +41,9 @@ NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan, const WideText& i
     if (const DWORD error = WriteFileWhole(plan.commentCopyPath, plan.commentCopyBytes, FileLife::Temporary))
         return WriteRefused(error, plan.outputFolder, NoArchiveBecause::CommentNotWritten);
     commentCopy = OwnTemporaryFile(plan.commentCopyPath);
-    volumes = UniqueTemporaryVolumes(plan.temporaryArchivePath);
     return NoArchiveBecause::Unstated;
+}
+
+void TemporaryFiles::TakeVolumes(const PackPlan& plan) {
+    volumes = UniqueTemporaryVolumes(FindVolumes(plan.temporaryArchivePath));
 }

@@ -17,6 +17,7 @@ struct TemporaryFiles {
     // Owned before the archiver runs, so that it goes on every path that does not publish it.
     UniqueTemporaryFile temporaryArchive;
     UniqueTemporaryFile commentCopy;
+    // Empty until the archiver has ended: then the volumes it left are found, once.
     UniqueTemporaryVolumes volumes;
 
     // Removes what ended runs left in the archive's folder (never the item), writes the
@@ -26,4 +27,9 @@ struct TemporaryFiles {
     // OutputFolderNotWritable, JournalNotWritten, CommentNotWritten), or Unstated once
     // everything is in place.
     NoArchiveBecause Prepare(const PackPlan& plan, const WideText& item);
+
+    // Once the archiver has ended (nothing writes there any more): finds the volumes it left
+    // of the temporary archive, both kinds, and owns them, for the look at the disk, the
+    // publishing and the removal to share.
+    void TakeVolumes(const PackPlan& plan);
 };

@@ -20,11 +20,10 @@ std::uint64_t FileSize(const WideText& path) {
 }  // namespace
 
 DiskUse LookedAgain(const DiskUse& seen, const WideText& archiveFolder, const UniqueTemporaryFile& temporary,
-                    const UniqueTemporaryVolumes& volumes) {
+                    const std::vector<TemporaryVolume>& volumes) {
     DiskUse now = seen;
     std::uint64_t written = temporary ? FileSize(WideText{temporary.get()}) : 0;
-    if (volumes)
-        for (const TemporaryVolume& volume : FindVolumes(volumes.get())) written += FileSize(volume.path);
+    for (const TemporaryVolume& volume : volumes) written += FileSize(volume.path);
     now.mostWritten = std::max(now.mostWritten, written);
     // What this user may still write there: a quota counts as much as the disk's end.
     ULARGE_INTEGER available{};
@@ -34,7 +33,7 @@ DiskUse LookedAgain(const DiskUse& seen, const WideText& archiveFolder, const Un
 }
 
 bool FilledTheDisk(std::uint32_t exitCode, const DiskUse& seen, const WideText& archiveFolder,
-                   const UniqueTemporaryFile& temporary, const UniqueTemporaryVolumes& volumes) {
+                   const UniqueTemporaryFile& temporary, const std::vector<TemporaryVolume>& volumes) {
     if (exitCode != kWriteError && exitCode != kReadError) return false;
     const DiskUse last = LookedAgain(seen, archiveFolder, temporary, volumes);
     return last.leastFree < last.mostWritten;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "job/publish/TemporaryVolumes.h"
 #include "text/Text.h"
@@ -15,9 +16,9 @@ struct DiskUse {
 };
 
 // The use seen so far, with one more look at archiveFolder's free space and at what the
-// temporary archive and its volumes hold now.
+// temporary archive and its volumes (as found: FindVolumes) hold now.
 DiskUse LookedAgain(const DiskUse& seen, const WideText& archiveFolder, const UniqueTemporaryFile& temporary,
-                    const UniqueTemporaryVolumes& volumes);
+                    const std::vector<TemporaryVolume>& volumes);
 
 // Whether the archiver failed because the disk it wrote to filled up. The Windows archiver
 // then ends with 5 (write error) or as often with 12 ("read error"); it may remove its
@@ -26,6 +27,6 @@ DiskUse LookedAgain(const DiskUse& seen, const WideText& archiveFolder, const Un
 // was seen while it ran as well as by a last look now, before the files' owners remove what
 // is left: the disk was full when, at some look, less space was left than the temporary
 // archive and its volumes held at the fullest. A read error on a disk with room to spare
-// stays a read error.
+// stays a read error. The volumes are those found once the archiver ended.
 bool FilledTheDisk(std::uint32_t exitCode, const DiskUse& seen, const WideText& archiveFolder,
-                   const UniqueTemporaryFile& temporary, const UniqueTemporaryVolumes& volumes);
+                   const UniqueTemporaryFile& temporary, const std::vector<TemporaryVolume>& volumes);

@@ -9,6 +9,7 @@
 #include "job/files/FileIdentity.h"
 #include "job/files/ReadFileBytes.h"
 #include "job/files/RunJournal.h"
+#include "job/files/TemporaryNames.h"
 #include "job/publish/TemporaryVolumes.h"
 #include "text/PathText.h"
 #include "win/UniqueFindHandle.h"
@@ -26,23 +27,18 @@ bool RemoveUnlessItem(const WideText& path, const std::optional<FileIdentity>& i
     return DeleteFileW(WidePathForCall(path).Data()) != 0;
 }
 
-bool EndsWith(const std::wstring& name, const std::wstring& ending) {
-    return name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 }  // namespace
 
 void RemoveLeftoversOfEndedRuns(const WideText& folder, const WideText& item) {
     const std::optional<FileIdentity> itemIdentity = IdentityOf(item);
     std::vector<std::wstring> journals;
     WIN32_FIND_DATAW found;
-    const UniqueFindHandle walk(
-        FindFirstFileW(WidePathForCall(folder + WideText{std::wstring(L"~packer-*") + kJournalEnding}).Data(), &found));
+    const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(folder + WideText{kJournalPattern}).Data(), &found));
     if (!walk) return;
     do {
         // The pattern matches short names too: only the long name counts.
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || found.nFileSizeHigh != 0 ||
-            found.nFileSizeLow > kLargestJournal || !EndsWith(found.cFileName, kJournalEnding))
+            found.nFileSizeLow > kLargestJournal || !JournalStem(found.cFileName))
             continue;
         journals.push_back(found.cFileName);
     } while (FindNextFileW(walk.get(), &found));
@@ -51,13 +47,13 @@ void RemoveLeftoversOfEndedRuns(const WideText& folder, const WideText& item) {
         const WideText journalPath = folder + WideText{name};
         const std::optional<Bytes> bytes = ReadFileBytes(journalPath);
         if (!bytes) continue;
-        const std::wstring stem = name.substr(0, name.size() - std::wstring(kJournalEnding).size());
-        const std::optional<RunJournal> journal = ReadJournal(*bytes, stem);
+        const std::optional<RunJournal> journal = ReadJournal(*bytes, *JournalStem(name));
         if (!journal || !RunEnded(journal->run)) continue;
         bool allGone = true;
         for (const std::wstring& file : journal->files) {
             const WideText path = folder + WideText{file};
-            if (EndsWith(file, L".rar"))
+            const std::optional<TemporaryName> read = ReadTemporaryName(file);
+            if (read && read->kind == TemporaryKind::Archive && read->length == file.size())
                 for (const TemporaryVolume& volume : FindVolumes(path))
                     allGone = RemoveUnlessItem(volume.path, itemIdentity) && allGone;
             allGone = RemoveUnlessItem(path, itemIdentity) && allGone;

@@ -7,10 +7,10 @@
 // looks like a temporary one, whatever its name, is the user's.
 #include "text/Text.h"
 
-// Reads every journal "~packer-*.jnl" in the folder (ending in a backslash) and, for each
+// Reads every journal "~packer-<tag>.jnl" in the folder (ending in a backslash) and, for each
 // written by a run of this machine and session that has ended (RunEnded), removes the files
-// it names (a temporary archive's volumes with it), then the journal. The item being packed
-// is never removed, whatever a journal says; a journal of a run that may still run, of
-// another machine or session, or that is no journal of the program's is left as it is, and
-// so is one whose files cannot all be removed yet.
+// it names (a temporary archive's volumes and recovery volumes with it), then the journal.
+// The item being packed is never removed, whatever a journal says; a journal of a run that
+// may still run, of another machine or session, or that is no journal of the program's is
+// left as it is, and so is one whose files cannot all be removed yet.
 void RemoveLeftoversOfEndedRuns(const WideText& folder, const WideText& item);

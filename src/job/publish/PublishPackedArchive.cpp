@@ -13,15 +13,16 @@
 PublishedArchive PublishPackedArchive(UniqueTemporaryFile& temporary, UniqueTemporaryVolumes& volumes,
                                       const WideText& archivePath) {
     PublishedArchive published;
-    const std::vector<TemporaryVolume> set = FindVolumes(volumes.get());
-    if (set.size() >= 2) {
+    const unsigned archiveVolumes = ArchiveVolumeCount(volumes.get());
+    if (archiveVolumes >= 2) {
         published.found = true;
         published.path = PublishVolumeSet(volumes, archivePath);
-        if (published.path) published.volumes = static_cast<unsigned>(set.size());
+        if (published.path) published.volumes = archiveVolumes;
         return published;
     }
-    if (set.size() == 1) {
-        UniqueTemporaryFile lone = OwnTemporaryFile(set.front().path);
+    if (archiveVolumes == 1) {
+        // The found volumes hold the archive's volumes first.
+        UniqueTemporaryFile lone = OwnTemporaryFile(volumes.get().front().path);
         published.found = true;
         published.path = PublishArchive(lone, archivePath);
         return published;

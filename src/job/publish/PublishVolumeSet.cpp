@@ -22,7 +22,7 @@ bool NameTaken(DWORD error) { return error == ERROR_ALREADY_EXISTS || error == E
 // is removed: it is this run's own file, under a name that was free a moment ago.
 void MoveBack(const std::vector<TemporaryVolume>& moved, const WideText& base) {
     for (const TemporaryVolume& volume : moved) {
-        const WideText published = VolumePath(base, volume.number);
+        const WideText published = VolumePath(base, volume.name);
         if (!Move(published, volume.path)) DeleteFileW(WidePathForCall(published).Data());
     }
 }
@@ -30,18 +30,18 @@ void MoveBack(const std::vector<TemporaryVolume>& moved, const WideText& base) {
 }  // namespace
 
 std::optional<WideText> PublishVolumeSet(UniqueTemporaryVolumes& volumes, const WideText& archivePath) {
-    const std::vector<TemporaryVolume> set = FindVolumes(volumes.get());
+    const std::vector<TemporaryVolume>& set = volumes.get();
     if (set.empty()) return std::nullopt;
     for (unsigned n = 1; n <= kMostArchiveCopies; ++n) {
         const WideText base = NumberedArchivePath(archivePath, n);
-        // Another set under this base, in any spelling of its parts, takes the base: the
-        // moves below only see this set's own spelling (".part1" is not ".part01"), and a new
-        // set would mix its parts with the other's.
+        // Another set under this base, in any spelling of its parts and with recovery volumes
+        // or without, takes the base: the moves below only see this set's own spelling
+        // (".part1" is not ".part01"), and a new set would mix its parts with the other's.
         if (!FindVolumes(base).empty()) continue;
         std::vector<TemporaryVolume> moved;
         bool taken = false;
         for (auto volume = set.rbegin(); volume != set.rend(); ++volume) {
-            if (Move(volume->path, VolumePath(base, volume->number))) {
+            if (Move(volume->path, VolumePath(base, volume->name))) {
                 moved.push_back(*volume);
                 continue;
             }
@@ -49,8 +49,9 @@ std::optional<WideText> PublishVolumeSet(UniqueTemporaryVolumes& volumes, const 
             break;
         }
         if (moved.size() == set.size()) {
+            const WideText first = VolumePath(base, set.front().name);
             volumes.release();
-            return VolumePath(base, set.front().number);
+            return first;
         }
         MoveBack(moved, base);
         if (!taken) return std::nullopt;

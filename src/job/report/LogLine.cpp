@@ -23,6 +23,8 @@ std::u8string_view IgnoredMeaning(IgnoredBecause why) {
         case IgnoredBecause::NotYesOrNo: return u8"只有“真”表示是";
         case IgnoredBecause::NotASize: return u8"应为带 k、m 或 g 的整数，例如 4g";
         case IgnoredBecause::NotAPercent: return u8"应为 1 到 10 的整数";
+        case IgnoredBecause::NotAVolumeCount: return u8"应为 1 到 100 的整数，或加 %，例如 10%";
+        case IgnoredBecause::NoVolumes: return u8"只在设置了 分卷大小 时有用";
         case IgnoredBecause::NotALength: return u8"长度应为 6 到 32，已用 8 位的随机密码";
         case IgnoredBecause::NotAMethod: break;
     }

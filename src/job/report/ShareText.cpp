@@ -3,11 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "job/data/DataFileNames.h"
-#include "job/data/RunDir.h"
-#include "job/report/Clipboard.h"
-#include "job/report/LogLine.h"
-#include "job/report/RunLog.h"
 #include "text/PathText.h"
 
 namespace {
@@ -16,15 +11,6 @@ std::wstring ShownName(const PackOutcome& outcome) {
     std::wstring name = LastComponent(*outcome.archive).units;
     if (outcome.volumes > 0) name += L"（共 " + std::to_wstring(outcome.volumes) + L" 卷）";
     return name;
-}
-
-std::u8string_view NotPutMeaning(ClipboardPut put) {
-    switch (put) {
-        case ClipboardPut::Busy: return u8"复制分享文字：剪贴板被其他程序占用，未能复制";
-        case ClipboardPut::Failed: return u8"复制分享文字：剪贴板没有接受分享文字";
-        case ClipboardPut::Put: break;
-    }
-    return {};
 }
 
 }  // namespace
@@ -40,13 +26,11 @@ WideText ShareText(const std::vector<PackOutcome>& outcomes) {
     return WideText{text};
 }
 
-void ShareOnClipboard(const std::vector<FinishedItem>& items, const Settings& settings, const WideText& dataDir) {
-    if (!settings.shareText) return;
-    std::vector<PackOutcome> outcomes;
-    for (const FinishedItem& item : items) outcomes.push_back(item.outcome);
-    const WideText text = ShareText(outcomes);
-    if (text.Empty()) return;
-    const std::u8string_view meaning = NotPutMeaning(PutOnClipboard(text));
-    if (meaning.empty() || !settings.log) return;
-    AppendToLog(dataDir + WideText{kLogFileName}, NoteLine(LogTime(), ProgramPath(), meaning));
+std::u8string_view NotSharedMeaning(ClipboardPut put) {
+    switch (put) {
+        case ClipboardPut::Busy: return u8"复制分享文字：剪贴板被其他程序占用，未能复制";
+        case ClipboardPut::Failed: return u8"复制分享文字：剪贴板没有接受分享文字";
+        case ClipboardPut::Put: break;
+    }
+    return {};
 }

@@ -1,9 +1,9 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "job/item/PackOutcome.h"
-#include "job/report/ProgressTexts.h"
-#include "job/settings/Settings.h"
+#include "job/report/Clipboard.h"
 #include "text/Text.h"
 
 // The text to paste into a chat after a run with 复制分享文字=真: for each archive the run
@@ -18,9 +18,6 @@
 //   解压密码：Rt8sYb2n
 WideText ShareText(const std::vector<PackOutcome>& outcomes);
 
-// With 复制分享文字=真, puts the share text of the run's items on the clipboard once its last
-// archive is made (PutOnClipboard), before the notice shows; a run that made none leaves the
-// clipboard as it is. When the
-// clipboard does not take it, the log says so (with 日志=真, in data\日志.txt of dataDir, which
-// ends in a backslash); the run's outcome stays what it is.
-void ShareOnClipboard(const std::vector<FinishedItem>& items, const Settings& settings, const WideText& dataDir);
+// The log's note when the clipboard did not take the share text ("复制分享文字：…"); empty
+// when it did.
+std::u8string_view NotSharedMeaning(ClipboardPut put);

@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "text/Text.h"
 
 // The value of key in section of an INI file's whole text, found the way the platform's
@@ -16,3 +20,14 @@
 // The empty text when the section, the key or its value is missing. A value that holds a NUL
 // unit ends there, as a wide call would read it.
 WideText IniValue(const WideText& file, const WideText& section, const WideText& key);
+
+// The same, telling a key the section names with an empty value (or without =) from one it
+// does not name: absent when the section or the key's line is missing.
+std::optional<WideText> IniEntry(const WideText& file, const WideText& section, const WideText& key);
+
+// The name of every section header of the file, in the file's order, as IniValue reads them
+// (blanks around dropped; a second section of a name is listed again).
+std::vector<WideText> IniSections(const WideText& file);
+
+// Whether two section or key names are one to IniValue: equal but for the case of ASCII letters.
+bool SameIniName(std::wstring_view a, std::wstring_view b);

@@ -7,6 +7,9 @@
 
 #include "job/files/ReadFileBytes.h"
 #include "job/settings/IniValue.h"
+#include "text/AsciiLetters.h"
+#include "text/Blank.h"
+#include "text/Digits.h"
 #include "text/SavedText.h"
 
 namespace {
@@ -14,7 +17,6 @@ namespace {
 constexpr wchar_t kSettingNo[] = L"假";
 constexpr wchar_t kFullWidthSemicolon = L'；';
 constexpr wchar_t kFullWidthPercent[] = L"％";
-constexpr wchar_t kIdeographicBlank = L'\u3000';
 
 // The member a key lands in, of the type T its kind names.
 template <typename T>
@@ -31,6 +33,7 @@ constexpr bool LandsWhereItsKindSays(const SettingKey& key) {
         case SettingKind::YesNoQuiet: return Lands<bool>(key);
         case SettingKind::Size: return Lands<WideText>(key);
         case SettingKind::Percent: return Lands<int>(key);
+        case SettingKind::VolumeCount: return Lands<WideText>(key);
         case SettingKind::Masks: return Lands<std::vector<WideText>>(key);
         case SettingKind::Way: return Lands<CompressionWay>(key);
     }
@@ -44,8 +47,6 @@ T& Member(Settings& settings, const SettingKey& key) {
     return settings.*std::get<T Settings::*>(key.member);
 }
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 // A value split after its leading digits; the digits less leading zeros ("0" stays).
 struct Number {
     std::wstring digits;
@@ -54,15 +55,15 @@ struct Number {
 
 Number LeadingNumber(const std::wstring& units) {
     std::size_t end = 0;
-    while (end < units.size() && IsDigit(units[end])) ++end;
+    while (end < units.size() && IsDecimalDigit(units[end])) ++end;
     std::size_t first = 0;
     while (first + 1 < end && units[first] == L'0') ++first;
     return {units.substr(first, end - first), units.substr(end)};
 }
 
-// The checks of the checked kinds (Settings.h says what each takes), each given a value that
-// is not empty: they set their member when the value is valid, and otherwise leave it and
-// say why the value is ignored.
+// The checks of the kinds Settings.h lists as checked, and the split of Masks, each given a
+// value that is not empty: they set their member when the value is valid (a YesNo member is
+// no otherwise, as it was) and otherwise leave it and say why the value is ignored.
 
 std::optional<IgnoredBecause> CheckYesNo(const WideText& value, bool& yes) {
     yes = value.units == kSettingYes;
@@ -73,7 +74,7 @@ std::optional<IgnoredBecause> CheckYesNo(const WideText& value, bool& yes) {
 std::optional<IgnoredBecause> CheckSize(const WideText& value, WideText& size) {
     const auto [number, unit] = LeadingNumber(value.units);
     if (!unit.empty() && unit.size() <= 2 && (unit.size() == 1 || unit[1] == L'b' || unit[1] == L'B')) {
-        const wchar_t letter = unit[0] >= L'A' && unit[0] <= L'Z' ? unit[0] - L'A' + L'a' : unit[0];
+        const wchar_t letter = AsciiLower(unit[0]);
         const bool unitKnown = letter == L'k' || letter == L'm' || letter == L'g';
         if (unitKnown && !number.empty() && number.size() <= 9 && number != L"0") {
             size = WideText{number + letter};
@@ -92,13 +93,15 @@ std::optional<IgnoredBecause> CheckPercent(const WideText& value, int& percent) 
     return std::nullopt;
 }
 
-bool IsMaskBlank(wchar_t unit) { return unit == L' ' || unit == L'\t' || unit == kIdeographicBlank; }
-
-// The mask less ASCII and ideographic blanks on both ends.
-WideText WithoutBlanksAround(std::wstring_view mask) {
-    while (!mask.empty() && IsMaskBlank(mask.front())) mask.remove_prefix(1);
-    while (!mask.empty() && IsMaskBlank(mask.back())) mask.remove_suffix(1);
-    return WideText{std::wstring(mask)};
+// The recovery volumes ask for nothing without volumes, whose size is read first.
+std::optional<IgnoredBecause> CheckVolumeCount(const WideText& value, const Settings& read, WideText& count) {
+    const auto [number, rest] = LeadingNumber(value.units);
+    const bool percent = rest == L"%" || rest == kFullWidthPercent;
+    const int n = !number.empty() && number.size() <= 3 ? std::stoi(number) : 0;
+    if ((!rest.empty() && !percent) || n < 1 || n > 100) return IgnoredBecause::NotAVolumeCount;
+    if (read.volumeSize.Empty()) return IgnoredBecause::NoVolumes;
+    count = WideText{number + (percent ? L"%" : L"")};
+    return std::nullopt;
 }
 
 std::optional<IgnoredBecause> CheckMasks(const WideText& value, std::vector<WideText>& masks) {
@@ -107,7 +110,7 @@ std::optional<IgnoredBecause> CheckMasks(const WideText& value, std::vector<Wide
     for (std::size_t pos = 0;; ++pos) {
         const bool end = pos >= units.size();
         if (end || units[pos] == L';' || units[pos] == kFullWidthSemicolon) {
-            const WideText mask = WithoutBlanksAround(units.substr(start, pos - start));
+            const WideText mask{std::wstring(WithoutBlanksAround(units.substr(start, pos - start), IsTypedBlank))};
             if (!mask.Empty()) masks.push_back(mask);
             if (end) break;
             start = pos + 1;
@@ -141,6 +144,7 @@ std::optional<IgnoredBecause> Check(const SettingKey& key, const WideText& value
         case SettingKind::YesNo: return CheckYesNo(value, Member<bool>(settings, key));
         case SettingKind::Size: return CheckSize(value, Member<WideText>(settings, key));
         case SettingKind::Percent: return CheckPercent(value, Member<int>(settings, key));
+        case SettingKind::VolumeCount: return CheckVolumeCount(value, settings, Member<WideText>(settings, key));
         case SettingKind::Masks: return CheckMasks(value, Member<std::vector<WideText>>(settings, key));
         case SettingKind::Way: return CheckWay(value, Member<CompressionWay>(settings, key));
         case SettingKind::Text:
@@ -162,7 +166,7 @@ std::optional<IgnoredBecause> CheckRandomPassword(const WideText& value, unsigne
     const std::wstring_view word(kRandomPassword);
     if (value.units.rfind(word, 0) != 0) return std::nullopt;
     const std::wstring rest = value.units.substr(word.size());
-    if (!std::all_of(rest.begin(), rest.end(), IsDigit)) return std::nullopt;
+    if (!std::all_of(rest.begin(), rest.end(), IsDecimalDigit)) return std::nullopt;
     length = kRandomPasswordLength;
     if (rest.empty()) return std::nullopt;
     const std::wstring digits = LeadingNumber(rest).digits;

@@ -13,6 +13,8 @@ enum class IgnoredBecause {
     NotASize,        // 分卷大小 is no whole number with k, m or g
     NotAPercent,     // 恢复记录 is no whole number from 1 to 10
     NotAMethod,      // 压缩方式 is none of 标准, 最快, 存储, 最大
+    NotAVolumeCount, // 恢复卷 is no whole number from 1 to 100, with % or without
+    NoVolumes,       // 恢复卷 is valid, but 分卷大小 asks for no volumes
     NotALength,      // 密码=随机 has a length outside 6 to 32: the made password has 8 characters
 };
 
@@ -52,11 +54,18 @@ struct Settings {
     WideText nameFormat;
     // 多项分别压缩=真: several items dropped at once are packed one by one.
     bool separateItems = false;
+    // 子项分别压缩=真: a dropped folder's files and subfolders are each packed on their own,
+    // inside it (item/ChildItems.h).
+    bool separateChildren = false;
     // 分卷大小: volumes of this size, as the archiver's -v takes it: a decimal number without
     // leading zeros and k, m or g (binary units: k is 1024 bytes), e.g. "4g"; empty for none.
     WideText volumeSize;
     // 恢复记录: a recovery record of 1 to 10 percent; 0 for none.
     int recoveryPercent = 0;
+    // 恢复卷: recovery volumes of the set of volumes, as the archiver's -rv takes it: their
+    // number ("3") or a percentage of the volumes ("10%"), 1 to 100; empty for none, and
+    // always empty without volumeSize.
+    WideText recoveryVolumes;
     // 排除: the names or masks to leave out, in their order, blanks around each dropped.
     std::vector<WideText> excludeMasks;
     // 压缩后测试=真: the archiver tests the archive before it is published.
@@ -82,8 +91,8 @@ struct Settings {
 };
 
 // How a key's value is read, and the type of the member it lands in. A checked kind (YesNo,
-// Size, Percent, Masks) ignores a value that is not valid, as if the key were absent, and
-// lists it in Settings::ignored.
+// Size, Percent, Way) ignores a value that is not valid, as if the key were absent, and lists
+// it in Settings::ignored; Masks takes any value.
 enum class SettingKind {
     // WideText, taken as it stands. Never listed: the run decides what the value means.
     Text,
@@ -101,11 +110,17 @@ enum class SettingKind {
     // the archiver's -v takes it: the digits less leading zeros and the letter in lower case
     // ("007KB" lands as "7k").
     Size,
-    // int, checked: digits from 1 to 10, optionally followed by % or the full-width ％.
+    // int, checked: digits of a number from 1 to 10 (leading zeros allowed: "010" is 10),
+    // optionally followed by % or the full-width ％.
     Percent,
-    // std::vector<WideText>, checked: split at ; and the full-width ；, each part less ASCII and
-    // ideographic blanks around it, empty parts dropped. Any other text is a mask: the
-    // archiver can only leave files out with it.
+    // WideText, checked: digits from 1 to 100, optionally followed by % or ％; lands as the
+    // archiver's -rv takes it: the digits less leading zeros, and "%" for either sign
+    // ("05％" lands as "5%"). It needs volumes: with no 分卷大小 (which the table reads before
+    // it) a valid value is listed too, and lands nowhere.
+    VolumeCount,
+    // std::vector<WideText>, never listed: split at ; and the full-width ；, each part less
+    // the blanks a user types around it (space, tab, U+3000), empty parts dropped. Any other
+    // text is a mask: the archiver can only leave files out with it.
     Masks,
     // CompressionWay, checked: 标准, 最快, 存储 or 最大, exactly.
     Way,
@@ -128,8 +143,10 @@ inline constexpr SettingKey kSettingKeys[] = {
     {kNameShowsPasswordKey, SettingKind::YesNoQuiet, &Settings::nameShowsPassword},
     {L"名字格式", SettingKind::Text, &Settings::nameFormat},
     {L"多项分别压缩", SettingKind::YesNo, &Settings::separateItems},
+    {L"子项分别压缩", SettingKind::YesNo, &Settings::separateChildren},
     {L"分卷大小", SettingKind::Size, &Settings::volumeSize},
     {L"恢复记录", SettingKind::Percent, &Settings::recoveryPercent},
+    {L"恢复卷", SettingKind::VolumeCount, &Settings::recoveryVolumes},
     {L"排除", SettingKind::Masks, &Settings::excludeMasks},
     {L"压缩后测试", SettingKind::YesNo, &Settings::testAfterPacking},
     {L"压缩方式", SettingKind::Way, &Settings::compression},

@@ -9,7 +9,6 @@
 
 #include "job/ExpectedDataFiles.h"
 #include "job/data/ArchiverPayload.h"
-#include "job/data/DataDir.h"
 #include "job/data/DefaultDataFiles.h"
 #include "job/data/ProvisionDataDir.h"
 #include "job/settings/Settings.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "job/files/TemporaryNames.h"
 #include "job/item/ArchivePath.h"
 #include "support/Gbk.h"
 #include "text/CodePage.h"
@@ -24,7 +25,7 @@ class ArchivePathTable : public ::testing::TestWithParam<PathCase> {};
 TEST_P(ArchivePathTable, PutsNumbersBeforeTheExtension) {
     const PathCase& c = GetParam();
     WideText path = NumberedArchivePath(TextToWide(Gbk(c.archive)), c.copy);
-    if (c.volume) path = VolumePath(path, Text(c.volume));
+    if (c.volume) path = VolumePath(path, VolumeName{Text(c.volume)});
     EXPECT_EQ(Hex(WideToText(path, kCodePageGbk).Bytes()), Hex(Gbk(c.expected).Bytes()));
 }
 

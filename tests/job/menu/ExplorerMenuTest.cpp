@@ -351,6 +351,41 @@ TEST_F(ExplorerMenuStart, APercentInTheProgramsPathLeavesTheCommandWorkingOrIsRe
     }
 }
 
+// A key the copy cannot write leaves its entry incomplete: with 日志=真 the start says so, and
+// the next start, finding the key writable, completes the entry and says nothing. The key
+// refuses for real: the copy's verb is made volatile beforehand, and the registry keeps no
+// lasting key under a volatile one (ERROR_CHILD_MUST_BE_VOLATILE).
+TEST_F(ExplorerMenuStart, AKeyThatCannotBeWrittenGetsALogLine) {
+    PackerFolder& copy = Copy(u8"packer");
+    ASSERT_TRUE(copy.Ready());
+    const std::string identity = "0123456789abcdef0123456789abcdef";
+    ASSERT_TRUE(WriteWholeFile(copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName), identity));
+    const std::wstring verb = std::wstring(kFiles) + L"\\packer." + std::wstring(identity.begin(), identity.end());
+    // The place itself lasting, as Explorer's own keys are: only the verb is volatile.
+    for (const std::pair<std::wstring, DWORD>& key : {std::pair<std::wstring, DWORD>{kFiles, REG_OPTION_NON_VOLATILE},
+                                                      std::pair<std::wstring, DWORD>{verb, REG_OPTION_VOLATILE}}) {
+        HKEY made = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, UnderClasses(key.first).c_str(), 0, nullptr, key.second,
+                                  KEY_ALL_ACCESS, nullptr, &made, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(made);
+    }
+    const long exitCode = Start(copy, u8"右键菜单=真\r\n日志=真");
+    const bool commandWritten = StringValue(verb + L"\\command", nullptr).has_value();
+    RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(verb).c_str());
+    ASSERT_EQ(exitCode, 0);
+    ASSERT_FALSE(commandWritten) << "the registry took a lasting key under a volatile one";
+    LogLines log = ReadLog(copy.Log());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], Utf8Of(Program(copy)) + "\t" +
+                                Utf8(u8"右键菜单：出错：注册表里的菜单项未能全部读取或写入，下次启动 packer.exe 时再试"));
+
+    ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
+    EXPECT_EQ(ExpectEntries(copy), L"packer." + std::wstring(identity.begin(), identity.end()));
+    log = ReadLog(copy.Log());
+    EXPECT_EQ(log.lines.size(), 1u) << "a start that completed the entry says nothing";
+}
+
 // Copies that cannot write beside themselves share the per-user data folder, and a copy whose
 // complete data folder is read-only can keep no identity there: each still has entries of its
 // own, which a start of another copy leaves as they are.
@@ -505,6 +540,7 @@ const ImportHook* createKeyHook = nullptr;
 const ImportHook* deleteTreeHook = nullptr;
 const ImportHook* deleteKeyHook = nullptr;
 const ImportHook* moveFileHook = nullptr;
+const ImportHook* deleteValueHook = nullptr;
 template <typename Signature>
 Signature Real(const ImportHook* hook) {
     return reinterpret_cast<Signature>(hook->Original());
@@ -527,6 +563,10 @@ LSTATUS WINAPI CountedDeleteKey(HKEY key, LPCWSTR subkey) {
     ++writes;
     return Real<decltype(&RegDeleteKeyW)>(deleteKeyHook)(key, subkey);
 }
+LSTATUS WINAPI CountedDeleteValue(HKEY key, LPCWSTR name) {
+    ++writes;
+    return Real<decltype(&RegDeleteValueW)>(deleteValueHook)(key, name);
+}
 BOOL WINAPI CountedMoveFile(LPCWSTR from, LPCWSTR to, DWORD flags) {
     ++writes;
     return Real<decltype(&MoveFileExW)>(moveFileHook)(from, to, flags);
@@ -545,13 +585,15 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     const ImportHook deleteTree("advapi32.dll", "RegDeleteTreeW", reinterpret_cast<void*>(&CountedDeleteTree));
     const ImportHook deleteKey("advapi32.dll", "RegDeleteKeyW", reinterpret_cast<void*>(&CountedDeleteKey));
     const ImportHook moveFile("kernel32.dll", "MoveFileExW", reinterpret_cast<void*>(&CountedMoveFile));
-    for (const ImportHook* hook : {&setValue, &createKey, &deleteTree, &deleteKey, &moveFile})
+    const ImportHook deleteValue("advapi32.dll", "RegDeleteValueW", reinterpret_cast<void*>(&CountedDeleteValue));
+    for (const ImportHook* hook : {&setValue, &createKey, &deleteTree, &deleteKey, &moveFile, &deleteValue})
         ASSERT_TRUE(hook->Installed());
     setValueHook = &setValue;
     createKeyHook = &createKey;
     deleteTreeHook = &deleteTree;
     deleteKeyHook = &deleteKey;
     moveFileHook = &moveFile;
+    deleteValueHook = &deleteValue;
 
     for (const bool wanted : {true, false}) {
         SCOPED_TRACE(wanted ? "with the key" : "without it");
@@ -563,6 +605,21 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
         EXPECT_EQ(writes, 0);
     }
     EXPECT_TRUE(VerbsRunning(Program(copy)).empty());
+
+    // The submenu of presets, and each change of it: written once, then left as it is.
+    const std::vector<std::vector<WideText>> presetLists = {
+        {WideText{L"仅存储"}, WideText{L"百度网盘"}}, {WideText{L"百度网盘"}}, {}, {WideText{L"仅存储"}}};
+    for (const std::vector<WideText>& presets : presetLists) {
+        SCOPED_TRACE(presets.size());
+        writes = 0;
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), presets), MenuChange::Changed);
+        EXPECT_GT(writes, 0);
+        writes = 0;
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), presets), MenuChange::Unchanged);
+        EXPECT_EQ(writes, 0);
+    }
+    EXPECT_EQ(MatchExplorerMenu(false, program, AsWide(dataDir)), MenuChange::Changed);
+    EXPECT_TRUE(KeysNamed(L"packer." + WideOfGbk(Text(Identity(copy).value_or("")))).empty());
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "job/data/RunDir.h"
+#include "job/files/TemporaryNames.h"
 #include "job/item/DroppedItem.h"
+#include "job/item/ItemArgument.h"
 #include "job/packing/PackItem.h"
 #include "job/settings/Settings.h"
 #include "support/Files.h"
@@ -60,11 +64,19 @@ protected:
     }
 
     PackOutcome Pack(const std::wstring& path) const {
-        const std::optional<DroppedItem> item = PackableItem(WideText{path});
+        const std::optional<DroppedItem> item = ReadItemArgument(WideText{path}).item;
         EXPECT_NE(item, std::nullopt);
-        return item ? PackItem(*item, AsWide(data_ + Text("\\")), settings_) : PackOutcome();
+        return item ? PackItem(*item, Inputs()) : PackOutcome();
     }
     std::optional<std::vector<std::wstring>> Recorded() const { return ReadRecordedArgs(data_); }
+    // What the run hands every item: this program's folder, the test's data folder, its
+    // settings, and the processors as Windows counts them (as WMI does, under Wine).
+    PackingInputs Inputs() const {
+        return PackingInputs{.programFolder = RunDir(),
+                             .dataDir = AsWide(data_ + Text("\\")),
+                             .settings = settings_,
+                             .logicalProcessors = static_cast<int>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS))};
+    }
 
     TempDir temp_;
     const Text data_ = temp_ / Text("data");
@@ -90,17 +102,59 @@ TEST_F(PackItemInProcess, PacksTheItemIntoAnArchiveBesideIt) {
     ASSERT_NE(recorded, std::nullopt);
     ASSERT_EQ(recorded->size(), 15u) << ShownArguments(recorded);
     const std::wstring temporary = (*recorded)[10];
-    ASSERT_EQ(temporary.rfind(WideOfGbk(items_) + L"\\~packer-", 0), 0u) << Utf8Of(temporary);
-    const std::wstring stem = temporary.substr(0, temporary.size() - 4);
-    const std::vector<std::wstring> intended{L"a",   L"-r",           L"-ep1",    L"-hp38wf", L"-s",
-                                             L"-m3", ThreadSwitch(),  L"-md64m",  L"-dh",     L"-ol",    temporary,
-                                             WideOfGbk(item), L"-scuc", L"-z" + stem + L".cmt", WideOfGbk(item)};
+    const WideText into{WideOfGbk(items_) + L"\\"};
+    ASSERT_EQ(temporary.rfind(into.units + L"~packer-", 0), 0u) << Utf8Of(temporary);
+    const std::optional<TemporaryName> name = ReadTemporaryName(std::wstring_view(temporary).substr(into.units.size()));
+    ASSERT_TRUE(name && name->kind == TemporaryKind::Archive) << Utf8Of(temporary);
+    const Text tag(std::string(name->tag.begin(), name->tag.end()));
+    ASSERT_EQ(temporary, TemporaryPath(into, tag, TemporaryKind::Archive).units);
+    const std::vector<std::wstring> intended{
+        L"a",   L"-r",          L"-ep1",   L"-hp38wf", L"-s",  L"-m3",           ThreadSwitch(),
+        L"-md64m", L"-dh",      L"-ol",    temporary,  WideOfGbk(item), L"-scuc",
+        L"-z" + TemporaryPath(into, tag, TemporaryKind::CommentCopy).units, WideOfGbk(item)};
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // The comment reached the archiver as UTF-16 with a byte-order mark.
     EXPECT_EQ(Hex(ReadRecordedComment(data_).value_or("")), Hex(Utf16WithMark(u8"注释")));
     // The archive is published; the temporary archive and the comment copy are gone.
     EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), Sorted({Wide(u8"报告 2024.docx"), Wide(u8"报告 2024（密码：38wf）.rar")}));
     EXPECT_EQ(CurrentFolderNow(), current);
+}
+
+// The archiver gets a thread per processor the run counted, as the run hands the count down
+// (within the 1 to 64 it accepts; a count WMI could not give stands for Windows' own).
+TEST_F(PackItemInProcess, TheArchiverGetsAThreadPerProcessorTheRunCounted) {
+    const Text item = items_ + Text("\\report.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    const DWORD windows = std::min<DWORD>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS), 64);
+    for (const auto& [counted, written] : {std::pair<int, std::wstring>{3, L"-mt3"}, {100, L"-mt64"},
+                                           {-1, L"-mt" + std::to_wstring(windows)}}) {
+        PackingInputs inputs = Inputs();
+        inputs.logicalProcessors = counted;
+        const PackOutcome outcome = PackItem(DroppedItem{WideText{WideOfGbk(item)}}, inputs);
+        ASSERT_NE(outcome.archive, std::nullopt) << counted;
+        ASSERT_TRUE(DeleteFileW(outcome.archive->units.c_str()));
+        const auto recorded = Recorded();
+        ASSERT_NE(recorded, std::nullopt);
+        ASSERT_GT(recorded->size(), 6u);
+        EXPECT_EQ((*recorded)[6], written) << counted;
+    }
+}
+
+// A relative 输出文件夹 is taken against the program's folder the run hands down, wherever the
+// process itself lies.
+TEST_F(PackItemInProcess, ARelativeOutputFolderStartsAtTheProgramFolderHandedDown) {
+    const Text item = items_ + Text("\\report.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    ASSERT_TRUE(MakeFolder(temp_ / Text("program")));
+    ASSERT_TRUE(MakeFolder(temp_ / Gbk(u8"压缩包")));
+    ASSERT_NO_FATAL_FAILURE(WriteSettings(u8"38wf", u8"真", u8"输出文件夹=..\\压缩包\r\n"));
+    PackingInputs inputs = Inputs();
+    inputs.programFolder = AsWide(temp_ / Text("program"));
+
+    const PackOutcome outcome = PackItem(DroppedItem{WideText{WideOfGbk(item)}}, inputs);
+
+    ASSERT_NE(outcome.archive, std::nullopt) << static_cast<int>(outcome.why);
+    EXPECT_EQ(Utf8Of(outcome.archive->units), Utf8Of(WideOfGbk(temp_ / Gbk(u8"压缩包\\report（密码：38wf）.rar"))));
 }
 
 // With the bridge to the real archiver as the data folder's Rar.exe, what the packing

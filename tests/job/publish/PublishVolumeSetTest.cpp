@@ -28,10 +28,16 @@ std::optional<Text> AsText(const std::optional<WideText>& wide) {
 class VolumesOnDisk : public ::testing::Test {
 protected:
     // Writes "<stem>.part<number>.rar" for each number, holding "volume <number>".
-    void WriteVolumes(std::initializer_list<const char*> numbers) const {
+    void WriteVolumes(const std::vector<const char*>& numbers) const {
         for (const char* number : numbers)
             ASSERT_TRUE(WriteWholeFile(temp_ / Text(std::string("~packer-1f-2a.part") + number + ".rar"),
                                        std::string("volume ") + number));
+    }
+    // Writes "<stem>.part<number>.rev" for each number, holding "recovery <number>".
+    void WriteRecoveryVolumes(const std::vector<const char*>& numbers) const {
+        for (const char* number : numbers)
+            ASSERT_TRUE(WriteWholeFile(temp_ / Text(std::string("~packer-1f-2a.part") + number + ".rev"),
+                                       std::string("recovery ") + number));
     }
     Text In(const char8_t* name) const { return temp_ / Gbk(name); }
 
@@ -42,39 +48,51 @@ protected:
 
 TEST_F(VolumesOnDisk, OnlyNamesOfTheExactFormAreFoundInTheOrderOfTheirNumbers) {
     WriteVolumes({"10", "2", "1"});
+    WriteRecoveryVolumes({"2", "1"});
     for (const char* other : {"~packer-1f-2a.rar", "~packer-1f-2a.part.rar", "~packer-1f-2a.partA.rar",
-                              "~packer-1f-2a.part1.rar.tmp", "~packer-1f-2b.part1.rar", "x~packer-1f-2a.part1.rar"})
+                              "~packer-1f-2a.part1.rar.tmp", "~packer-1f-2a.part1.rev.bad", "~packer-1f-2a.part1.rex",
+                              "~packer-1f-2b.part1.rar", "x~packer-1f-2a.part1.rar", "~packer-1f-2a.rev"})
         ASSERT_TRUE(WriteWholeFile(temp_ / Text(other), "not a volume"));
 
     std::string found;
     for (const TemporaryVolume& volume : FindVolumes(temporaryPath_))
-        found += "[" + volume.number.Bytes() + " " +
+        found += "[" + volume.name.number.Bytes() + (volume.name.kind == VolumeKind::Recovery ? " rev " : " rar ") +
                  WideToText(volume.path, kCodePageGbk).Bytes().substr(temp_.Path().Size() + 1) + "]";
 
-    EXPECT_EQ(found, "[1 ~packer-1f-2a.part1.rar][2 ~packer-1f-2a.part2.rar][10 ~packer-1f-2a.part10.rar]");
+    EXPECT_EQ(found,
+              "[1 rar ~packer-1f-2a.part1.rar][2 rar ~packer-1f-2a.part2.rar][10 rar ~packer-1f-2a.part10.rar]"
+              "[1 rev ~packer-1f-2a.part1.rev][2 rev ~packer-1f-2a.part2.rev]");
 }
 
-TEST_F(VolumesOnDisk, OwnerRemovesEveryVolumeAndNothingElse) {
+// The owner holds the volumes found once: it removes those, recovery volumes with them, and
+// nothing of another run's.
+TEST_F(VolumesOnDisk, OwnerRemovesEveryVolumeFoundAndNothingElse) {
     WriteVolumes({"01", "02", "03"});
+    WriteRecoveryVolumes({"01"});
     ASSERT_TRUE(WriteWholeFile(temp_ / Text("~packer-1f-2b.part1.rar"), "another run's"));
 
-    { const UniqueTemporaryVolumes volumes(temporaryPath_); }
+    { const UniqueTemporaryVolumes volumes(FindVolumes(temporaryPath_)); }
 
     EXPECT_EQ(ListFolder(temp_.Path()), "~packer-1f-2b.part1.rar");
 }
 
 TEST_F(VolumesOnDisk, SetTakesTheArchivesNameEachVolumeKeepingItsNumber) {
     WriteVolumes({"1", "2", "3"});
-    UniqueTemporaryVolumes volumes(temporaryPath_);
+    WriteRecoveryVolumes({"1", "2"});
+    UniqueTemporaryVolumes volumes(FindVolumes(temporaryPath_));
 
     const std::optional<Text> first = AsText(PublishVolumeSet(volumes, TextToWide(archivePath_)));
 
     EXPECT_EQ(first, In(u8"报告（密码：38wf）.part1.rar"));
     EXPECT_EQ(ListFolder(temp_.Path()), Listing({Gbk(u8"报告（密码：38wf）.part1.rar"), Gbk(u8"报告（密码：38wf）.part2.rar"),
-                                                 Gbk(u8"报告（密码：38wf）.part3.rar")}));
+                                                 Gbk(u8"报告（密码：38wf）.part3.rar"), Gbk(u8"报告（密码：38wf）.part1.rev"),
+                                                 Gbk(u8"报告（密码：38wf）.part2.rev")}));
     for (const char* number : {"1", "2", "3"})
         EXPECT_EQ(ReadWholeFile(In(u8"报告（密码：38wf）.part") + Text(number) + Text(".rar")),
                   std::string("volume ") + number);
+    for (const char* number : {"1", "2"})
+        EXPECT_EQ(ReadWholeFile(In(u8"报告（密码：38wf）.part") + Text(number) + Text(".rev")),
+                  std::string("recovery ") + number);
     EXPECT_FALSE(volumes.valid());
 }
 
@@ -82,6 +100,7 @@ TEST_F(VolumesOnDisk, SetTakesTheArchivesNameEachVolumeKeepingItsNumber) {
 // taken one went back, so no part of the set stays under the taken number.
 struct TakenCase {
     const char* name;
+    std::vector<const char*> recovery;  // the numbers of the set's recovery volumes
     std::vector<const char8_t*> taken;
     const char8_t* first;
     std::vector<const char8_t*> published;
@@ -93,13 +112,14 @@ class TakenVolumeName : public VolumesOnDisk, public ::testing::WithParamInterfa
 TEST_P(TakenVolumeName, MovesTheWholeSetToTheNextNumber) {
     const TakenCase& c = GetParam();
     WriteVolumes({"1", "2", "3"});
+    WriteRecoveryVolumes(c.recovery);
     std::vector<Text> expected;
     for (const char8_t* name : c.taken) {
         ASSERT_TRUE(WriteWholeFile(In(name), "the user's"));
         expected.push_back(Gbk(name));
     }
     for (const char8_t* name : c.published) expected.push_back(Gbk(name));
-    UniqueTemporaryVolumes volumes(temporaryPath_);
+    UniqueTemporaryVolumes volumes(FindVolumes(temporaryPath_));
 
     const std::optional<Text> first = AsText(PublishVolumeSet(volumes, TextToWide(archivePath_)));
 
@@ -112,21 +132,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TakenVolumeName,
     ::testing::Values(
         // The last volume moves first: it finds its name taken before anything moved.
-        TakenCase{"LastVolumeName", {u8"报告（密码：38wf）.part3.rar"}, u8"报告（密码：38wf）(2).part1.rar",
+        TakenCase{"LastVolumeName", {}, {u8"报告（密码：38wf）.part3.rar"}, u8"报告（密码：38wf）(2).part1.rar",
                   {u8"报告（密码：38wf）(2).part1.rar", u8"报告（密码：38wf）(2).part2.rar",
                    u8"报告（密码：38wf）(2).part3.rar"}},
         // The first volume moves last: the two after it have moved and must go back.
-        TakenCase{"FirstVolumeName", {u8"报告（密码：38wf）.part1.rar"}, u8"报告（密码：38wf）(2).part1.rar",
+        TakenCase{"FirstVolumeName", {}, {u8"报告（密码：38wf）.part1.rar"}, u8"报告（密码：38wf）(2).part1.rar",
                   {u8"报告（密码：38wf）(2).part1.rar", u8"报告（密码：38wf）(2).part2.rar",
                    u8"报告（密码：38wf）(2).part3.rar"}},
-        TakenCase{"MiddleOfTwoNumbers", {u8"报告（密码：38wf）.part2.rar", u8"报告（密码：38wf）(2).part2.rar"},
+        TakenCase{"MiddleOfTwoNumbers", {}, {u8"报告（密码：38wf）.part2.rar", u8"报告（密码：38wf）(2).part2.rar"},
                   u8"报告（密码：38wf）(3).part1.rar",
                   {u8"报告（密码：38wf）(3).part1.rar", u8"报告（密码：38wf）(3).part2.rar",
                    u8"报告（密码：38wf）(3).part3.rar"}},
         // A single archive of the plain name is no volume's name.
-        TakenCase{"PlainNameIsNoVolumeName", {u8"报告（密码：38wf）.rar"}, u8"报告（密码：38wf）.part1.rar",
+        TakenCase{"PlainNameIsNoVolumeName", {}, {u8"报告（密码：38wf）.rar"}, u8"报告（密码：38wf）.part1.rar",
                   {u8"报告（密码：38wf）.part1.rar", u8"报告（密码：38wf）.part2.rar",
-                   u8"报告（密码：38wf）.part3.rar"}}),
+                   u8"报告（密码：38wf）.part3.rar"}},
+        // A recovery volume's name counts as a volume's: the recovery volumes move first, and
+        // all of them and the volumes go on together.
+        TakenCase{"RecoveryVolumeName", {"1", "2"}, {u8"报告（密码：38wf）.part1.rev"}, u8"报告（密码：38wf）(2).part1.rar",
+                  {u8"报告（密码：38wf）(2).part1.rar", u8"报告（密码：38wf）(2).part2.rar",
+                   u8"报告（密码：38wf）(2).part3.rar", u8"报告（密码：38wf）(2).part1.rev",
+                   u8"报告（密码：38wf）(2).part2.rev"}},
+        // Another set's recovery volume alone, of a number this set does not have, takes the base.
+        TakenCase{"RecoveryVolumeOfAnotherSet", {}, {u8"报告（密码：38wf）.part09.rev"}, u8"报告（密码：38wf）(2).part1.rar",
+                  {u8"报告（密码：38wf）(2).part1.rar", u8"报告（密码：38wf）(2).part2.rar",
+                   u8"报告（密码：38wf）(2).part3.rar"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A move that fails for a reason other than a taken name ends the publishing: whatever
@@ -153,7 +183,7 @@ TEST_P(FailedVolumeMove, LeavesEveryVolumeUnderItsTemporaryName) {
                                OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(held);
     }
-    UniqueTemporaryVolumes volumes(temporaryPath_);
+    UniqueTemporaryVolumes volumes(FindVolumes(temporaryPath_));
 
     EXPECT_EQ(PublishVolumeSet(volumes, TextToWide(In(c.archive))), std::nullopt);
 
@@ -179,6 +209,7 @@ struct LeftCase {
     const char8_t* published;       // null: nothing
     unsigned volumes;
     bool found;
+    std::vector<const char8_t*> after;  // the folder once the volumes' owner is gone
 };
 void PrintTo(const LeftCase& c, std::ostream* out) { *out << c.name; }
 
@@ -188,23 +219,42 @@ TEST_P(ArchiverLeft, IsPublishedAsAnArchiveOrASet) {
     const LeftCase& c = GetParam();
     for (const char* name : c.left) ASSERT_TRUE(WriteWholeFile(temp_ / Text(name), name));
     UniqueTemporaryFile temporary(WidePathForCall(temporaryPath_).Data());
-    UniqueTemporaryVolumes volumes(temporaryPath_);
+    {
+        UniqueTemporaryVolumes volumes(FindVolumes(temporaryPath_));
 
-    const PublishedArchive published = PublishPackedArchive(temporary, volumes, TextToWide(archivePath_));
+        const PublishedArchive published = PublishPackedArchive(temporary, volumes, TextToWide(archivePath_));
 
-    EXPECT_EQ(AsText(published.path), c.published ? std::optional<Text>(In(c.published)) : std::nullopt);
-    EXPECT_EQ(published.volumes, c.volumes);
-    EXPECT_EQ(published.found, c.found);
+        EXPECT_EQ(AsText(published.path), c.published ? std::optional<Text>(In(c.published)) : std::nullopt);
+        EXPECT_EQ(published.volumes, c.volumes);
+        EXPECT_EQ(published.found, c.found);
+    }
+    // What was not published went with its owner.
+    std::vector<Text> after;
+    for (const char8_t* name : c.after) after.push_back(Gbk(name));
+    EXPECT_EQ(ListFolder(temp_.Path()), Listing(after));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArchiverLeft,
-    ::testing::Values(LeftCase{"Archive", {"~packer-1f-2a.rar"}, u8"报告（密码：38wf）.rar", 0, true},
+    ::testing::Values(LeftCase{"Archive", {"~packer-1f-2a.rar"}, u8"报告（密码：38wf）.rar", 0, true, {u8"报告（密码：38wf）.rar"}},
                       // An archiver that does not rename a set of one volume.
-                      LeftCase{"LoneVolume", {"~packer-1f-2a.part1.rar"}, u8"报告（密码：38wf）.rar", 0, true},
+                      LeftCase{"LoneVolume", {"~packer-1f-2a.part1.rar"}, u8"报告（密码：38wf）.rar", 0, true,
+                               {u8"报告（密码：38wf）.rar"}},
                       LeftCase{"TwoVolumes", {"~packer-1f-2a.part1.rar", "~packer-1f-2a.part2.rar"},
-                               u8"报告（密码：38wf）.part1.rar", 2, true},
-                      LeftCase{"Nothing", {}, nullptr, 0, false}),
+                               u8"报告（密码：38wf）.part1.rar", 2, true,
+                               {u8"报告（密码：38wf）.part1.rar", u8"报告（密码：38wf）.part2.rar"}},
+                      // Recovery volumes go with the set and are not counted as its volumes.
+                      LeftCase{"TwoVolumesAndRecoveryVolumes",
+                               {"~packer-1f-2a.part1.rar", "~packer-1f-2a.part2.rar", "~packer-1f-2a.part1.rev",
+                                "~packer-1f-2a.part2.rev", "~packer-1f-2a.part3.rev"},
+                               u8"报告（密码：38wf）.part1.rar", 2, true,
+                               {u8"报告（密码：38wf）.part1.rar", u8"报告（密码：38wf）.part2.rar",
+                                u8"报告（密码：38wf）.part1.rev", u8"报告（密码：38wf）.part2.rev",
+                                u8"报告（密码：38wf）.part3.rev"}},
+                      // Under the plain name a recovery volume could rebuild nothing: it goes.
+                      LeftCase{"LoneVolumeAndRecoveryVolume", {"~packer-1f-2a.part1.rar", "~packer-1f-2a.part1.rev"},
+                               u8"报告（密码：38wf）.rar", 0, true, {u8"报告（密码：38wf）.rar"}},
+                      LeftCase{"Nothing", {}, nullptr, 0, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

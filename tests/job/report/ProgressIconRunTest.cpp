@@ -307,3 +307,45 @@ TEST_F(ProgressIconRun, SeveralItemsShareOneIcon) {
 }
 
 }  // namespace
+
+// 子项分别压缩=真: the tooltip counts a folder's children as several items ("2/3 <child> 42%"),
+// and a cancel during the second ends the run: the first child keeps its archive, the rest
+// get none, each with its line in the log.
+TEST_F(ProgressIconRun, ChildrenAreCountedAndACancelEndsTheRest) {
+    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n子项分别压缩=真\r\n日志=真\r\n"));
+    const Text folder = Item(u8"合集");
+    ASSERT_TRUE(MakeFolder(folder));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"合集\\1 甲.txt"), "first"));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"合集\\2 乙.log"), SlowToPack(48 * 1024 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"合集\\3 丙.txt"), "third"));
+
+    const UniqueProcessInformation run = Start({folder});
+    ASSERT_TRUE(run.process);
+    std::vector<std::wstring> seen;
+    std::optional<int> percent;
+    for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; !percent && GetTickCount64() < end;) {
+        for (const std::wstring& tip : desktop_.ShellTooltips()) {
+            if (std::find(seen.begin(), seen.end(), tip) == seen.end()) seen.push_back(tip);
+            if (!percent) percent = PercentIn(tip, Wide(u8"2/3 2 乙.log"));
+        }
+        if (WaitForSingleObject(run.process.get(), kLookEveryMs) == WAIT_OBJECT_0) break;
+    }
+    for (const HWND icon : desktop_.Windows(kProgressWindowClass, run.processId))
+        PostMessageW(icon, WM_COMMAND, kCancelCommand, 0);
+    const WatchedRun watched = Watch(run, Item(u8"合集\\3 丙.rar"));
+    ASSERT_TRUE(watched.ended);
+
+    std::string tips;
+    for (const std::wstring& tip : seen) tips += " [" + Utf8Of(tip) + "]";
+    ASSERT_TRUE(percent) << "no tooltip of the second child with a percentage; seen:" << tips;
+    EXPECT_EQ(watched.exitCode, 4u);
+    EXPECT_EQ(watched.mostIcons, 1u);
+    EXPECT_EQ(Open(Item(u8"合集\\1 甲.rar"), "38wf").testExitCode, 0);
+    EXPECT_EQ(ListFolder(folder),
+              Listing({Gbk(u8"1 甲.rar"), Gbk(u8"1 甲.txt"), Gbk(u8"2 乙.log"), Gbk(u8"3 丙.txt")}));
+    const LogLines log = ReadLog(packer_->Log());
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_NE(log.lines[0].find(Utf8(u8"\t完成\t")), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find(Utf8(u8"合集\\2 乙.log\t压缩包：无\t未压缩：已取消")), std::string::npos) << log.lines[1];
+    EXPECT_NE(log.lines[2].find(Utf8(u8"合集\\3 丙.txt\t压缩包：无\t未压缩：已取消")), std::string::npos) << log.lines[2];
+}

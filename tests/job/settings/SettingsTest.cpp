@@ -31,7 +31,8 @@ std::string Shown(const std::vector<WideText>& texts) {
 
 // "<key>=<value>:<reason>" for each ignored value, in order.
 std::string Shown(const std::vector<IgnoredSetting>& ignored) {
-    static const char* const kReasons[] = {"NotYesOrNo", "NotASize", "NotAPercent", "NotAMethod", "NotALength"};
+    static const char* const kReasons[] = {"NotYesOrNo", "NotASize",        "NotAPercent", "NotAMethod",
+                                           "NotAVolumeCount", "NoVolumes", "NotALength"};
     std::string shown;
     for (const IgnoredSetting& setting : ignored) {
         shown += "[";
@@ -61,8 +62,10 @@ struct Asks {
     bool nameShowsPassword = false;
     const char8_t* nameFormat = u8"";
     bool separateItems = false;
+    bool separateChildren = false;
     const char* volumeSize = "";
     int recoveryPercent = 0;
+    const char* recoveryVolumes = "";
     std::array<const char8_t*, 4> excludeMasks{};  // as many as a case needs, in order
     bool testAfterPacking = false;
     CompressionWay compression = CompressionWay::Standard;
@@ -72,7 +75,7 @@ struct Asks {
     bool explorerMenu = false;
     bool shareText = false;
 };
-static_assert(std::size(kSettingKeys) == 14, "a new key gets its column in Asks, its assertion and its cases");
+static_assert(std::size(kSettingKeys) == 16, "a new key gets its column in Asks, its assertion and its cases");
 
 struct SettingsCase {
     const char* name;
@@ -103,8 +106,10 @@ TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
     EXPECT_EQ(settings.nameShowsPassword, a.nameShowsPassword);
     EXPECT_EQ(Utf8Of(settings.nameFormat.units), Utf8(a.nameFormat));
     EXPECT_EQ(settings.separateItems, a.separateItems);
+    EXPECT_EQ(settings.separateChildren, a.separateChildren);
     EXPECT_EQ(Utf8Of(settings.volumeSize.units), a.volumeSize);
     EXPECT_EQ(settings.recoveryPercent, a.recoveryPercent);
+    EXPECT_EQ(Utf8Of(settings.recoveryVolumes.units), a.recoveryVolumes);
     std::vector<WideText> masks;
     for (const char8_t* mask : a.excludeMasks)
         if (mask) masks.push_back(Value(mask));
@@ -120,14 +125,20 @@ TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
 }
 
 Texts Only(const char8_t* key, WideText text) { return {{key, text}}; }
+// 恢复卷 with volumes of 100k.
+Texts Volumes(const char8_t* recoveryVolumes) {
+    return {{u8"分卷大小", Value(u8"100k")}, {u8"恢复卷", Value(recoveryVolumes)}};
+}
 
 Texts AllSet() {
     return {{u8"密码", Value(u8"38wf")},
             {u8"文件名带密码", Value(u8"真")},
             {u8"名字格式", Value(u8"{名称}_{日期}")},
             {u8"多项分别压缩", Value(u8"真")},
+            {u8"子项分别压缩", Value(u8"真")},
             {u8"分卷大小", Value(u8"4g")},
             {u8"恢复记录", Value(u8"3")},
+            {u8"恢复卷", Value(u8"2")},
             {u8"排除", Value(u8"Thumbs.db;desktop.ini;*.tmp")},
             {u8"压缩后测试", Value(u8"真")},
             {u8"压缩方式", Value(u8"最快")},
@@ -143,8 +154,10 @@ Texts AllInvalid() {
             {u8"文件名带密码", Value(u8"是")},
             {u8"名字格式", Value(u8"{x}")},
             {u8"多项分别压缩", Value(u8"是")},
+            {u8"子项分别压缩", Value(u8"对")},
             {u8"分卷大小", Value(u8"abc")},
             {u8"恢复记录", Value(u8"50")},
+            {u8"恢复卷", Value(u8"101")},
             {u8"排除", Value(u8"한국어 자료")},
             {u8"压缩后测试", Value(u8"1")},
             {u8"压缩方式", Value(u8"-m0")},
@@ -164,8 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                       .nameShowsPassword = true,
                       .nameFormat = u8"{名称}_{日期}",
                       .separateItems = true,
+                      .separateChildren = true,
                       .volumeSize = "4g",
                       .recoveryPercent = 3,
+                      .recoveryVolumes = "2",
                       .excludeMasks = {u8"Thumbs.db", u8"desktop.ini", u8"*.tmp"},
                       .testAfterPacking = true,
                       .compression = CompressionWay::Fastest,
@@ -181,8 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
         // taken as any others: the password, the mask and the folder as read.
         SettingsCase{"AllInvalid", AllInvalid(),
                      {.password = u8"비밀번호🎉", .nameFormat = u8"{x}", .excludeMasks = {u8"한국어 자료"}, .outputFolder = u8"D:\\압축 파일"},
-                     Ignored(u8"多项分别压缩", u8"是", "NotYesOrNo") + Ignored(u8"分卷大小", u8"abc", "NotASize") +
-                         Ignored(u8"恢复记录", u8"50", "NotAPercent") +
+                     Ignored(u8"多项分别压缩", u8"是", "NotYesOrNo") + Ignored(u8"子项分别压缩", u8"对", "NotYesOrNo") +
+                         Ignored(u8"分卷大小", u8"abc", "NotASize") +
+                         Ignored(u8"恢复记录", u8"50", "NotAPercent") + Ignored(u8"恢复卷", u8"101", "NotAVolumeCount") +
                          Ignored(u8"压缩后测试", u8"1", "NotYesOrNo") + Ignored(u8"压缩方式", u8"-m0", "NotAMethod") +
                          Ignored(u8"日志", u8"yes", "NotYesOrNo") +
                          Ignored(u8"进度提示", u8"on", "NotYesOrNo") + Ignored(u8"右键菜单", u8"开", "NotYesOrNo") +
@@ -260,6 +276,31 @@ INSTANTIATE_TEST_SUITE_P(
                      Ignored(u8"恢复记录", u8"3%PATH%", "NotAPercent")},
         SettingsCase{"PercentNegative", Only(u8"恢复记录", Value(u8"-3")), {},
                      Ignored(u8"恢复记录", u8"-3", "NotAPercent")},
+        // Recovery volumes: 1 to 100, a number or a percentage of the volumes; only with volumes.
+        SettingsCase{"RecoveryVolumesOne", Volumes(u8"1"), {.volumeSize = "100k", .recoveryVolumes = "1"}, ""},
+        SettingsCase{"RecoveryVolumesHundred", Volumes(u8"100"), {.volumeSize = "100k", .recoveryVolumes = "100"}, ""},
+        SettingsCase{"RecoveryVolumesPercent", Volumes(u8"10%"), {.volumeSize = "100k", .recoveryVolumes = "10%"}, ""},
+        SettingsCase{"RecoveryVolumesFullWidthPercent", Volumes(u8"05％"),
+                     {.volumeSize = "100k", .recoveryVolumes = "5%"}, ""},
+        SettingsCase{"RecoveryVolumesHundredPercent", Volumes(u8"100%"),
+                     {.volumeSize = "100k", .recoveryVolumes = "100%"}, ""},
+        SettingsCase{"RecoveryVolumesZero", Volumes(u8"0"), {.volumeSize = "100k"},
+                     Ignored(u8"恢复卷", u8"0", "NotAVolumeCount")},
+        SettingsCase{"RecoveryVolumesTooMany", Volumes(u8"101"), {.volumeSize = "100k"},
+                     Ignored(u8"恢复卷", u8"101", "NotAVolumeCount")},
+        SettingsCase{"RecoveryVolumesPercentTooMany", Volumes(u8"150%"), {.volumeSize = "100k"},
+                     Ignored(u8"恢复卷", u8"150%", "NotAVolumeCount")},
+        SettingsCase{"RecoveryVolumesSwitch", Volumes(u8"3 -df"), {.volumeSize = "100k"},
+                     Ignored(u8"恢复卷", u8"3 -df", "NotAVolumeCount")},
+        SettingsCase{"RecoveryVolumesLetter", Volumes(u8"3p"), {.volumeSize = "100k"},
+                     Ignored(u8"恢复卷", u8"3p", "NotAVolumeCount")},
+        SettingsCase{"RecoveryVolumesVariable", Volumes(u8"3%PATH%"), {.volumeSize = "100k"},
+                     Ignored(u8"恢复卷", u8"3%PATH%", "NotAVolumeCount")},
+        SettingsCase{"RecoveryVolumesWithoutVolumes", Only(u8"恢复卷", Value(u8"3")), {},
+                     Ignored(u8"恢复卷", u8"3", "NoVolumes")},
+        // A size that is not valid asks for no volumes: both are named.
+        SettingsCase{"RecoveryVolumesWithInvalidSize", {{u8"分卷大小", Value(u8"abc")}, {u8"恢复卷", Value(u8"10%")}}, {},
+                     Ignored(u8"分卷大小", u8"abc", "NotASize") + Ignored(u8"恢复卷", u8"10%", "NoVolumes")},
         // Exclusions: split at either semicolon, blanks around each dropped, empty parts gone.
         SettingsCase{"MasksWithBlanksAndEmptyParts",
                      Only(u8"排除", Value(u8" Thumbs.db ;;\t*.tmp\u3000；　desktop.ini；")),

@@ -87,7 +87,8 @@ TEST_F(TakingTurns, FourRunsAtOnceMakeFourArchivesOneArchiverAtATime) {
         startup.cb = sizeof startup;
         PROCESS_INFORMATION info{};
         ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                                   WideOfGbk(items_).c_str(), &startup, &info));
+                                   WideOfGbk(items_).c_str(), &startup, &info))
+            << "error " << GetLastError();
         runs_.emplace_back().Adopt(info);
     }
     for (const UniqueProcessInformation& run : runs_) ResumeThread(run.thread.get());

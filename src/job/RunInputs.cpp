@@ -1,0 +1,24 @@
+#include "job/RunInputs.h"
+
+#include "job/data/ChooseDataDir.h"
+#include "job/data/DataFileNames.h"
+#include "job/data/RunDir.h"
+#include "job/settings/RunSettings.h"
+#include "text/Arguments.h"
+
+RunInputs ReadRunInputs() {
+    RunInputs inputs;
+    inputs.program = ProgramPath();
+    PackingInputs& packing = inputs.packing;
+    packing.programFolder = RunDir();
+    packing.dataDir = ChooseDataDir(packing.programFolder);
+    inputs.settingsPath = packing.dataDir + WideText{kSettingsFileName};
+    inputs.file = ReadSettingsFile(inputs.settingsPath);
+    std::vector<WideText> arguments;
+    GetArguments(arguments);
+    const RunSettings run = ChooseRunSettings(inputs.file, inputs.program, arguments);
+    packing.settings = run.settings;
+    inputs.items = ReadItemArguments(run.items);
+    if (run.unknownPreset) inputs.refused = NoArchiveBecause::UnknownPreset;
+    return inputs;
+}

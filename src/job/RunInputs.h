@@ -1,0 +1,33 @@
+#pragma once
+// The run's inputs, read once at its start and handed down as values: nothing later asks the
+// system for them again, and no step keeps them anywhere global.
+#include <optional>
+#include <vector>
+
+#include "job/item/ItemArgument.h"
+#include "job/item/PackOutcome.h"
+#include "job/packing/PackingInputs.h"
+#include "job/settings/Presets.h"
+#include "text/Text.h"
+
+struct RunInputs {
+    // The executable's full path (ProgramPath): what Explorer's entries run.
+    WideText program;
+    // The program's and the data folder, the settings the run packs with (its preset's, or
+    // 初始化's); the processor count is left to the run's packer, which counts once the run
+    // holds its turn (SystemSides.h).
+    PackingInputs packing;
+    // The settings file as read: 初始化's settings decide Explorer's entries and what is said
+    // of them, its presets name the submenu's entries.
+    WideText settingsPath;
+    SettingsFile file;
+    // One value per argument, in the command line's order; a preset's argument is no item.
+    std::vector<ItemArgument> items;
+    // Why the run packs nothing before it starts: the preset it names is not in the file.
+    std::optional<NoArchiveBecause> refused;
+};
+
+// Reads this process's inputs: the data folder is chosen and provisioned (ChooseDataDir.h),
+// the settings read from its file with the preset the command line or the program's file
+// name chooses (RunSettings.h), the arguments from the command line.
+RunInputs ReadRunInputs();

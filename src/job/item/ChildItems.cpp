@@ -1,0 +1,147 @@
+#include "job/item/ChildItems.h"
+
+#include <windows.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job/files/ReadFileBytes.h"
+#include "job/files/RunJournal.h"
+#include "job/files/TemporaryNames.h"
+#include "job/item/DroppedItem.h"
+#include "text/PathText.h"
+#include "win/UniqueFindHandle.h"
+
+namespace {
+
+// A journal is a few short lines; a bigger file of that name is the user's.
+constexpr DWORD kLargestJournal = 64 * 1024;
+
+struct Entry {
+    std::wstring name;
+    DWORD attributes = 0;
+};
+
+bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
+
+// Every entry of the folder (ending in a backslash) but "." and ".."; absent when the folder
+// cannot be listed.
+std::optional<std::vector<Entry>> ListFolder(const WideText& folder) {
+    WIN32_FIND_DATAW found;
+    const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(folder + WideText{L"*"}).Data(), &found));
+    if (!walk) return std::nullopt;
+    std::vector<Entry> entries;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        entries.push_back({name, found.dwFileAttributes});
+    } while (FindNextFileW(walk.get(), &found));
+    return entries;
+}
+
+// The stems of the files the program's journals in the folder name: a run's files are
+// "<stem>.<ending>" only (TemporaryNames.h), volumes of its temporary archive too.
+std::vector<std::wstring> JournalStems(const WideText& folder, const std::vector<Entry>& entries) {
+    std::vector<std::wstring> stems;
+    for (const Entry& entry : entries) {
+        if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        const std::optional<std::wstring> journal = JournalStem(entry.name);
+        if (!journal) continue;
+        const std::wstring& stem = *journal;
+        const std::optional<Bytes> bytes = ReadFileBytes(folder + WideText{entry.name});
+        if (bytes && bytes->data.size() <= kLargestJournal && ReadJournal(*bytes, stem)) stems.push_back(stem + L".");
+    }
+    return stems;
+}
+
+bool IsChild(const Entry& entry, const std::vector<std::wstring>& runStems, const Settings& settings) {
+    constexpr DWORD kProtected = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    if ((entry.attributes & kProtected) == kProtected) return false;
+    for (const std::wstring& stem : runStems)
+        if (StartsWith(entry.name, stem)) return false;
+    return !ExcludedByMask(WideText{entry.name}, (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                           settings.excludeMasks);
+}
+
+wchar_t Folded(wchar_t unit) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(unit))); }
+
+// The archiver's wildcards over a whole name, case-insensitively.
+bool Matches(const std::wstring& mask, std::size_t m, const std::wstring& name, std::size_t n) {
+    while (m < mask.size()) {
+        if (mask[m] == L'*') {
+            for (std::size_t rest = n; rest <= name.size(); ++rest)
+                if (Matches(mask, m + 1, name, rest)) return true;
+            return false;
+        }
+        if (n == name.size()) return false;
+        if (mask[m] != L'?' && Folded(mask[m]) != Folded(name[n])) return false;
+        ++m;
+        ++n;
+    }
+    return n == name.size();
+}
+
+std::vector<RunItem> ChildrenOf(const WideText& folderPath, const Settings& settings) {
+    const WideText folder = folderPath + WideText{L"\\"};
+    const std::optional<std::vector<Entry>> entries = ListFolder(folder);
+    if (!entries) return {{ReadItemArgument(folderPath), NoArchiveBecause::ChildrenNotListed}};
+    const std::vector<std::wstring> runStems = JournalStems(folder, *entries);
+    std::vector<std::wstring> names;
+    for (const Entry& entry : *entries)
+        if (IsChild(entry, runStems, settings)) names.push_back(entry.name);
+    if (names.empty()) return {{ReadItemArgument(folderPath), NoArchiveBecause::NoChildren}};
+    std::sort(names.begin(), names.end(),
+              [](const std::wstring& a, const std::wstring& b) { return StrCmpLogicalW(a.c_str(), b.c_str()) < 0; });
+    std::vector<RunItem> children;
+    for (const std::wstring& name : names) children.push_back({ReadItemArgument(folder + WideText{name}), std::nullopt});
+    return children;
+}
+
+// The folder a dropped argument names, when its children are to be packed.
+std::optional<WideText> DroppedFolder(const ItemArgument& argument) {
+    if (!argument.item) return std::nullopt;
+    const DWORD attributes = GetFileAttributesW(WidePathForCall(argument.item->path).Data());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
+    return argument.item->path;
+}
+
+}  // namespace
+
+bool ExcludedByMask(const WideText& name, bool folder, const std::vector<WideText>& masks) {
+    for (const WideText& written : masks) {
+        std::wstring mask = written.units;
+        const bool foldersOnly = !mask.empty() && mask.back() == L'\\';
+        if (foldersOnly) mask.pop_back();
+        if (mask.empty() || (foldersOnly && !folder)) continue;
+        // The archiver gets the mask behind "*\" unless it starts with "*" (OptionalSwitches.h):
+        // a path in the mask reaches the child itself only when all before its last "\" is
+        // stars, which stand for the child's folder.
+        const std::size_t separator = mask.rfind(L'\\');
+        if (separator != std::wstring::npos) {
+            if (mask.find_first_not_of(L'*') != separator) continue;
+            mask = mask.substr(separator + 1);
+        }
+        if (Matches(mask, 0, name.units, 0)) return true;
+    }
+    return false;
+}
+
+std::vector<RunItem> ItemsOfRun(const std::vector<ItemArgument>& arguments, const Settings& settings,
+                                bool listChildren) {
+    const bool eachPacked = arguments.size() == 1 || settings.separateItems;
+    std::vector<RunItem> items;
+    for (const ItemArgument& argument : arguments) {
+        const std::optional<WideText> folder =
+            listChildren && settings.separateChildren && eachPacked ? DroppedFolder(argument) : std::nullopt;
+        if (!folder) {
+            items.push_back({argument, std::nullopt});
+            continue;
+        }
+        for (RunItem& child : ChildrenOf(*folder, settings)) items.push_back(std::move(child));
+    }
+    return items;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "job/item/ItemArgument.h"
+#include "job/item/PackOutcome.h"
+#include "job/settings/Settings.h"
+#include "text/Text.h"
+
+// One item a run packs: a dropped argument, or a dropped folder's child read as an argument
+// of its full path; and what the item came to before any packing (a folder whose children
+// were asked for and that has none).
+struct RunItem {
+    ItemArgument argument;
+    std::optional<NoArchiveBecause> refused;
+};
+
+// The items a run packs, in the order it packs them. Each argument is an item of its own,
+// except with 子项分别压缩=真, where a dropped folder stands for its children (with several
+// items dropped only when 多项分别压缩=真 packs each; without it none is packed anyway, and
+// each argument stays as it is). The children are the folder's files and subfolders, listed
+// once, now, in Explorer's name order (StrCmpLogicalW: "2.txt" before "10.txt"), so that what
+// the run writes into the folder afterwards never becomes a child. Not children: the files a
+// journal of the program's runs names in the folder ("<stem>.*" beside "<stem>.jnl") and that
+// journal, which are the program's, never the user's; Windows' own protected files, hidden and
+// system both (desktop.ini, Thumbs.db, $RECYCLE.BIN), which Explorer never shows; and a child
+// that a mask of 排除 leaves out (alone in its archive it would leave the archiver nothing to
+// pack). Everything else is a child, hidden files and earlier runs' archives too: they are
+// the user's files. A folder left with no child is refused with NoChildren, one that cannot
+// be listed with ChildrenNotListed. A file, a root, a name that is no folder stays as it was
+// dropped: the packing decides what comes of it. Without listChildren (a run that packs
+// nothing) every argument stays as it is.
+std::vector<RunItem> ItemsOfRun(const std::vector<ItemArgument>& arguments, const Settings& settings,
+                                bool listChildren = true);
+
+// Whether a child of that name (a folder's when `folder`) is one that a mask of 排除 leaves
+// out, as the archiver matches "-x*\<mask>": case-insensitively, "*" any run of characters,
+// "?" one; a mask ending in "\" matches folders only. A mask naming a path inside the child
+// ("a\b") cannot leave out the child itself and never matches here.
+bool ExcludedByMask(const WideText& name, bool folder, const std::vector<WideText>& masks);

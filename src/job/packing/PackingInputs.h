@@ -1,0 +1,18 @@
+#pragma once
+#include "job/settings/Settings.h"
+#include "text/Text.h"
+
+// What every item of a run is packed with, made once at the run's start (RunInputs.h) and
+// handed down: no step of the packing asks the system for any of it again.
+struct PackingInputs {
+    // The folder of packer.exe, without a trailing backslash (RunDir.h): a relative
+    // 输出文件夹 is taken against it.
+    WideText programFolder;
+    // The data folder, ending in a backslash: its archiver, its comment, its log.
+    WideText dataDir;
+    Settings settings;
+    // The machine's logical processors as WMI counted them (LogicalProcessors.h), -1 or 0
+    // when it could not: the archiver's threads (ArchiverCommandRequest::threads). Counted
+    // once per run, by its first item packed (SystemSides.h).
+    int logicalProcessors = 0;
+};
