@@ -28,8 +28,7 @@ ArchiverRun RunArchiver(const WideText& command, const ArchiverWatch& watch) {
         if (percent && watch.percent) watch.percent(*percent);
         return 0;
     };
-    ArchiverRun run;
-    static_cast<ConsoleRun&>(run) = RunConsoleCommandWith(settings, command, handler, 1);
-    run.namedFiles = named.Paths();
-    return run;
+    // The handler never stops the reading: only a cancel does.
+    const ConsoleRun console = RunConsoleCommandWith(settings, command, handler, 1);
+    return ArchiverRun{.exitCode = console.exitCode, .cancelled = console.stopped, .namedFiles = named.Paths()};
 }

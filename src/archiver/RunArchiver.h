@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "archiver/RunConsoleCommand.h"
@@ -18,8 +19,13 @@ struct ArchiverWatch {
 };
 
 // How the archiver's run ended, and the full paths its output named outside its progress
-// (NamedFiles.h): after an end with 6, among them are the files it could not open.
-struct ArchiverRun : ConsoleRun {
+// (NamedFiles.h): after an end with 6, among them are the files it could not open. Its
+// output is not kept.
+struct ArchiverRun {
+    // The archiver's exit code, through the interpreter; absent when nothing could be
+    // started, or for a cancelled run.
+    std::optional<std::uint32_t> exitCode;
+    bool cancelled = false;  // the watch's cancel ended it
     std::vector<Text> namedFiles;
 };
 
@@ -32,6 +38,6 @@ inline constexpr std::uint32_t kArchiverLookMs = 50;
 // not kept (but for the paths it names outside its progress), however much the archiver
 // writes; the command ends with this process, however that ends
 // (ConsoleRunnerSettings::endWithCaller). Watched, the output is read for the percentage,
-// and a cancel ends the archiver and everything it started before the run returns, stopped and
-// without an exit code.
+// and a cancel ends the archiver and everything it started before the run returns, cancelled
+// and without an exit code.
 ArchiverRun RunArchiver(const WideText& command, const ArchiverWatch& watch = {});

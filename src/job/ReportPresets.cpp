@@ -8,8 +8,8 @@
 
 namespace {
 
-std::u8string_view NotAPresetMeaning(NotAPresetBecause reason) {
-    switch (reason) {
+std::u8string_view NotAPresetMeaning(NotAPresetBecause why) {
+    switch (why) {
         case NotAPresetBecause::EmptyName: return u8"节名是空的";
         case NotAPresetBecause::NotInAFileName:
             return u8"节名含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能用在 packer（预设名）.exe 里";
@@ -31,7 +31,7 @@ Bytes NotAPresetLine(const NotAPreset& section, const Text& time, const WideText
     std::u8string note = u8"预设：未采用 [";
     note.append(name.data.begin(), name.data.end());
     note += u8"]：";
-    note += NotAPresetMeaning(section.reason);
+    note += NotAPresetMeaning(section.why);
     return NoteLine(time, settingsPath, note);
 }
 

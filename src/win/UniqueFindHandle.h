@@ -1,5 +1,5 @@
 #pragma once
-// Owner of a directory search handle: FindFirstFile answers INVALID_HANDLE_VALUE on failure,
+// Owner of a folder search handle: FindFirstFile answers INVALID_HANDLE_VALUE on failure,
 // and the handle is given back with FindClose, never CloseHandle.
 #include <windows.h>
 

@@ -19,13 +19,12 @@ TEST(RunArchiver, WatchedRunReportsThePercentagesItsOutputTells) {
     watch.percent = [&](int percent) { seen.push_back(percent); };
     watch.cancelled = [] { return false; };
 
-    const ConsoleRun run =
+    const ArchiverRun run =
         RunArchiver(TestChild({"hex:0808080820343225", "sleep:300", "hex:2035302520", "sleep:300", "hex:0808080831303025"}),
                     watch);
 
     EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_FALSE(run.stopped);
-    EXPECT_TRUE(run.output.Empty());
+    EXPECT_FALSE(run.cancelled);
     EXPECT_EQ(seen, (std::vector<int>{42, 100}));
 }
 
@@ -35,7 +34,7 @@ TEST(RunArchiver, UnwatchedRunRunsToItsEnd) {
     ArchiverWatch watch;
     watch.percent = [&](int) { ++calls; };
 
-    const ConsoleRun run = RunArchiver(TestChild({"hex:0808080820343225", "exit:1"}), watch);
+    const ArchiverRun run = RunArchiver(TestChild({"hex:0808080820343225", "exit:1"}), watch);
 
     EXPECT_EQ(run.exitCode, 1u);
     EXPECT_EQ(calls, 0);
@@ -46,10 +45,10 @@ TEST(RunArchiver, CancelEndsTheCommandAndTellsNoExitCode) {
     watch.cancelled = [] { return true; };
 
     const DWORD start = GetTickCount();
-    const ConsoleRun run = RunArchiver(TestChild({"fill:3", "sleep:20000"}), watch);
+    const ArchiverRun run = RunArchiver(TestChild({"fill:3", "sleep:20000"}), watch);
 
     EXPECT_LT(GetTickCount() - start, 10000u);
-    EXPECT_TRUE(run.stopped);
+    EXPECT_TRUE(run.cancelled);
     EXPECT_EQ(run.exitCode, std::nullopt);
 }
 

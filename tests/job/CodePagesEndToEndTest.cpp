@@ -17,7 +17,7 @@
 #include "support/Gbk.h"
 #include "support/PackerFolder.h"
 #include "support/Process.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "support/Unrar.h"
 
 namespace {
@@ -70,7 +70,7 @@ protected:
         return folder;
     }
 
-    TempDir temp_;
+    TempFolder temp_;
     std::wstring root_;
     std::wstring program_;
     std::wstring data_;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "support/PackerFolder.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "text/Text.h"
 
 class PackerFixture : public ::testing::Test {
@@ -26,7 +26,7 @@ protected:
     // A path in the items folder.
     Text Item(const char8_t* name) const;
 
-    TempDir temp_;
+    TempFolder temp_;
     std::optional<PackerFolder> packer_;
     const Text items_ = temp_ / Text("items");
     // Made by the tests that run packer.exe in a folder of its own, where the interpreter

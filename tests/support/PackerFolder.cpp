@@ -52,16 +52,16 @@ bool PackerFolder::SetRecorderFill(unsigned exitCode, unsigned volumeBytes, bool
 
 std::optional<std::string> PackerFolder::Log() const { return ReadWholeFile(data_ + Gbk(u8"\\日志.txt")); }
 
-long PackerFolder::Run(const std::vector<Text>& arguments, const Text& currentDir) const {
+long PackerFolder::Run(const std::vector<Text>& arguments, const Text& currentFolder) const {
     Text line = Text("\"") + program_ + Text("\"");
     for (const Text& argument : arguments) line += Text(" \"") + argument + Text("\"");
-    return RunAndWait(line, currentDir);
+    return RunAndWait(line, currentFolder);
 }
 
-long PackerFolder::RunWide(const std::vector<std::wstring>& arguments, const std::wstring& currentDir) const {
+long PackerFolder::RunWide(const std::vector<std::wstring>& arguments, const std::wstring& currentFolder) const {
     std::wstring line = L"\"" + WideOfGbk(program_) + L"\"";
     for (const std::wstring& argument : arguments) line += L" \"" + argument + L"\"";
-    return RunAndWaitWide(line, currentDir);
+    return RunAndWaitWide(line, currentFolder);
 }
 
 LogLines ReadLog(const std::optional<std::string>& log) {
@@ -109,7 +109,7 @@ std::vector<std::wstring> ListFolderWide(const std::wstring& folder) {
     return names;
 }
 
-std::vector<long> RunTogether(const Text& commandLine, const Text& currentDir, unsigned count, unsigned timeoutMs) {
+std::vector<long> RunTogether(const Text& commandLine, const Text& currentFolder, unsigned count, unsigned timeoutMs) {
     std::vector<UniqueProcessInformation> processes(count);
     std::vector<bool> started(count, false);
     for (unsigned i = 0; i < count; ++i) {
@@ -118,7 +118,7 @@ std::vector<long> RunTogether(const Text& commandLine, const Text& currentDir, u
         PROCESS_INFORMATION info{};
         std::string line = commandLine.Bytes();
         started[i] = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                                    currentDir.Empty() ? nullptr : currentDir.CStr(), &startup, &info) != 0;
+                                    currentFolder.Empty() ? nullptr : currentFolder.CStr(), &startup, &info) != 0;
         if (started[i])
             processes[i].Adopt(info);
         else

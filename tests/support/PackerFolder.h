@@ -48,10 +48,10 @@ public:
     // The log, data\日志.txt, as its bytes; absent when there is none.
     std::optional<std::string> Log() const;
 
-    // Runs packer.exe with each argument in double quotes, in currentDir; the exit code.
-    long Run(const std::vector<Text>& arguments, const Text& currentDir) const;
+    // Runs packer.exe with each argument in double quotes, in currentFolder; the exit code.
+    long Run(const std::vector<Text>& arguments, const Text& currentFolder) const;
     // The same from UTF-16, for names that code page 936 cannot hold.
-    long RunWide(const std::vector<std::wstring>& arguments, const std::wstring& currentDir) const;
+    long RunWide(const std::vector<std::wstring>& arguments, const std::wstring& currentFolder) const;
 
 private:
     Text program_;
@@ -75,7 +75,7 @@ std::string LastOutcome(const std::optional<std::string>& log);
 // the same moment as the platform allows: all are created suspended and then resumed
 // together. Waits for all; answers their exit codes, -1 for one that could not start or
 // did not end within the time limit.
-std::vector<long> RunTogether(const Text& commandLine, const Text& currentDir, unsigned count,
+std::vector<long> RunTogether(const Text& commandLine, const Text& currentFolder, unsigned count,
                               unsigned timeoutMs = 120000);
 
 // A value of the settings file's section [初始化] as the platform's INI reader

@@ -7,7 +7,7 @@
 
 #include "win/UniqueHandle.h"
 
-long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& currentDir, unsigned timeoutMs) {
+long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& currentFolder, unsigned timeoutMs) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -15,7 +15,7 @@ long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& current
     // program's own exit code; it is not tried again: the test fails.
     std::wstring line = commandLine;
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        currentDir.empty() ? nullptr : currentDir.c_str(), &startup, &info)) {
+                        currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info)) {
         std::fprintf(stderr, "CreateProcessW failed with error %lu: %ls\n",
                      static_cast<unsigned long>(GetLastError()), commandLine.c_str());
         return -1;
@@ -39,8 +39,8 @@ static std::wstring WideFromAnsi(const Text& text) {
     return wide;
 }
 
-long RunAndWait(const Text& commandLine, const Text& currentDir, unsigned timeoutMs) {
-    return RunAndWaitWide(WideFromAnsi(commandLine), WideFromAnsi(currentDir), timeoutMs);
+long RunAndWait(const Text& commandLine, const Text& currentFolder, unsigned timeoutMs) {
+    return RunAndWaitWide(WideFromAnsi(commandLine), WideFromAnsi(currentFolder), timeoutMs);
 }
 
 Text BuildPath(const char* relative) { return Text(std::string(PACKER_TEST_BIN_DIR) + "\\" + relative); }

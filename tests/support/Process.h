@@ -11,9 +11,9 @@
 // Starts a Windows program with the given full command line (code page 936) in the given
 // folder and waits for it. Answers its exit code, or -1 when it could not be started or
 // did not end within the time limit.
-long RunAndWait(const Text& commandLine, const Text& currentDir, unsigned timeoutMs = 120000);
+long RunAndWait(const Text& commandLine, const Text& currentFolder, unsigned timeoutMs = 120000);
 // The same with a UTF-16 command line, for arguments that code page 936 cannot hold.
-long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& currentDir, unsigned timeoutMs = 120000);
+long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& currentFolder, unsigned timeoutMs = 120000);
 
 // A folder of the build tree or source tree, as a Windows path.
 Text BuildPath(const char* relative);

@@ -6,7 +6,7 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/Process.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "text/Arguments.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST(SplitArguments, EntryCarriesNoTerminator) {
 
 // The real command line of a process, through GetCommandLineW: a child reports what it got.
 std::string ArgumentsOfChild(const std::wstring& arguments) {
-    TempDir temp;
+    TempFolder temp;
     const std::wstring probe = WideOfGbk(BuildPath("tests\\text\\arguments_probe.exe"));
     EXPECT_EQ(RunAndWaitWide(L"\"" + probe + L"\"" + arguments, WideOfGbk(temp.Path())), 0);
     return ReadWholeFile(temp / Text("arguments.txt")).value_or("no report");

@@ -12,7 +12,7 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/Process.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "support/ToolPaths.h"
 #include "support/Unrar.h"
 #include "unixrun/WinePath.h"
@@ -32,7 +32,7 @@ protected:
 
     static Text Quoted(const Text& path) { return Text("\"") + path + Text("\""); }
 
-    TempDir temp_;
+    TempFolder temp_;
     Text rar_ = temp_ / Text("Rar.exe");
 };
 

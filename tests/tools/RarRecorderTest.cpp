@@ -12,7 +12,7 @@
 #include "support/Gbk.h"
 #include "support/Process.h"
 #include "support/Recorded.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class RecordedArguments : public ::testing::TestWithParam<RarLineCase> {};
 
 TEST_P(RecordedArguments, AreTheArgumentsRarExeWouldSee) {
     const auto& c = GetParam();
-    TempDir temp;
+    TempFolder temp;
     ASSERT_TRUE(PlaceRecorder(temp.Path()));
     const std::wstring line = L"\"" + WideOfGbk(temp / Text("Rar.exe")) + L"\" " + c.arguments;
 
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(RarLines, RecordedArguments, ::testing::ValuesIn(RarLin
 // What a test reads must come from the recorder it placed: a run of another copy, in
 // another folder and with another current folder, leaves this one's folder empty.
 TEST(Recorder, RecordsBesideItselfOnly) {
-    TempDir temp;
+    TempFolder temp;
     const Text placed = temp / Text("placed");
     const Text ran = temp / Text("ran");
     ASSERT_TRUE(MakeFolder(placed));
@@ -63,7 +63,7 @@ void PrintTo(const VolumesCase& c, std::ostream* out) { *out << c.name; }
 class RecorderVolumes : public ::testing::TestWithParam<VolumesCase> {};
 
 TEST_P(RecorderVolumes, AreWrittenBesideTheArchiveItWasGiven) {
-    TempDir temp;
+    TempFolder temp;
     const Text out = temp / Text("out");
     ASSERT_TRUE(MakeFolder(out));
     ASSERT_TRUE(PlaceRecorder(temp.Path()));

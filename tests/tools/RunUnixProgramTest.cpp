@@ -13,7 +13,7 @@
 #include "UnixRunChecks.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "unixrun/WinePath.h"
 #include "win/UniqueHandle.h"
 
@@ -65,7 +65,7 @@ TEST(RunUnixProgram, AnswersExitCodeAndBothOutputStreams) {
 
 // The program's relative paths resolve in the folder of the run.
 TEST(RunUnixProgram, RunsInTheGivenFolder) {
-    TempDir temp;
+    TempFolder temp;
     const Text folder = temp / Gbk(u8"有 空格");
     ASSERT_TRUE(MakeFolder(folder));
     UnixProgramRun run = Command({"/bin/sh", "-c", "echo made >made.txt"});
@@ -75,7 +75,7 @@ TEST(RunUnixProgram, RunsInTheGivenFolder) {
 }
 
 TEST(RunUnixProgram, RunsInTheCurrentFolderByDefault) {
-    TempDir temp;
+    TempFolder temp;
     wchar_t previous[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, previous);
     ASSERT_TRUE(SetCurrentDirectoryA(temp.Path().CStr()));
@@ -86,7 +86,7 @@ TEST(RunUnixProgram, RunsInTheCurrentFolderByDefault) {
 }
 
 TEST(RunUnixProgram, CopiesOutputToAHandleInsteadOfKeepingIt) {
-    TempDir temp;
+    TempFolder temp;
     const Text file = temp / Text("out.txt");
     std::string expected;
     for (int i = 1; i <= 50000; ++i) expected += std::to_string(i) + "\n";
@@ -124,7 +124,7 @@ std::string ReadFromPipe(HANDLE pipe, std::size_t atLeast = std::string::npos) {
 // line only once the test has read that line. Then output written in many pieces over many
 // rounds of copying, and progress as the archiver shows it, arrive byte for byte.
 TEST(RunUnixProgram, PassesOutputOnWhileTheProgramRuns) {
-    TempDir temp;
+    TempFolder temp;
     UniqueHandle readEnd, writeEnd;
     ASSERT_TRUE(CreatePipe(readEnd.put(), writeEnd.put(), nullptr, 0));
     UnixProgramRun run = Command(
@@ -168,7 +168,7 @@ TEST(RunUnixProgram, PassesOutputOnWhileTheProgramRuns) {
 // user cancels, takes the Unix program with it; the run folder it can no longer remove
 // goes too.
 TEST(RunUnixProgram, EndsTheProgramWithItsCaller) {
-    TempDir temp;
+    TempFolder temp;
     const std::optional<StartedChild> child =
         StartChild(L"\"" + WideOfGbk(UnixRunChildPath()) +
                        L"\" /bin/sh -c \"echo $$ >pid.part && mv pid.part pid && exec sleep 60\"",

@@ -12,7 +12,7 @@
 
 #include "cpuinfo/UniqueInterface.h"
 #include "support/ImportHook.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "unixrun/UniqueHeapBlock.h"
 #include "win/UniqueBlock.h"
 #include "win/UniqueBstr.h"
@@ -85,7 +85,7 @@ struct Files {
     static void* Replacement() { return reinterpret_cast<void*>(&CountingCloseHandle); }
     static const ImportHook*& Hook() { return closeHook; }
     static HANDLE Make(int) {
-        static TempDir temp;
+        static TempFolder temp;
         static int made = 0;
         const std::string path = (temp / Text("file" + std::to_string(made++))).Bytes();
         return CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);

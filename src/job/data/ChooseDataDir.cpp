@@ -58,8 +58,8 @@ std::optional<WideText> PerUserDataDir() {
     return DataFolderIn(*folder);
 }
 
-WideText ChooseDataDir(const WideText& runDir, std::span<const std::uint8_t> archiverPayload) {
-    const WideText beside = DataFolderIn(runDir);
+WideText ChooseDataDir(const WideText& programFolder, std::span<const std::uint8_t> archiverPayload) {
+    const WideText beside = DataFolderIn(programFolder);
     if (ProvisionDataDir(beside, WriteFile, archiverPayload)) return beside;
 
     const std::optional<WideText> perUser = PerUserDataDir();

@@ -10,7 +10,7 @@
 // The data folder of this run, chosen once at its start and provisioned (ProvisionDataDir:
 // each file written only when it is missing). Everything the program keeps there (settings,
 // comment, archiver, log and its lock file) lives in the one chosen.
-// - Beside the executable, runDir + "\data\", whenever it holds its files once provisioned:
+// - Beside the executable, programFolder + "\data\", whenever it holds its files once provisioned:
 //   a complete folder there is used as it is, also when it cannot be written (its files are
 //   only read), and a missing one is made there.
 // - Otherwise the per-user folder (PerUserDataDir), made and filled by the same rules: the
@@ -19,7 +19,7 @@
 // - When no per-user folder is known (PerUserDataDir), the folder beside the executable
 //   stays the data folder, incomplete as it is; items then get no archive, for want of the
 //   archiver there.
-WideText ChooseDataDir(const WideText& runDir, std::span<const std::uint8_t> archiverPayload = ArchiverPayload());
+WideText ChooseDataDir(const WideText& programFolder, std::span<const std::uint8_t> archiverPayload = ArchiverPayload());
 
 // The per-user data folder, "%APPDATA%\packer\data\". APPDATA is read from the process
 // environment, where Windows puts it for every user process (and a caller can point a run at

@@ -19,7 +19,7 @@ WideText ModulePath(ModuleFileNameCall moduleFileName) {
 }
 
 // Too small a buffer gets the size needed, terminator included.
-WideText CurrentDirectory() {
+WideText CurrentFolder() {
     const auto path = FillGrowingBuffer<wchar_t>(MAX_PATH, [](wchar_t* buffer, std::size_t size) {
         if (size > MAXDWORD) return kBufferFailed;
         const DWORD count = GetCurrentDirectoryW(static_cast<DWORD>(size), buffer);
@@ -33,7 +33,7 @@ WideText CurrentDirectory() {
 WideText RunDir(ModuleFileNameCall moduleFileName) {
     const WideText executable = ModulePath(moduleFileName);
     if (!executable.Empty()) return BeforeLastBackslash(executable);
-    return WithoutTrailingBackslash(CurrentDirectory());
+    return WithoutTrailingBackslash(CurrentFolder());
 }
 
 WideText ProgramPath() { return ModulePath(GetModuleFileNameW); }

@@ -10,7 +10,7 @@ using ModuleFileNameCall = DWORD(WINAPI*)(HMODULE, LPWSTR, DWORD);
 // The folder that holds the program's executable, without a trailing backslash
 // (C:\Tools\Packer for C:\Tools\Packer\pack.exe, C: for C:\pack.exe), in UTF-16 whatever
 // characters it holds. The path is read whole, however long. When the executable's path
-// cannot be had at all, the current directory stands in (also without a trailing
+// cannot be had at all, the current folder stands in (also without a trailing
 // backslash), so the job still has a folder.
 WideText RunDir(ModuleFileNameCall moduleFileName = GetModuleFileNameW);
 

@@ -1,8 +1,9 @@
 #include "job/files/TemporaryNames.h"
 
-#include <windows.h>
-
 #include <algorithm>
+
+#include "text/Digits.h"
+#include "text/SameIgnoringCase.h"
 
 namespace {
 
@@ -29,18 +30,12 @@ std::wstring_view EndingOf(TemporaryKind kind) {
 
 std::wstring_view EndingOf(VolumeKind kind) { return kind == VolumeKind::Recovery ? L".rev" : L".rar"; }
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-bool IsHexDigit(wchar_t c) { return IsDigit(c) || (c >= L'a' && c <= L'f'); }
+// AttemptTag writes its digits in lower case only.
+bool IsLowerHexDigit(wchar_t c) { return IsDecimalDigit(c) || (c >= L'a' && c <= L'f'); }
 
 // How many hex digits the text starts with.
 std::size_t HexRun(std::wstring_view text) {
-    return static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsHexDigit) - text.begin());
-}
-
-// File names compare as Windows compares them: ordinal, ignoring case.
-bool SameIgnoringCase(std::wstring_view a, std::wstring_view b) {
-    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
+    return static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsLowerHexDigit) - text.begin());
 }
 
 bool EndsWithIgnoringCase(std::wstring_view text, std::wstring_view ending) {
@@ -104,7 +99,7 @@ std::optional<VolumeName> ReadVolumeName(std::wstring_view name, std::wstring_vi
     else if (SameIgnoringCase(ending, EndingOf(VolumeKind::Recovery))) volume.kind = VolumeKind::Recovery;
     else return std::nullopt;
     const std::wstring_view digits = name.substr(head, name.size() - head - kEndingSize);
-    if (!std::all_of(digits.begin(), digits.end(), IsDigit)) return std::nullopt;
+    if (!std::all_of(digits.begin(), digits.end(), IsDecimalDigit)) return std::nullopt;
     volume.number = Text(std::string(digits.begin(), digits.end()));
     return volume;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "text/CodePage.h"
+#include "text/Digits.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ bool IsDeviceName(const std::wstring& stem) {
     if (base.size() != 4 || (base.compare(0, 3, L"COM") != 0 && base.compare(0, 3, L"LPT") != 0)) return false;
     // The superscript digits ¹ ² ³ count as digits there too.
     const wchar_t digit = base[3];
-    return (digit >= L'0' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' || digit == L'\u00B3';
+    return IsDecimalDigit(digit) || digit == L'\u00B9' || digit == L'\u00B2' || digit == L'\u00B3';
 }
 
 NoArchiveBecause WhyNotAName(const std::wstring& stem) {

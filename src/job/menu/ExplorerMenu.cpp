@@ -186,16 +186,12 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
 // The values the verb holds only in its cascading form.
 constexpr const wchar_t* kCascadingValues[] = {L"MUIVerb", L"SubCommands"};
 
-bool SameKeyName(const std::wstring& a, const std::wstring& b) {
-    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
-}
-
 // Whether the key is one of the wanted keys or lies above one.
 bool Wanted(const std::wstring& path, const std::vector<WantedKey>& keys) {
     for (const WantedKey& key : keys) {
         if (key.path.size() < path.size()) continue;
         const std::wstring head = key.path.substr(0, path.size());
-        if (SameKeyName(head, path) && (key.path.size() == path.size() || key.path[path.size()] == L'\\')) return true;
+        if (SameIgnoringCase(head, path) && (key.path.size() == path.size() || key.path[path.size()] == L'\\')) return true;
     }
     return false;
 }

@@ -3,10 +3,10 @@
 #include "job/publish/ArchiverExitCodes.h"
 #include "job/publish/PublishPackedArchive.h"
 
-PackOutcome PublishRun(const ConsoleRun& run, const PackPlan& plan, TemporaryFiles& files, const DiskUse& seen) {
+PackOutcome PublishRun(const ArchiverRun& run, const PackPlan& plan, TemporaryFiles& files, const DiskUse& seen) {
     PackOutcome outcome;
     outcome.exitCode = run.exitCode;
-    if (run.stopped) outcome.why = NoArchiveBecause::Cancelled;
+    if (run.cancelled) outcome.why = NoArchiveBecause::Cancelled;
     else if (!run.exitCode) outcome.why = NoArchiveBecause::ArchiverNotStarted;
     else if (FilledTheDisk(*run.exitCode, seen, plan.archiveFolder, files.temporaryArchive, files.volumes.get()))
         outcome.why = NoArchiveBecause::DiskFull;

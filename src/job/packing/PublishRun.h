@@ -1,5 +1,5 @@
 #pragma once
-#include "archiver/RunConsoleCommand.h"
+#include "archiver/RunArchiver.h"
 #include "job/item/PackOutcome.h"
 #include "job/packing/PackPlan.h"
 #include "job/packing/TemporaryFiles.h"
@@ -12,4 +12,4 @@
 // there is no archive where the run tells: cancelled, the interpreter not started, the disk
 // filled (FilledTheDisk, with what was seen of the disk while the archiver ran), nothing
 // written, or no free name taken.
-PackOutcome PublishRun(const ConsoleRun& run, const PackPlan& plan, TemporaryFiles& files, const DiskUse& seen);
+PackOutcome PublishRun(const ArchiverRun& run, const PackPlan& plan, TemporaryFiles& files, const DiskUse& seen);

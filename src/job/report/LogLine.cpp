@@ -89,7 +89,7 @@ Bytes LogLine(const LogEntry& entry) {
         Append(line, u8"=");
         Append(line, ShownValue(ignored.value));
         Append(line, u8"（");
-        Append(line, IgnoredMeaning(ignored.reason));
+        Append(line, IgnoredMeaning(ignored.why));
         Append(line, u8"）");
     }
     Append(line, u8"\r\n");

@@ -19,7 +19,7 @@ enum class NotAPresetBecause {
 
 struct NotAPreset {
     WideText name;  // the section's name as written, blanks around dropped
-    NotAPresetBecause reason;
+    NotAPresetBecause why;
 };
 
 struct Preset {

@@ -22,7 +22,7 @@ enum class IgnoredBecause {
 struct IgnoredSetting {
     WideText key;
     WideText value;  // as read
-    IgnoredBecause reason;
+    IgnoredBecause why;
 };
 
 // How hard the archiver compresses (压缩方式). Every way but Store first stores the files that

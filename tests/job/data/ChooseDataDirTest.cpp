@@ -12,7 +12,7 @@
 #include "job/data/ChooseDataDir.h"
 #include "support/Gbk.h"
 #include "support/ScopedEnvironment.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class PerUserPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PerUserPlace, IsBelowTheRoamingApplicationData) {
     const PlaceCase& c = GetParam();
-    const TempDir temp;
+    const TempFolder temp;
     std::optional<std::wstring> value = c.appData;
     if (value && value->starts_with(L"<temp>")) value = WideOfGbk(temp.Path()) + value->substr(6);
     const ScopedEnvironment appData(L"APPDATA", value);

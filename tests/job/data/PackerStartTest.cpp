@@ -14,7 +14,7 @@
 #include "support/PackerFolder.h"
 #include "support/Process.h"
 #include "support/ScopedEnvironment.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ protected:
         EXPECT_TRUE(ReadWholeFile(InData(ArchiverName())) == PayloadBytes()) << "Rar.exe differs from the payload";
     }
 
-    TempDir temp;
+    TempFolder temp;
     const PackerFolder folder{temp.Path(), DataFolder::Missing};
 };
 

@@ -14,7 +14,7 @@
 #include "job/settings/Settings.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ protected:
     }
     Text InData(const Text& name) const { return dataDir + name; }
 
-    TempDir temp;
+    TempFolder temp;
     Text dataDir;
 };
 
@@ -145,7 +145,7 @@ TEST(DefaultSettingsFile, CodePage936OnAChineseWindowsUtf8WithMarkElsewhere) {
         const Bytes file = DefaultSettingsFile(codePage);
         EXPECT_EQ(Hex(std::string(file.data.begin(), file.data.end())), Hex(utf8)) << codePage;
     }
-    TempDir temp;
+    TempFolder temp;
     for (const unsigned codePage : {936u, 1252u}) {
         const Text path = temp / Text(std::to_string(codePage).c_str());
         const Bytes file = DefaultSettingsFile(codePage);

@@ -7,7 +7,7 @@
 #include "job/data/RunDir.h"
 #include "support/Gbk.h"
 #include "support/Process.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -44,18 +44,18 @@ TEST(RunDir, ReadsAPathLongerThanMaxPathWhole) {
 
 DWORD WINAPI FailingModuleFileName(HMODULE, LPWSTR, DWORD) { return 0; }
 
-// Without the executable's path the job still gets a folder: the current directory, in
+// Without the executable's path the job still gets a folder: the current folder, in
 // RunDir's form (no trailing backslash, also for a drive's root).
-// Puts the current directory back, so that the temporary folder can go.
-struct CurrentDirectoryRestorer {
+// Puts the current folder back, so that the temporary folder can go.
+struct CurrentFolderRestorer {
     char saved[MAX_PATH]{};
-    CurrentDirectoryRestorer() { GetCurrentDirectoryA(sizeof saved, saved); }
-    ~CurrentDirectoryRestorer() { SetCurrentDirectoryA(saved); }
+    CurrentFolderRestorer() { GetCurrentDirectoryA(sizeof saved, saved); }
+    ~CurrentFolderRestorer() { SetCurrentDirectoryA(saved); }
 };
 
 TEST(RunDir, FallsBackToTheCurrentDirectory) {
-    TempDir temp;
-    CurrentDirectoryRestorer restorer;
+    TempFolder temp;
+    CurrentFolderRestorer restorer;
 
     ASSERT_TRUE(SetCurrentDirectoryA(temp.Path().CStr()));
     EXPECT_EQ(AsGbk(RunDir(FailingModuleFileName)), temp.Path());
@@ -64,8 +64,8 @@ TEST(RunDir, FallsBackToTheCurrentDirectory) {
 }
 
 TEST(RunDir, FallbackKeepsAFolderNameEndingInATrailByteBackslash) {
-    TempDir temp;
-    CurrentDirectoryRestorer restorer;
+    TempFolder temp;
+    CurrentFolderRestorer restorer;
     // 淺 is GBK 9C 5C: the folder's path ends in a 5C byte that is half of a character.
     const Text folder = temp / Gbk(u8"目录淺");
     ASSERT_TRUE(folder.Bytes().ends_with("\x9C\x5C"));

@@ -8,7 +8,7 @@
 #include "job/files/WriteNewFile.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const std::string kBlock = [] {
 }();
 
 TEST(WriteNewFile, PutsTheWholeBlockUnderTheNameAndNothingElse) {
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / Gbk(u8"压缩配置.ini");
 
     ASSERT_TRUE(WriteNewFile(AsWide(path), AsBlock(kBlock)));
@@ -59,7 +59,7 @@ void PrintTo(const CutWriteCase& c, std::ostream* out) { *out << c.name; }
 class CutWrite : public ::testing::TestWithParam<CutWriteCase> {};
 
 TEST_P(CutWrite, LeavesNeitherTheFileNorATemporaryOne) {
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / Text("Rar.exe");
 
     EXPECT_FALSE(WriteNewFile(AsWide(path), AsBlock(kBlock), GetParam().write));
@@ -82,7 +82,7 @@ BOOL WINAPI RivalFinishesFirst(HANDLE file, LPCVOID data, DWORD size, LPDWORD wr
 }
 
 TEST(WriteNewFile, KeepsAFileThatAppearedMeanwhile) {
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / Gbk(u8"注释.txt");
     g_rivalTarget = path;
 
@@ -93,7 +93,7 @@ TEST(WriteNewFile, KeepsAFileThatAppearedMeanwhile) {
 }
 
 TEST(ReplaceWholeFile, PutsTheNewBytesInPlaceOfTheOld) {
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / Gbk(u8"日志.txt");
     ASSERT_TRUE(WriteWholeFile(path, "old"));
 
@@ -104,7 +104,7 @@ TEST(ReplaceWholeFile, PutsTheNewBytesInPlaceOfTheOld) {
 }
 
 TEST(ReplaceWholeFile, MakesAMissingFile) {
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / Gbk(u8"日志.txt");
 
     ASSERT_TRUE(ReplaceWholeFile(AsWide(path), AsBlock(kBlock)));
@@ -115,7 +115,7 @@ TEST(ReplaceWholeFile, MakesAMissingFile) {
 class CutReplace : public ::testing::TestWithParam<CutWriteCase> {};
 
 TEST_P(CutReplace, LeavesTheOldFileAsItWas) {
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / Gbk(u8"日志.txt");
     ASSERT_TRUE(WriteWholeFile(path, "old"));
 
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CutReplace, ::testing::ValuesIn(kCutWrites),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteNewFile, FailsQuietlyWhereNoFileCanBeMade) {
-    TempDir temp;
+    TempFolder temp;
     EXPECT_FALSE(WriteNewFile(AsWide(temp / Text("missing\\Rar.exe")), AsBlock(kBlock)));
 
     EXPECT_EQ(ListFolder(temp.Path()), "");
@@ -140,7 +140,7 @@ TEST(WriteNewFile, FailsQuietlyWhereNoFileCanBeMade) {
 // The owner of a run's file removes it when it goes, a long path too; an empty path owns
 // nothing and removes nothing.
 TEST(OwnTemporaryFile, RemovesItsFileAndAnEmptyPathOwnsNothing) {
-    TempDir temp;
+    TempFolder temp;
     const std::wstring path = WideOfGbk(temp / Gbk(u8"临时.rar"));
     ASSERT_TRUE(WriteWholeFileWide(path, "partial"));
     {

@@ -8,7 +8,7 @@
 #include "job/item/ArchiveNaming.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
 
@@ -29,8 +29,8 @@ std::string Repeat(const std::string& piece, int times) {
     return out;
 }
 
-// The item as the packing job meets it: a real file or folder, created in a TempDir,
-// or nothing at all. "%T" in a path stands for the TempDir.
+// The item as the packing job meets it: a real file or folder, created in a TempFolder,
+// or nothing at all. "%T" in a path stands for the TempFolder.
 enum class Item { File, Folder, Missing };
 
 struct OnDiskCase {
@@ -44,7 +44,7 @@ struct OnDiskCase {
 
 void PrintTo(const OnDiskCase& c, std::ostream* out) { *out << c.name; }
 
-Text InTemp(const TempDir& temp, const char8_t* utf8) {
+Text InTemp(const TempFolder& temp, const char8_t* utf8) {
     std::string bytes = Gbk(utf8).Bytes();
     if (const auto at = bytes.find("%T"); at != std::string::npos) bytes.replace(at, 2, temp.Path().Bytes());
     return Text(bytes);
@@ -52,7 +52,7 @@ Text InTemp(const TempDir& temp, const char8_t* utf8) {
 
 class NamingOnDisk : public ::testing::TestWithParam<OnDiskCase> {
 protected:
-    TempDir temp;
+    TempFolder temp;
 };
 
 TEST_P(NamingOnDisk, DerivesNameAndFolderOfTheItem) {
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         OnDiskCase{"FileWithoutExtension", Item::File, u8"%T\\README", false, u8"README", u8"%T\\"},
         OnDiskCase{"Folder", Item::Folder, u8"%T\\Report", true, u8"Report", u8"%T\\"},
         OnDiskCase{"FolderKeepsExtension", Item::Folder, u8"%T\\notes.old", true, u8"notes.old", u8"%T\\"},
-        // A dot-named folder answers 0x12 (hidden + directory) under Wine: named like a file.
+        // A dot-named folder answers 0x12 (hidden + FILE_ATTRIBUTE_DIRECTORY) under Wine: named like a file.
         OnDiskCase{"FolderWithFurtherAttribute", Item::Folder, u8"%T\\.notes.old", false, u8".notes", u8"%T\\"},
         // GetFileTitle refuses the trailing backslash; the name comes from the path.
         OnDiskCase{"FolderWithTrailingBackslash", Item::Folder, u8"%T\\Report\\", true, u8"Report", u8"%T\\"},

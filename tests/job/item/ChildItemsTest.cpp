@@ -11,7 +11,7 @@
 #include "job/item/ChildItems.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ const char* ReasonName(NoArchiveBecause why) {
 
 class ChildItemsTable : public ::testing::TestWithParam<ChildCase> {
 protected:
-    TempDir temp_;
+    TempFolder temp_;
     std::wstring Root() const { return WideOfGbk(temp_.Path()) + L"\\"; }
 };
 

@@ -25,7 +25,7 @@
 #include "support/Process.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScopedEnvironment.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ protected:
         return verbs.front().name;
     }
 
-    TempDir temp_;
+    TempFolder temp_;
     std::vector<std::unique_ptr<PackerFolder>> copies_;
 };
 

@@ -19,7 +19,7 @@
 #include "support/OpenedArchive.h"
 #include "support/PackerFolder.h"
 #include "support/Process.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ protected:
     }
     Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
 
-    TempDir temp_;
+    TempFolder temp_;
     std::optional<PackerFolder> copy_;
     std::wstring program_;
     const Text items_ = temp_ / Text("items");

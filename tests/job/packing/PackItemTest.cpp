@@ -23,7 +23,7 @@
 #include "support/OpenedArchive.h"
 #include "support/PackerFolder.h"
 #include "support/Recorded.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "support/ToolPaths.h"
 #include "text/CodePage.h"
 
@@ -78,7 +78,7 @@ protected:
                              .logicalProcessors = static_cast<int>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS))};
     }
 
-    TempDir temp_;
+    TempFolder temp_;
     const Text data_ = temp_ / Text("data");
     const Text items_ = temp_ / Text("items");
     Settings settings_;
@@ -226,7 +226,7 @@ TEST_F(PackItemInProcess, FailedArchiverLeavesNothing) {
 
 // Each step that finds the packing impossible says why, before the archiver runs and before
 // anything is written where the archive would go.
-struct StopCase {
+struct RefusalCase {
     const char* name;
     void (*prepare)(const Text& data);
     const char8_t* password;
@@ -235,12 +235,12 @@ struct StopCase {
     const char* item;  // in the items folder; the test writes it unless it is "missing.txt"
     NoArchiveBecause why;
 };
-void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
-class PackingStops : public PackItemInProcess, public ::testing::WithParamInterface<StopCase> {};
+class PackingRefused : public PackItemInProcess, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(PackingStops, BeforeTheArchiverRuns) {
-    const StopCase& c = GetParam();
+TEST_P(PackingRefused, BeforeTheArchiverRuns) {
+    const RefusalCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(WriteSettings(c.password, c.nameShowsPassword, c.moreSettings));
     if (c.prepare) c.prepare(data_);
     const Text item = items_ + Text("\\") + Text(c.item);
@@ -261,14 +261,14 @@ void RemoveArchiver(const Text& data) { DeleteFileA((data + Text("\\Rar.exe")).C
 void RemoveComment(const Text& data) { DeleteFileA((data + Gbk(u8"\\注释.txt")).CStr()); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reasons, PackingStops,
+    Reasons, PackingRefused,
     ::testing::Values(
-        StopCase{"ItemMissing", nullptr, u8"38wf", u8"真", u8"", "missing.txt", NoArchiveBecause::ItemMissing},
-        StopCase{"PasswordNotInName", nullptr, u8"a/b", u8"真", u8"", "report.txt", NoArchiveBecause::PasswordNotInName},
-        StopCase{"ArchiverMissing", RemoveArchiver, u8"38wf", u8"真", u8"", "report.txt",
+        RefusalCase{"ItemMissing", nullptr, u8"38wf", u8"真", u8"", "missing.txt", NoArchiveBecause::ItemMissing},
+        RefusalCase{"PasswordNotInName", nullptr, u8"a/b", u8"真", u8"", "report.txt", NoArchiveBecause::PasswordNotInName},
+        RefusalCase{"ArchiverMissing", RemoveArchiver, u8"38wf", u8"真", u8"", "report.txt",
                  NoArchiveBecause::ArchiverMissing},
-        StopCase{"CommentNotRead", RemoveComment, u8"38wf", u8"真", u8"", "report.txt", NoArchiveBecause::CommentNotRead},
-        StopCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=Z:\\no\\such\\folder", "report.txt",
+        RefusalCase{"CommentNotRead", RemoveComment, u8"38wf", u8"真", u8"", "report.txt", NoArchiveBecause::CommentNotRead},
+        RefusalCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=Z:\\no\\such\\folder", "report.txt",
                  NoArchiveBecause::OutputFolderMissing}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -13,7 +13,7 @@
 #include "job/publish/TemporaryVolumes.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
 #include "win/UniqueHandle.h"
@@ -41,7 +41,7 @@ protected:
     }
     Text In(const char8_t* name) const { return temp_ / Gbk(name); }
 
-    TempDir temp_;
+    TempFolder temp_;
     const WideText temporaryPath_ = TextToWide(temp_ / Text("~packer-1f-2a.rar"));
     const Text archivePath_ = temp_ / Gbk(u8"报告（密码：38wf）.rar");
 };

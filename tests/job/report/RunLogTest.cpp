@@ -13,7 +13,7 @@
 #include "job/report/RunLog.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "win/UniqueHandle.h"
 
 namespace {
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LogFile : public ::testing::Test {
 protected:
-    TempDir temp_;
+    TempFolder temp_;
     const Text log_ = temp_ / Gbk(u8"日志.txt");
 };
 

@@ -13,7 +13,7 @@
 #include "job/settings/RunSettings.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string Described(const Preset& preset) {
 }
 
 std::string Described(const NotAPreset& section) {
-    return Utf8Of(section.name.units) + " " + std::to_string(static_cast<int>(section.reason));
+    return Utf8Of(section.name.units) + " " + std::to_string(static_cast<int>(section.why));
 }
 
 template <typename T>
@@ -74,7 +74,7 @@ class PresetsInEveryEncoding : public ::testing::TestWithParam<SavedAs> {};
 // first section of a name counts, as the INI reader reads only that one; the names that
 // cannot be presets are listed with why. The same in every encoding.
 TEST_P(PresetsInEveryEncoding, InheritOverrideAndKeepTheFilesOrder) {
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / Gbk(u8"压缩配置.ini");
     ASSERT_TRUE(WriteWholeFile(path, GetParam().encode(kFile)));
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, PresetsInEveryEncoding, ::testing::ValuesIn(
 TEST(Presets, AFileWithoutOtherSectionsOrNoFileHasNone) {
     EXPECT_TRUE(CheckSettingsFile(WideText{L"[初始化]\r\n密码=38wf\r\n"}).presets.empty());
     EXPECT_TRUE(CheckSettingsFile(WideText()).presets.empty());
-    TempDir temp;
+    TempFolder temp;
     const SettingsFile missing = ReadSettingsFile(AsWide(temp / Text("none.ini")));
     EXPECT_TRUE(missing.presets.empty());
     EXPECT_TRUE(missing.notPresets.empty());
@@ -131,7 +131,7 @@ TEST(PresetArgument, NamesThePresetAndNothingElseDoes) {
 // No file, folder or stream can bear the argument, wherever it is tried: Windows refuses
 // the name ("|" is invalid in every path), so the argument can never name an item.
 TEST(PresetArgument, NoFileFolderOrStreamCanBearIt) {
-    TempDir temp;
+    TempFolder temp;
     const std::wstring folder = WideOfGbk(temp.Path());
     const std::wstring argument = PresetArgument(WideText{L"仅存储"}).units;
     for (const std::wstring& path : {argument, folder + L"\\" + argument, folder + L"\\x.txt:" + argument,

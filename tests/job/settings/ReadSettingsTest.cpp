@@ -10,7 +10,7 @@
 #include "job/settings/Settings.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class ReadSettingsTable : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(ReadSettingsTable, ReadsTheValuesAsTheyStand) {
     const SettingsCase& c = GetParam();
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / SettingsName();
     if (!c.file.empty()) {
         ASSERT_TRUE(WriteWholeFile(path, c.file));
@@ -88,7 +88,7 @@ TEST_P(IniValueRules, FindsWhatThePlatformFinds) {
     const WideText value = IniValue(WideText{Wide(c.file)}, WideText{Wide(c.section)}, WideText{Wide(c.key)});
     EXPECT_EQ(Utf8Of(value.units), Utf8Of(Wide(c.expected)));
 
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / Text("rules.ini");
     ASSERT_TRUE(WriteWholeFile(path, Gbk(c.file).Bytes()));
     std::string buffer(4096, '\0');
@@ -164,7 +164,7 @@ std::string Saved(const std::u8string& file, Encoding encoding) {
     return {};
 }
 
-Settings ReadSaved(const TempDir& temp, const std::u8string& file, Encoding encoding) {
+Settings ReadSaved(const TempFolder& temp, const std::u8string& file, Encoding encoding) {
     const Text path = temp / SettingsName();
     EXPECT_TRUE(WriteWholeFile(path, Saved(file, encoding)));
     return ReadSettings(AsWide(path));
@@ -185,7 +185,7 @@ class SettingsInEveryEncoding
 
 TEST_P(SettingsInEveryEncoding, ReadTheSame) {
     const auto& [c, encoding] = GetParam();
-    TempDir temp;
+    TempFolder temp;
 
     const Settings settings = ReadSaved(temp, c.file, encoding);
 
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
 class OptionalKeysInEveryEncoding : public ::testing::TestWithParam<Encoding> {};
 
 TEST_P(OptionalKeysInEveryEncoding, ReadTheSame) {
-    TempDir temp;
+    TempFolder temp;
     const std::u8string file =
         u8"[初始化]\r\n密码=38wf\r\n多项分别压缩 = 真\r\n分卷大小=1950m\r\n恢复记录=\"3%\"\r\n"
         u8"排除=Thumbs.db;临时 文件.tmp；*.bak \r\n日志=真\r\n进度提示=真\r\n输出文件夹= \"..\\压缩 包\" \r\n"
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeysInEveryEncoding,
 class OptionalKeyOutsideCodePage936 : public ::testing::TestWithParam<Encoding> {};
 
 TEST_P(OptionalKeyOutsideCodePage936, IsTakenAsWritten) {
-    TempDir temp;
+    TempFolder temp;
 
     const Settings settings =
         ReadSaved(temp, u8"[初始化]\r\n密码=38wf\r\n排除=한.txt;Thumbs.db\r\n日志=真\r\n", GetParam());
@@ -288,7 +288,7 @@ class PasswordOutsideCodePage936 : public ::testing::TestWithParam<std::tuple<Sc
 
 TEST_P(PasswordOutsideCodePage936, IsReadExactly) {
     const auto& [c, encoding] = GetParam();
-    TempDir temp;
+    TempFolder temp;
 
     const Settings settings =
         ReadSaved(temp, u8"[初始化]\r\n密码=" + std::u8string(c.password) + u8"\r\n文件名带密码=真\r\n", encoding);
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ReadSettings, MalformedUtf8InThePasswordReadsAsTheReplacementCharacter) {
-    TempDir temp;
+    TempFolder temp;
     const Text path = temp / SettingsName();
     // FF is no UTF-8 byte; it reads as U+FFFD, as the platform decodes it.
     const std::u8string file = u8"[初始化]\r\n密码=a";
@@ -320,7 +320,7 @@ TEST(ReadSettings, MalformedUtf8InThePasswordReadsAsTheReplacementCharacter) {
 }
 
 TEST(ReadSettings, NameFlagCodePage936CannotHoldIsNotYes) {
-    TempDir temp;
+    TempFolder temp;
 
     const Settings settings = ReadSaved(temp, u8"[初始化]\r\n密码=abc\r\n文件名带密码=真한", Encoding::Utf16LeWithMark);
 

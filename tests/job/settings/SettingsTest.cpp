@@ -29,7 +29,7 @@ std::string Shown(const std::vector<WideText>& texts) {
     return shown;
 }
 
-// "<key>=<value>:<reason>" for each ignored value, in order.
+// "<key>=<value>:<why>" for each ignored value, in order.
 std::string Shown(const std::vector<IgnoredSetting>& ignored) {
     static const char* const kReasons[] = {"NotYesOrNo", "NotASize",        "NotAPercent", "NotAMethod",
                                            "NotAVolumeCount", "NoVolumes", "NotALength"};
@@ -40,18 +40,18 @@ std::string Shown(const std::vector<IgnoredSetting>& ignored) {
         shown += "=";
         shown += Utf8Of(setting.value.units);
         shown += ":";
-        shown += kReasons[static_cast<int>(setting.reason)];
+        shown += kReasons[static_cast<int>(setting.why)];
         shown += "]";
     }
     return shown;
 }
 
-std::string Ignored(const char8_t* key, const char8_t* value, const char* reason) {
+std::string Ignored(const char8_t* key, const char8_t* value, const char* why) {
     std::string shown = "[";
     shown += Utf8(key);
     shown += "=";
     shown += Utf8(value);
-    return shown + ":" + reason + "]";
+    return shown + ":" + why + "]";
 }
 
 // What a case asks for: a column per key of kSettingKeys, each at its default unless the

@@ -14,7 +14,7 @@
 #include "job/storing/StoredFiles.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "unixrun/RunUnixProgram.h"
 #include "unixrun/WinePath.h"
 
@@ -70,7 +70,7 @@ std::string Shown(std::vector<std::wstring> masks) {
 
 TEST_P(StoringTable, StoresWhatCannotShrink) {
     const StoringCase& c = GetParam();
-    TempDir temp;
+    TempFolder temp;
     const Text item = temp / Gbk(u8"项目");
     ASSERT_TRUE(MakeFolder(item));
     for (const CaseFile& file : c.files) {
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 // packed payload does not decide for the whole file, while a file that is a third text does
 // shrink and is compressed.
 TEST(FileSample, WeighsEachPartOfTheFileBySize) {
-    TempDir temp;
+    TempFolder temp;
     const Text installer = temp / Text("setup.exe");
     ASSERT_TRUE(WriteWholeFile(installer, SlowToPack(300 * kKb) + Incompressible(4700 * kKb)));
     const Text mixed = temp / Text("mixed.bin");
@@ -155,7 +155,7 @@ TEST(FileSample, WeighsEachPartOfTheFileBySize) {
 }
 
 TEST(StoredFiles, FileItemIsJudgedAlone) {
-    TempDir temp;
+    TempFolder temp;
     const Text file = temp / Gbk(u8"录像.bin");
     ASSERT_TRUE(WriteWholeFile(file, Incompressible(400 * kKb)));
     ASSERT_TRUE(WriteWholeFile(temp / Text("beside.qqq"), Incompressible(400 * kKb)));
@@ -169,7 +169,7 @@ TEST(StoredFiles, FileItemIsJudgedAlone) {
 
 // A link to a folder above it makes the tree endless; the walk meets each file once and ends.
 TEST(ItemFiles, LinksToFoldersAreNotFollowed) {
-    TempDir temp;
+    TempFolder temp;
     const Text item = temp / Text("item");
     ASSERT_TRUE(MakeFolder(item));
     ASSERT_TRUE(MakeFolder(item + Text("\\a")));
@@ -194,7 +194,7 @@ TEST(ItemFiles, LinksToFoldersAreNotFollowed) {
 
 // A tree of many folders, listed by several listers at once: every file met exactly once.
 TEST(ItemFiles, EveryFileOfAWideTreeIsMetOnce) {
-    TempDir temp;
+    TempFolder temp;
     const Text item = temp / Text("tree");
     ASSERT_TRUE(MakeFolder(item));
     std::vector<std::string> expected;

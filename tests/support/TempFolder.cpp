@@ -1,4 +1,4 @@
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 #include <windows.h>
 
@@ -36,7 +36,7 @@ void RemoveTree(const std::wstring& given) {
     }
 }
 
-TempDir::TempDir() {
+TempFolder::TempFolder() {
     static std::atomic<unsigned> counter{0};
     char base[MAX_PATH];
     GetTempPathA(MAX_PATH, base);
@@ -50,6 +50,6 @@ TempDir::TempDir() {
     }
 }
 
-TempDir::~TempDir() { RemoveTree(WideOfGbk(path_)); }
+TempFolder::~TempFolder() { RemoveTree(WideOfGbk(path_)); }
 
-Text TempDir::operator/(const Text& name) const { return path_ + Text("\\") + name; }
+Text TempFolder::operator/(const Text& name) const { return path_ + Text("\\") + name; }

@@ -4,12 +4,12 @@
 #include "text/Text.h"
 
 // A folder of the test's own under the Windows temp folder, removed with everything in it.
-class TempDir {
+class TempFolder {
 public:
-    TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir();
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
 
     // The folder's path in code page 936, without a trailing backslash.
     const Text& Path() const { return path_; }
