@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr unsigned kStartLimitMs = 60000;
+// The run first waits for the session's turn, which the runs of tests running alongside may
+// hold one after another for a minute and more; ctest ends the test at 300 s.
+constexpr unsigned kStartLimitMs = 200000;
 // The interpreter and the bridge end at once.
 constexpr unsigned kEndLimitMs = 15000;
 // The bridge looks for its caller every 0.2 s; the archiver then takes some seconds to
