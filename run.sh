@@ -17,7 +17,8 @@ trap 'bash tools/wine-prefix.sh stop' EXIT
 
 windows_item=$(/usr/lib/wine/wine64 winepath -w "$item" 2>/dev/null | tr -d '\r')
 set +e
-/usr/lib/wine/wine64 build/windows/packer.exe "$windows_item"
+# Without address space randomisation, as the tests run it (tools/wine-run.sh says why).
+setarch "$(uname -m)" -R /usr/lib/wine/wine64 build/windows/packer.exe "$windows_item"
 code=$?
 set -e
 echo "packer.exe exited with $code"

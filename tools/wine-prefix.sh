@@ -23,7 +23,9 @@ case "${1:-}" in
     # -p without a number: the server never ends by itself; it is up when this returns.
     "$server" -p </dev/null >/dev/null 2>&1
     # Creates or updates the prefix and starts the services, as the server's first client.
-    /usr/lib/wine/wine64 wineboot -i </dev/null >/dev/null 2>&1 ;;
+    # Without address space randomisation, as tools/wine-run.sh starts every program: the
+    # services live as long as the server.
+    setarch "$(uname -m)" -R /usr/lib/wine/wine64 wineboot -i </dev/null >/dev/null 2>&1 ;;
   stop)
     "$server" -k </dev/null >/dev/null 2>&1 || true
     "$server" -w </dev/null >/dev/null 2>&1 || true ;;
