@@ -13,19 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
-bash tools/setup.sh
-missing=()
-for tool in Xvfb import xdotool; do command -v "$tool" >/dev/null || missing+=("$tool"); done
-fc-list 2>/dev/null | grep -qi 'wqy' || missing+=(font)
-if [ ${#missing[@]} -ne 0 ]; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    xvfb imagemagick xdotool fonts-wqy-microhei >/dev/null
-fi
-
-export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all
-export WINEPREFIX="$repo/build/windows/wineprefix"
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target packer >/dev/null
+. tools/screenshot-common.sh
+screenshot_prepare
 wine=/usr/lib/wine/wine64
 
 # A short path, so that the commands fit in the editor's column.
@@ -51,12 +40,7 @@ mkdir -p "$copy/data"
 cp build/windows/packer.exe "$copy/"
 settings 真
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+screenshot_display "$work"
 
 bash tools/wine-prefix.sh start
 "$wine" 'C:\packer\packer.exe'

@@ -12,19 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
-bash tools/setup.sh
-missing=()
-for tool in Xvfb import xdotool; do command -v "$tool" >/dev/null || missing+=("$tool"); done
-fc-list 2>/dev/null | grep -qi 'wqy' || missing+=(font)
-if [ ${#missing[@]} -ne 0 ]; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    xvfb imagemagick xdotool fonts-wqy-microhei >/dev/null
-fi
-
-export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all
-export WINEPREFIX="$repo/build/windows/wineprefix"
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target packer >/dev/null
+. tools/screenshot-common.sh
+screenshot_prepare
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -45,12 +34,7 @@ mkdir -p "$work/items/照片"
 head -c 45000000 /dev/urandom | base64 > "$work/items/照片/说明.log"
 for name in 一 二 三; do head -c 300000 /dev/urandom > "$work/items/$name.txt"; done
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+screenshot_display "$work"
 
 bash tools/wine-prefix.sh start
 # The desktop is 800x600: its notification area's first icon sits at its bottom right.

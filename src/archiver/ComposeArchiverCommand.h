@@ -46,7 +46,8 @@ struct ArchiverCommandRequest {
 
 // The archiver's command line, ready to follow the interpreter prefix: the archiver, its
 // switches, the archive, the item, and the comment taken from the comment file.
-// Composing asks nothing of the machine: the same request gives the same line.
+// Composing asks nothing of the machine but the processor count when the request's threads
+// is no count (ArchiverThreads.h): otherwise the same request gives the same line.
 WideText ComposeArchiverCommand(const ArchiverCommandRequest& request);
 
 // Whether a password locks nothing: only ASCII blanks and ideographic blanks (U+3000), in

@@ -13,10 +13,8 @@ namespace {
 // With 复制分享文字=真, the share text of the archives the run made goes on the clipboard; a
 // run that made none leaves the clipboard as it is. A clipboard that does not take it is
 // said in the log; the run's outcome stays what it is.
-void ShareOnClipboard(const std::vector<FinishedItem>& finished, const Settings& settings, const RunSides& sides) {
+void ShareOnClipboard(const std::vector<PackOutcome>& outcomes, const Settings& settings, const RunSides& sides) {
     if (!settings.shareText) return;
-    std::vector<PackOutcome> outcomes;
-    for (const FinishedItem& item : finished) outcomes.push_back(item.outcome);
     const WideText text = ShareText(outcomes);
     if (text.Empty()) return;
     const std::u8string_view meaning = NotSharedMeaning(sides.clipboard.Put(text));
@@ -28,7 +26,7 @@ void ShareOnClipboard(const std::vector<FinishedItem>& finished, const Settings&
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
                             std::optional<NoArchiveBecause> refused) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
-    const bool packEach = arguments.size() == 1 || settings.separateItems;
+    const bool packEach = PacksEachItem(arguments.size(), settings);
     // A run that packs takes its turn first: one archiver at a time in the session. One
     // cancelled while it waits packs nothing, as if cancelled at its first item.
     const bool packs = !arguments.empty() && packEach && !refused;
@@ -84,11 +82,11 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     cancelWaitingOnce();
     // The next run starts packing while this one's notice shows.
     if (holdsTurn) sides.turn.Release();
-    // Before the notice, which the user may answer by pasting.
-    ShareOnClipboard(finished, settings, sides);
-    // The user who cancelled needs no news of it.
-    if (shown && !cancelled) sides.icon.Finish(NoticeFor(finished));
     std::vector<PackOutcome> outcomes;
     for (const FinishedItem& item : finished) outcomes.push_back(item.outcome);
+    // Before the notice, which the user may answer by pasting.
+    ShareOnClipboard(outcomes, settings, sides);
+    // The user who cancelled needs no news of it.
+    if (shown && !cancelled) sides.icon.Finish(NoticeFor(finished));
     return ExitCodeOf(outcomes);
 }

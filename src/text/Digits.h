@@ -10,6 +10,9 @@ inline bool IsHexDigit(wchar_t unit) {
     return IsDecimalDigit(unit) || (unit >= L'a' && unit <= L'f') || (unit >= L'A' && unit <= L'F');
 }
 
+// 0-9 and a-f: the digits LowerHexDigit writes.
+inline bool IsLowerHexDigit(wchar_t unit) { return IsDecimalDigit(unit) || (unit >= L'a' && unit <= L'f'); }
+
 // The lower-case hexadecimal digit of value's lowest four bits: one spelling, so that digits
 // written once compare equal to themselves as written again.
 inline char LowerHexDigit(unsigned value) { return "0123456789abcdef"[value & 0xF]; }

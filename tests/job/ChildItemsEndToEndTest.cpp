@@ -26,17 +26,7 @@ protected:
     }
     // Makes each file (a path below the items folder) and the folders it lies in.
     void Write(const std::map<std::u8string, std::string>& files) {
-        for (const auto& [path, bytes] : files) {
-            const Text full = Item(path.c_str());
-            for (std::size_t cut = full.Bytes().find('\\', items_.Bytes().size() + 1); cut != std::string::npos;
-                 cut = full.Bytes().find('\\', cut + 1)) {
-                const Text folder(full.Bytes().substr(0, cut));
-                if (!PathExists(folder)) {
-                    ASSERT_TRUE(MakeFolder(folder));
-                }
-            }
-            ASSERT_TRUE(WriteWholeFile(full, bytes));
-        }
+        for (const auto& [path, bytes] : files) ASSERT_NO_FATAL_FAILURE(WriteItemFile(path.c_str(), bytes));
     }
     // The archive holds exactly these paths (UTF-8, "/" between levels), opens with the
     // password and tests well, and extracts to exactly these bytes (files only).

@@ -30,6 +30,11 @@ protected:
         ASSERT_TRUE(MakeFolder(current_));
     }
     std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
+    // The folder 大文件 with 数据.bin of these bytes and a small 说明.txt ("readme").
+    void WriteLargeFolder(const std::string& data) {
+        ASSERT_NO_FATAL_FAILURE(WriteItemFile(u8"大文件\\数据.bin", data));
+        ASSERT_NO_FATAL_FAILURE(WriteItemFile(u8"大文件\\说明.txt", "readme"));
+    }
 };
 
 // Three items dropped at once, one of them a whole drive: two archives, each beside its
@@ -93,10 +98,8 @@ TEST_F(PackedWithOptions, ItemTheArchiverFailsOnDoesNotStopTheRest) {
 TEST_F(PackedWithOptions, LargeItemBecomesASetOfVolumes) {
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k\r\n日志=真"));
     const Text folder = Item(u8"大文件");
-    ASSERT_TRUE(MakeFolder(folder));
     const std::string data = Incompressible(350 * 1024);
-    ASSERT_TRUE(WriteWholeFile(Item(u8"大文件\\数据.bin"), data));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"大文件\\说明.txt"), "readme"));
+    ASSERT_NO_FATAL_FAILURE(WriteLargeFolder(data));
 
     ASSERT_EQ(packer_->Run({folder}, current_), 0);
 
@@ -159,10 +162,8 @@ TEST_F(PackedWithOptions, SecondSetTakesTheNextNumber) {
 TEST_F(PackedWithOptions, RecoveryVolumesRebuildADeletedVolume) {
     ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k\r\n恢复卷=2\r\n日志=真"));
     const Text folder = Item(u8"大文件");
-    ASSERT_TRUE(MakeFolder(folder));
     const std::string data = Incompressible(350 * 1024);
-    ASSERT_TRUE(WriteWholeFile(Item(u8"大文件\\数据.bin"), data));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"大文件\\说明.txt"), "readme"));
+    ASSERT_NO_FATAL_FAILURE(WriteLargeFolder(data));
 
     ASSERT_EQ(packer_->Run({folder}, current_), 0);
 

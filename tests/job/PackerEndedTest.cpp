@@ -39,8 +39,8 @@ std::string ListedTemporary(const std::string& listing, TemporaryKind kind) {
         const std::size_t end = std::min(listing.find('|', start), listing.size());
         const std::string name = listing.substr(start, end - start);
         const std::wstring wide(name.begin(), name.end());  // ASCII, as the run names its files
-        const std::optional<TemporaryName> read = ReadTemporaryName(wide);
-        if (read && read->kind == kind && read->length == wide.size()) return name;
+        const std::optional<TemporaryName> read = ReadTemporaryFileName(wide);
+        if (read && read->kind == kind) return name;
         start = end + 1;
     }
     return "";

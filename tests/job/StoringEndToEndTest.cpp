@@ -21,32 +21,6 @@ namespace {
 constexpr std::size_t kKb = 1024;
 const std::string kPassword = "38wf";
 
-// Each member's method as the archive records it ("-m0", "-m3", ...), by its stored path
-// ("/" between levels, UTF-8); folders left out. For a set, every volume's members.
-std::map<std::string, std::string> Methods(const Text& archive) {
-    const UnrarResult listed = RunUnrar({Text("lt"), Text("-v"), PasswordSwitch(kPassword), archive});
-    std::map<std::string, std::string> methods;
-    std::string name;
-    std::size_t at = 0;
-    while (at < listed.output.size()) {
-        std::size_t end = listed.output.find('\n', at);
-        if (end == std::string::npos) end = listed.output.size();
-        const std::string line = listed.output.substr(at, end - at);
-        at = end + 1;
-        const auto value = [&](const std::string& label) {
-            const std::size_t found = line.find(label);
-            return found == std::string::npos ? std::optional<std::string>() : line.substr(found + label.size());
-        };
-        if (const auto named = value("Name: ")) name = *named;
-        if (const auto type = value("Type: "); type && *type != "File") name.clear();
-        if (const auto compression = value("Compression: "); compression && !name.empty()) {
-            const std::size_t method = compression->find(" -m");
-            methods[name] = compression->substr(method + 1, 3);
-        }
-    }
-    return methods;
-}
-
 // The item's files, by path below the items folder (code page 936) and bytes.
 using Files = std::vector<std::pair<const char8_t*, std::string>>;
 
@@ -58,14 +32,7 @@ protected:
         ASSERT_TRUE(MakeFolder(current_));
     }
     void Write(const Files& files) {
-        for (const auto& [path, bytes] : files) {
-            const Text full = Item(path);
-            const Text folder(full.Bytes().substr(0, full.Bytes().rfind('\\')));
-            if (!PathExists(folder)) {
-                ASSERT_TRUE(MakeFolder(folder));
-            }
-            ASSERT_TRUE(WriteWholeFile(full, bytes));
-        }
+        for (const auto& [path, bytes] : files) ASSERT_NO_FATAL_FAILURE(WriteItemFile(path, bytes));
     }
     // Every file extracted from the archive is the file packed.
     void ExpectExtractedExactly(const Text& archive, const Files& files) {
@@ -93,7 +60,7 @@ TEST_F(StoredWhatCannotShrink, StoresWhatCannotShrinkAndCompressesTheRest) {
     ASSERT_EQ(packer_->Run({Item(u8"分享")}, current_), 0) << LastOutcome(packer_->Log());
 
     const Text archive = Item(u8"分享（密码：38wf）.rar");
-    EXPECT_EQ(Methods(archive), (std::map<std::string, std::string>{{Utf8(u8"分享/片段.mp4"), "-m0"},
+    EXPECT_EQ(MemberMethods(archive, kPassword), (std::map<std::string, std::string>{{Utf8(u8"分享/片段.mp4"), "-m0"},
                                                                      {Utf8(u8"分享/照片/IMG_0001.JPG"), "-m0"},
                                                                      {Utf8(u8"分享/旧版.zip"), "-m0"},
                                                                      {Utf8(u8"分享/游戏/关卡.dat"), "-m0"},
@@ -127,7 +94,7 @@ TEST_P(WaysOfCompressing, GiveTheirMethod) {
     ASSERT_EQ(packer_->Run({Item(u8"资料")}, current_), 0) << LastOutcome(packer_->Log());
 
     const Text archive = Item(u8"资料（密码：38wf）.rar");
-    EXPECT_EQ(Methods(archive), (std::map<std::string, std::string>{{Utf8(u8"资料/说明.txt"), c.text},
+    EXPECT_EQ(MemberMethods(archive, kPassword), (std::map<std::string, std::string>{{Utf8(u8"资料/说明.txt"), c.text},
                                                                      {Utf8(u8"资料/数据.bin"), c.random}}));
     ExpectExtractedExactly(archive, files);
 }
@@ -168,7 +135,7 @@ TEST_F(StoredWhatCannotShrink, SurvivesVolumesAndExclusions) {
 
     const Text first = Item(u8"视频（密码：38wf）.part1.rar");
     ASSERT_TRUE(PathExists(Item(u8"视频（密码：38wf）.part4.rar"))) << ListFolder(items_);
-    EXPECT_EQ(Methods(first), (std::map<std::string, std::string>{{Utf8(u8"视频/第一集.mkv"), "-m0"},
+    EXPECT_EQ(MemberMethods(first, kPassword), (std::map<std::string, std::string>{{Utf8(u8"视频/第一集.mkv"), "-m0"},
                                                                    {Utf8(u8"视频/字幕.srt"), "-m3"},
                                                                    {Utf8(u8"视频/备份.bak"), "-m0"}}));
     ExpectExtractedExactly(first, files);
@@ -221,7 +188,7 @@ TEST_F(StoredWhatCannotShrink, ItemWithHundredsOfExtensions) {
     ASSERT_EQ(packer_->Run({folder}, current_), 0) << LastOutcome(packer_->Log());
 
     const Text archive = Item(u8"游戏数据（密码：38wf）.rar");
-    EXPECT_EQ(Methods(archive), expected);
+    EXPECT_EQ(MemberMethods(archive, kPassword), expected);
     EXPECT_EQ(Open(archive, kPassword).testExitCode, 0);
 }
 

@@ -16,3 +16,15 @@ bool PackerFixture::WriteSettings(const char8_t* password, const char8_t* nameSh
 }
 
 Text PackerFixture::Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
+
+void PackerFixture::WriteItemFile(const char8_t* name, const std::string& bytes) const {
+    const Text full = Item(name);
+    for (std::size_t cut = full.Bytes().find('\\', items_.Bytes().size() + 1); cut != std::string::npos;
+         cut = full.Bytes().find('\\', cut + 1)) {
+        const Text folder(full.Bytes().substr(0, cut));
+        if (!PathExists(folder)) {
+            ASSERT_TRUE(MakeFolder(folder));
+        }
+    }
+    ASSERT_TRUE(WriteWholeFile(full, bytes));
+}

@@ -25,6 +25,9 @@ protected:
                        const std::u8string& moreLines = u8"") const;
     // A path in the items folder.
     Text Item(const char8_t* name) const;
+    // Writes a file at that path in the items folder, with every folder it lies in. Under
+    // ASSERT_NO_FATAL_FAILURE.
+    void WriteItemFile(const char8_t* name, const std::string& bytes) const;
 
     TempFolder temp_;
     std::optional<PackerFolder> packer_;

@@ -6,16 +6,6 @@
 #include "unixrun/WinePath.h"
 
 namespace {
-std::string UnixArgument(const std::wstring& units);
-
-UnrarResult RunLinuxProgram(const char* program, const std::vector<Text>& arguments, unsigned timeoutMs) {
-    UnixProgramRun run;
-    run.command.push_back(program);
-    for (const Text& argument : arguments) run.command.push_back(UnixArgument(WideOfGbk(argument)));
-    run.timeoutMs = timeoutMs;
-    UnixProgramResult ran = RunUnixProgram(run);
-    return UnrarResult{std::move(ran.error), ran.exitCode, std::move(ran.output)};
-}
 
 std::string UnixArgument(const std::wstring& units) {
     if (IsWindowsAbsolutePath(units)) {
@@ -27,23 +17,32 @@ std::string UnixArgument(const std::wstring& units) {
     }
     return Utf8FromWide(units);
 }
-}  // namespace
 
-UnrarResult RunUnrar(const std::vector<Text>& arguments, unsigned timeoutMs) {
-    std::vector<std::wstring> wide;
-    for (const Text& argument : arguments) wide.push_back(WideOfGbk(argument));
-    return RunUnrarWide(wide, timeoutMs);
-}
-
-UnrarResult RunRar(const std::vector<Text>& arguments, unsigned timeoutMs) {
-    return RunLinuxProgram("/usr/bin/rar", arguments, timeoutMs);
-}
-
-UnrarResult RunUnrarWide(const std::vector<std::wstring>& arguments, unsigned timeoutMs) {
+UnrarResult RunLinuxProgram(const char* program, const std::vector<std::wstring>& arguments, unsigned timeoutMs) {
     UnixProgramRun run;
-    run.command.push_back("/usr/bin/unrar");
+    run.command.push_back(program);
     for (const std::wstring& argument : arguments) run.command.push_back(UnixArgument(argument));
     run.timeoutMs = timeoutMs;
     UnixProgramResult ran = RunUnixProgram(run);
     return UnrarResult{std::move(ran.error), ran.exitCode, std::move(ran.output)};
+}
+
+std::vector<std::wstring> WideOfEach(const std::vector<Text>& arguments) {
+    std::vector<std::wstring> wide;
+    for (const Text& argument : arguments) wide.push_back(WideOfGbk(argument));
+    return wide;
+}
+
+}  // namespace
+
+UnrarResult RunUnrar(const std::vector<Text>& arguments, unsigned timeoutMs) {
+    return RunUnrarWide(WideOfEach(arguments), timeoutMs);
+}
+
+UnrarResult RunRar(const std::vector<Text>& arguments, unsigned timeoutMs) {
+    return RunLinuxProgram("/usr/bin/rar", WideOfEach(arguments), timeoutMs);
+}
+
+UnrarResult RunUnrarWide(const std::vector<std::wstring>& arguments, unsigned timeoutMs) {
+    return RunLinuxProgram("/usr/bin/unrar", arguments, timeoutMs);
 }

@@ -1,9 +1,12 @@
 #include "job/files/RunJournal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
+#include "job/files/TemporaryNames.h"
 #include "text/CodePage.h"
+#include "text/FileNameUnits.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ std::optional<std::string_view> ValueOf(std::string_view line, std::string_view 
 bool OwnName(const std::wstring& name, const std::wstring& stem) {
     if (name.size() <= stem.size() + 1 || name.compare(0, stem.size(), stem) != 0 || name[stem.size()] != L'.')
         return false;
-    return name.find_first_of(L"\\/:*?\"<>|") == std::wstring::npos;
+    return std::none_of(name.begin(), name.end(), [](wchar_t unit) { return unit >= 0x20 && IsNoFileNameUnit(unit); });
 }
 
 }  // namespace
@@ -84,4 +87,10 @@ std::optional<RunJournal> ReadJournal(const Bytes& bytes, const std::wstring& st
         journal.files.push_back(std::move(name));
     }
     return journal;
+}
+
+std::optional<std::wstring> JournalCandidate(std::wstring_view name, bool folder, std::uint64_t size) {
+    constexpr std::uint64_t kLargestJournal = 64 * 1024;
+    if (folder || size > kLargestJournal) return std::nullopt;
+    return JournalStem(name);
 }

@@ -11,8 +11,10 @@
 //   started=<n>
 //   file=<name>        (one line a file)
 // A file of that name that does not hold exactly this is no journal of the program's.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "job/files/RunIdentity.h"
@@ -28,3 +30,8 @@ Bytes JournalBytes(const RunJournal& journal);
 // The journal named "<stem>.jnl" that the bytes hold, or absent when they are anything else:
 // another text, a line missing or left over, a file not named "<stem>.<ending>".
 std::optional<RunJournal> ReadJournal(const Bytes& bytes, const std::wstring& stem);
+
+// The stem of a folder's entry that may be a journal, as a listing shows it: a file (no
+// folder) of a journal's name (JournalStem) and no larger than a journal ever is (a few short
+// lines; a bigger file of that name is the user's, and is not read). Absent for every other.
+std::optional<std::wstring> JournalCandidate(std::wstring_view name, bool folder, std::uint64_t size);

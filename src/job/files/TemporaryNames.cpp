@@ -30,10 +30,7 @@ std::wstring_view EndingOf(TemporaryKind kind) {
 
 std::wstring_view EndingOf(VolumeKind kind) { return kind == VolumeKind::Recovery ? L".rev" : L".rar"; }
 
-// AttemptTag writes its digits in lower case only.
-bool IsLowerHexDigit(wchar_t c) { return IsDecimalDigit(c) || (c >= L'a' && c <= L'f'); }
-
-// How many hex digits the text starts with.
+// How many hex digits the text starts with, in the lower case AttemptTag writes.
 std::size_t HexRun(std::wstring_view text) {
     return static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsLowerHexDigit) - text.begin());
 }
@@ -66,9 +63,15 @@ std::optional<TemporaryName> ReadTemporaryName(std::wstring_view text) {
     return std::nullopt;
 }
 
+std::optional<TemporaryName> ReadTemporaryFileName(std::wstring_view name) {
+    std::optional<TemporaryName> read = ReadTemporaryName(name);
+    if (read && read->length != name.size()) return std::nullopt;
+    return read;
+}
+
 std::optional<std::wstring> JournalStem(std::wstring_view name) {
-    const std::optional<TemporaryName> read = ReadTemporaryName(name);
-    if (!read || read->kind != TemporaryKind::Journal || read->length != name.size()) return std::nullopt;
+    const std::optional<TemporaryName> read = ReadTemporaryFileName(name);
+    if (!read || read->kind != TemporaryKind::Journal) return std::nullopt;
     return std::wstring(kPrefix) + read->tag;
 }
 

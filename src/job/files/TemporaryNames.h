@@ -45,6 +45,9 @@ struct TemporaryName {
 // run's journal tells). What follows the name in the text is not looked at.
 std::optional<TemporaryName> ReadTemporaryName(std::wstring_view text);
 
+// The same for a whole file name: absent also when anything follows the run's name.
+std::optional<TemporaryName> ReadTemporaryFileName(std::wstring_view name);
+
 // The FindFirstFile pattern of every journal in a folder, and the stem ("~packer-<tag>") of a
 // name that is a journal's, read as ReadTemporaryName reads it; absent for every other name.
 inline constexpr wchar_t kJournalPattern[] = L"~packer-*.jnl";

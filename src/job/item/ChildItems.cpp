@@ -4,6 +4,7 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <optional>
 #include <string>
@@ -11,22 +12,17 @@
 
 #include "job/files/ReadFileBytes.h"
 #include "job/files/RunJournal.h"
-#include "job/files/TemporaryNames.h"
 #include "job/item/DroppedItem.h"
 #include "text/PathText.h"
 #include "win/UniqueFindHandle.h"
 
 namespace {
 
-// A journal is a few short lines; a bigger file of that name is the user's.
-constexpr DWORD kLargestJournal = 64 * 1024;
-
 struct Entry {
     std::wstring name;
     DWORD attributes = 0;
+    std::uint64_t size = 0;
 };
-
-bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
 
 // Every entry of the folder (ending in a backslash) but "." and ".."; absent when the folder
 // cannot be listed.
@@ -38,7 +34,7 @@ std::optional<std::vector<Entry>> ListFolder(const WideText& folder) {
     do {
         const std::wstring name = found.cFileName;
         if (name == L"." || name == L"..") continue;
-        entries.push_back({name, found.dwFileAttributes});
+        entries.push_back({name, found.dwFileAttributes, (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow});
     } while (FindNextFileW(walk.get(), &found));
     return entries;
 }
@@ -48,12 +44,11 @@ std::optional<std::vector<Entry>> ListFolder(const WideText& folder) {
 std::vector<std::wstring> JournalStems(const WideText& folder, const std::vector<Entry>& entries) {
     std::vector<std::wstring> stems;
     for (const Entry& entry : entries) {
-        if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        const std::optional<std::wstring> journal = JournalStem(entry.name);
-        if (!journal) continue;
-        const std::wstring& stem = *journal;
+        const std::optional<std::wstring> stem =
+            JournalCandidate(entry.name, (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0, entry.size);
+        if (!stem) continue;
         const std::optional<Bytes> bytes = ReadFileBytes(folder + WideText{entry.name});
-        if (bytes && bytes->data.size() <= kLargestJournal && ReadJournal(*bytes, stem)) stems.push_back(stem + L".");
+        if (bytes && ReadJournal(*bytes, *stem)) stems.push_back(*stem + L".");
     }
     return stems;
 }
@@ -62,7 +57,7 @@ bool IsChild(const Entry& entry, const std::vector<std::wstring>& runStems, cons
     constexpr DWORD kProtected = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     if ((entry.attributes & kProtected) == kProtected) return false;
     for (const std::wstring& stem : runStems)
-        if (StartsWith(entry.name, stem)) return false;
+        if (entry.name.starts_with(stem)) return false;
     return !ExcludedByMask(WideText{entry.name}, (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
                            settings.excludeMasks);
 }
@@ -85,15 +80,15 @@ bool Matches(const std::wstring& mask, std::size_t m, const std::wstring& name, 
     return n == name.size();
 }
 
-std::vector<RunItem> ChildrenOf(const WideText& folderPath, const Settings& settings) {
+std::vector<RunItem> ChildrenOf(const ItemArgument& dropped, const WideText& folderPath, const Settings& settings) {
     const WideText folder = folderPath + WideText{L"\\"};
     const std::optional<std::vector<Entry>> entries = ListFolder(folder);
-    if (!entries) return {{ReadItemArgument(folderPath), NoArchiveBecause::ChildrenNotListed}};
+    if (!entries) return {{dropped, NoArchiveBecause::ChildrenNotListed}};
     const std::vector<std::wstring> runStems = JournalStems(folder, *entries);
     std::vector<std::wstring> names;
     for (const Entry& entry : *entries)
         if (IsChild(entry, runStems, settings)) names.push_back(entry.name);
-    if (names.empty()) return {{ReadItemArgument(folderPath), NoArchiveBecause::NoChildren}};
+    if (names.empty()) return {{dropped, NoArchiveBecause::NoChildren}};
     std::sort(names.begin(), names.end(),
               [](const std::wstring& a, const std::wstring& b) { return StrCmpLogicalW(a.c_str(), b.c_str()) < 0; });
     std::vector<RunItem> children;
@@ -130,9 +125,11 @@ bool ExcludedByMask(const WideText& name, bool folder, const std::vector<WideTex
     return false;
 }
 
+bool PacksEachItem(std::size_t count, const Settings& settings) { return count == 1 || settings.separateItems; }
+
 std::vector<RunItem> ItemsOfRun(const std::vector<ItemArgument>& arguments, const Settings& settings,
                                 bool listChildren) {
-    const bool eachPacked = arguments.size() == 1 || settings.separateItems;
+    const bool eachPacked = PacksEachItem(arguments.size(), settings);
     std::vector<RunItem> items;
     for (const ItemArgument& argument : arguments) {
         const std::optional<WideText> folder =
@@ -141,7 +138,7 @@ std::vector<RunItem> ItemsOfRun(const std::vector<ItemArgument>& arguments, cons
             items.push_back({argument, std::nullopt});
             continue;
         }
-        for (RunItem& child : ChildrenOf(*folder, settings)) items.push_back(std::move(child));
+        for (RunItem& child : ChildrenOf(argument, *folder, settings)) items.push_back(std::move(child));
     }
     return items;
 }

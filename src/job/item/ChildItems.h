@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct RunItem {
     ItemArgument argument;
     std::optional<NoArchiveBecause> refused;
 };
+
+// Whether a run of that many arguments packs each of them: one alone, or several with
+// 多项分别压缩=真 (without it none of several is packed).
+bool PacksEachItem(std::size_t count, const Settings& settings);
 
 // The items a run packs, in the order it packs them. Each argument is an item of its own,
 // except with 子项分别压缩=真, where a dropped folder stands for its children (with several

@@ -2,13 +2,16 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "text/AsciiLetters.h"
 #include "text/CodePage.h"
 #include "text/Digits.h"
+#include "text/FileNameUnits.h"
 
 namespace {
 
@@ -16,12 +19,7 @@ const std::wstring kDefaultWithPassword = L"{名称}（密码：{密码}）";
 const std::wstring kDefaultWithoutPassword = L"{名称}";
 
 // Characters no file name can hold, "\" and "/" among them, which would add a component.
-bool FitsFileName(const std::wstring& part) {
-    static const std::wstring forbidden = L"\\/:*?\"<>|";
-    for (const wchar_t unit : part)
-        if (unit < 0x20 || forbidden.find(unit) != std::wstring::npos) return false;
-    return true;
-}
+bool FitsFileName(const std::wstring& part) { return std::ranges::none_of(part, IsNoFileNameUnit); }
 
 std::wstring Digits(unsigned value, int width) {
     wchar_t digits[16];
@@ -57,16 +55,14 @@ std::optional<std::wstring> Filled(const std::wstring& pattern, const NameValues
     return name;
 }
 
-wchar_t AsciiUpper(wchar_t unit) { return unit >= L'a' && unit <= L'z' ? unit - L'a' + L'A' : unit; }
-
 // Windows opens the device, not a file, for these names before any extension: "NUL.rar"
 // is NUL. Blanks after the name count for nothing either ("CON .rar").
 bool IsDeviceName(const std::wstring& stem) {
     std::wstring base = stem.substr(0, stem.find(L'.'));
     while (!base.empty() && base.back() == L' ') base.pop_back();
-    for (wchar_t& unit : base) unit = AsciiUpper(unit);
-    if (base == L"CON" || base == L"PRN" || base == L"AUX" || base == L"NUL") return true;
-    if (base.size() != 4 || (base.compare(0, 3, L"COM") != 0 && base.compare(0, 3, L"LPT") != 0)) return false;
+    for (wchar_t& unit : base) unit = AsciiLower(unit);
+    if (base == L"con" || base == L"prn" || base == L"aux" || base == L"nul") return true;
+    if (base.size() != 4 || (base.compare(0, 3, L"com") != 0 && base.compare(0, 3, L"lpt") != 0)) return false;
     // The superscript digits ¹ ² ³ count as digits there too.
     const wchar_t digit = base[3];
     return IsDecimalDigit(digit) || digit == L'\u00B9' || digit == L'\u00B2' || digit == L'\u00B3';

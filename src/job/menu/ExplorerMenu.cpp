@@ -94,11 +94,21 @@ std::wstring CommandOf(const std::wstring& verb) {
     return {};
 }
 
+bool IsEntryOfACopy(const std::wstring& verb) { return verb.compare(0, std::size(kVerbPrefix) - 1, kVerbPrefix) == 0; }
+
+// Whether any copy has an entry in any place; no command is read for it.
+bool AnyCopyHasEntries() {
+    for (const Place& place : kPlaces)
+        for (const std::wstring& verb : ClassSubkeys(place.shell))
+            if (IsEntryOfACopy(verb)) return true;
+    return false;
+}
+
 std::vector<Entry> EntriesOfEveryCopy() {
     std::vector<Entry> entries;
     for (const Place& place : kPlaces) {
         for (const std::wstring& verb : ClassSubkeys(place.shell)) {
-            if (verb.compare(0, std::size(kVerbPrefix) - 1, kVerbPrefix) != 0) continue;
+            if (!IsEntryOfACopy(verb)) continue;
             const std::wstring path = std::wstring(place.shell) + L"\\" + verb;
             entries.push_back({path, verb, ProgramOf(CommandOf(path))});
         }
@@ -261,7 +271,7 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideTex
     wanted = wanted && command;
     // Most starts neither want the entry nor find one of any copy: with nothing to remove they
     // are done after looking at the three places, without the lock or the identity's file.
-    if (!wanted && EntriesOfEveryCopy().empty()) return refused ? MenuChange::RefusedPercent : MenuChange::Unchanged;
+    if (!wanted && !AnyCopyHasEntries()) return refused ? MenuChange::RefusedPercent : MenuChange::Unchanged;
     const UniqueHandle lock(CreateMutexW(nullptr, FALSE, kLockName));
     const MutexHold hold = HoldMutex(lock.get(), kLockWaitMs);
     if (!hold) return MenuChange::Failed;

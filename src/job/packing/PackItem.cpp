@@ -15,7 +15,7 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
     if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
     const auto withPassword = [&](PackOutcome outcome) {
         if (!IsBlankPassword(plan.password)) outcome.password = plan.password;
-        outcome.passwordMade = plan.passwordMade;
+        outcome.passwordMade = inputs.settings.randomPasswordLength != 0;  // 密码=随机
         return outcome;
     };
     // One walk of the item: what to store, and whether a folder in it loops back above itself,

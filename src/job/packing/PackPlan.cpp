@@ -94,7 +94,6 @@ PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     plan.outputFolder = !settings.outputFolder.Empty();
     plan.archivePath = ArchivePathFor(plan.archiveFolder, named.stem);
     plan.password = named.password;
-    plan.passwordMade = settings.randomPasswordLength != 0;
     const Text tag = AttemptTag();
     plan.temporaryArchivePath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::Archive);
     plan.commentCopyPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::CommentCopy);

@@ -15,7 +15,6 @@ struct PackPlan {
     bool outputFolder = false;  // the folder is 输出文件夹's, not the item's own
     WideText archivePath;    // the name the finished archive takes (or the next free one)
     WideText password;       // what the archive is locked with: 密码's, or one made for it
-    bool passwordMade = false;  // 密码=随机: the password was made for this archive
 
     // On the archiver's line, full UTF-16 paths as the program's own calls reach them:
     WideText source;  // the item

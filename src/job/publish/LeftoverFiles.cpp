@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +18,6 @@
 
 namespace {
 
-// A journal lists a few names; anything larger is no journal of the program's.
-constexpr DWORD kLargestJournal = 64 * 1024;
-
 // Removes the file unless it is the item; true when it is gone.
 bool RemoveUnlessItem(const WideText& path, const std::optional<FileIdentity>& item) {
     const std::optional<FileIdentity> identity = IdentityOf(path);
@@ -31,29 +30,33 @@ bool RemoveUnlessItem(const WideText& path, const std::optional<FileIdentity>& i
 
 void RemoveLeftoversOfEndedRuns(const WideText& folder, const WideText& item) {
     const std::optional<FileIdentity> itemIdentity = IdentityOf(item);
-    std::vector<std::wstring> journals;
+    struct Journal {
+        std::wstring name;
+        std::wstring stem;
+    };
+    std::vector<Journal> journals;
     WIN32_FIND_DATAW found;
     const UniqueFindHandle walk(FindFirstFileW(WidePathForCall(folder + WideText{kJournalPattern}).Data(), &found));
     if (!walk) return;
     do {
         // The pattern matches short names too: only the long name counts.
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || found.nFileSizeHigh != 0 ||
-            found.nFileSizeLow > kLargestJournal || !JournalStem(found.cFileName))
-            continue;
-        journals.push_back(found.cFileName);
+        if (const std::optional<std::wstring> stem =
+                JournalCandidate(found.cFileName, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                                 (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow))
+            journals.push_back({found.cFileName, *stem});
     } while (FindNextFileW(walk.get(), &found));
 
-    for (const std::wstring& name : journals) {
+    for (const auto& [name, stem] : journals) {
         const WideText journalPath = folder + WideText{name};
         const std::optional<Bytes> bytes = ReadFileBytes(journalPath);
         if (!bytes) continue;
-        const std::optional<RunJournal> journal = ReadJournal(*bytes, *JournalStem(name));
+        const std::optional<RunJournal> journal = ReadJournal(*bytes, stem);
         if (!journal || !RunEnded(journal->run)) continue;
         bool allGone = true;
         for (const std::wstring& file : journal->files) {
             const WideText path = folder + WideText{file};
-            const std::optional<TemporaryName> read = ReadTemporaryName(file);
-            if (read && read->kind == TemporaryKind::Archive && read->length == file.size())
+            const std::optional<TemporaryName> read = ReadTemporaryFileName(file);
+            if (read && read->kind == TemporaryKind::Archive)
                 for (const TemporaryVolume& volume : FindVolumes(path))
                     allGone = RemoveUnlessItem(volume.path, itemIdentity) && allGone;
             allGone = RemoveUnlessItem(path, itemIdentity) && allGone;

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "job/report/OutcomeWords.h"
+#include "job/report/ProgressTexts.h"
 #include "text/CodePage.h"
+#include "text/FileNameUnits.h"
 #include "text/PathText.h"
 
 namespace {
@@ -31,7 +33,6 @@ std::u8string_view IgnoredMeaning(IgnoredBecause why) {
     return u8"应为 标准、最快、存储 或 最大";
 }
 
-bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
 // The value up to its kShownValueChars-th character (a surrogate pair is one), tabs as blanks.
 Bytes ShownValue(const WideText& value) {
@@ -60,12 +61,7 @@ Bytes LogLine(const LogEntry& entry) {
     Append(line, WideToUtf8(entry.item));
     Append(line, u8"\t压缩包：");
     if (outcome.archive) {
-        Append(line, WideToUtf8(LastComponent(*outcome.archive)));
-        if (outcome.volumes > 0) {
-            Append(line, u8"（共 ");
-            Append(line, std::to_string(outcome.volumes));
-            Append(line, u8" 卷）");
-        }
+        Append(line, WideToUtf8(WideText{ArchiveName(outcome)}));
     } else {
         Append(line, u8"无");
     }

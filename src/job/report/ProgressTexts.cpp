@@ -4,6 +4,7 @@
 
 #include "job/report/OutcomeWords.h"
 #include "text/CodePage.h"
+#include "text/FileNameUnits.h"
 #include "text/PathText.h"
 
 namespace {
@@ -15,14 +16,8 @@ std::wstring FromUtf8(const Bytes& utf8) { return Utf8ToWide(utf8).units; }
 std::wstring Fit(const std::wstring& text, std::size_t units) {
     if (text.size() < units) return text;
     std::size_t keep = units >= 2 ? units - 2 : 0;
-    if (keep > 0 && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF) --keep;
+    if (keep > 0 && IsHighSurrogate(text[keep - 1])) --keep;
     return text.substr(0, keep) + L"…";
-}
-
-std::wstring ArchiveName(const PackOutcome& outcome) {
-    std::wstring name = LastComponent(*outcome.archive).units;
-    if (outcome.volumes > 0) name += L"（共 " + std::to_wstring(outcome.volumes) + L" 卷）";
-    return name;
 }
 
 // An item's line of the notification: its archive's name, or its name and why it has none.
@@ -32,6 +27,12 @@ std::wstring ItemLine(const FinishedItem& item) {
 }
 
 }  // namespace
+
+std::wstring ArchiveName(const PackOutcome& outcome) {
+    std::wstring name = LastComponent(*outcome.archive).units;
+    if (outcome.volumes > 0) name += L"（共 " + std::to_wstring(outcome.volumes) + L" 卷）";
+    return name;
+}
 
 WideText ProgressTip(std::size_t index, std::size_t count, const WideText& itemName, std::optional<int> percent,
                      std::size_t waiting) {

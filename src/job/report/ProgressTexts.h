@@ -36,6 +36,10 @@ struct FinishedNotice {
 // per item.
 FinishedNotice NoticeFor(const std::vector<FinishedItem>& items);
 
+// An archive's name as every report shows it: its file name, for a set the first volume's
+// with the number of volumes ("报告.part1.rar（共 3 卷）"). Only for an outcome with an archive.
+std::wstring ArchiveName(const PackOutcome& outcome);
+
 // The sizes the shell keeps, each with its terminating zero.
 inline constexpr std::size_t kTipUnits = 128;
 inline constexpr std::size_t kNoticeTitleUnits = 64;

@@ -3,24 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "text/PathText.h"
-
-namespace {
-
-std::wstring ShownName(const PackOutcome& outcome) {
-    std::wstring name = LastComponent(*outcome.archive).units;
-    if (outcome.volumes > 0) name += L"（共 " + std::to_wstring(outcome.volumes) + L" 卷）";
-    return name;
-}
-
-}  // namespace
+#include "job/report/ProgressTexts.h"
 
 WideText ShareText(const std::vector<PackOutcome>& outcomes) {
     std::wstring text;
     for (const PackOutcome& outcome : outcomes) {
         if (!outcome.archive) continue;
         if (!text.empty()) text += L"\r\n\r\n";
-        text += ShownName(outcome);
+        text += ArchiveName(outcome);
         if (!outcome.password.Empty()) text += L"\r\n解压密码：" + outcome.password.units;
     }
     return WideText{text};

@@ -67,14 +67,13 @@ std::optional<WideText> IniEntry(const WideText& file, const WideText& section, 
     if (wantedSection.empty() || wantedKey.empty()) return std::nullopt;
 
     bool inSection = false;
-    bool ended = false;
     std::optional<WideText> found;
     ForEachLine(file.units, [&](std::wstring_view line) {
         if (const std::optional<std::wstring_view> name = HeaderName(line)) {
             // Only the first section of the name is searched: it ended without the key.
-            if (inSection) ended = true;
+            if (inSection) return false;
             inSection = SameIniName(*name, wantedSection);
-            return !ended;
+            return true;
         }
         if (!inSection) return true;
         const std::size_t equals = line.find(L'=');

@@ -200,9 +200,13 @@ Settings CheckSettings(const std::function<WideText(const wchar_t* key)>& textOf
     return settings;
 }
 
-Settings ReadSettings(const WideText& settingsPath) {
+WideText ReadSettingsText(const WideText& settingsPath) {
     const std::optional<Bytes> file = ReadFileBytes(settingsPath);
-    const WideText text = file ? DecodeSavedText(*file) : WideText();
+    return file ? DecodeSavedText(*file) : WideText();
+}
+
+Settings ReadSettings(const WideText& settingsPath) {
+    const WideText text = ReadSettingsText(settingsPath);
     const WideText section{kSettingsSection};
     return CheckSettings([&](const wchar_t* key) { return IniValue(text, section, WideText{key}); });
 }

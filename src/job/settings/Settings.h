@@ -164,6 +164,10 @@ inline constexpr SettingKey kSettingKeys[] = {
 // is read whole.
 Settings ReadSettings(const WideText& settingsPath);
 
+// The settings file's text as ReadSettings reads it (DecodeSavedText); empty when the file
+// cannot be read.
+WideText ReadSettingsText(const WideText& settingsPath);
+
 // What ReadSettings does once a key's text is read: textOf gives each key's text, by the
 // key's name, in the order of kSettingKeys; the empty text for an absent or empty key.
 Settings CheckSettings(const std::function<WideText(const wchar_t* key)>& textOf);

@@ -17,6 +17,7 @@
 
 #include "job/data/DataFileNames.h"
 #include "job/menu/ExplorerMenu.h"
+#include "support/ClassesKeys.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/ImportHook.h"
@@ -34,19 +35,6 @@ constexpr wchar_t kFiles[] = L"*\\shell";
 constexpr wchar_t kFolders[] = L"Directory\\shell";
 constexpr wchar_t kBackground[] = L"Directory\\Background\\shell";
 constexpr const wchar_t* kPlaces[] = {kFiles, kFolders, kBackground};
-
-std::wstring UnderClasses(const std::wstring& path) { return L"Software\\Classes\\" + path; }
-
-std::optional<std::wstring> StringValue(const std::wstring& path, const wchar_t* name) {
-    DWORD size = 0;
-    const std::wstring key = UnderClasses(path);
-    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value.data(), &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    return value.substr(0, value.find(L'\0'));
-}
 
 // A REG_SZ value's data exactly as stored, terminator included; absent when it is missing.
 std::optional<std::wstring> StoredUnits(const std::wstring& path, const wchar_t* name) {
@@ -81,19 +69,6 @@ std::optional<DWORD> ContentCount(const std::wstring& path) {
                      nullptr);
     RegCloseKey(key);
     return subkeys + values;
-}
-
-std::vector<std::wstring> Subkeys(const std::wstring& path) {
-    std::vector<std::wstring> names;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, UnderClasses(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return names;
-    wchar_t name[256];
-    DWORD length = 256;
-    for (DWORD i = 0; RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-         ++i, length = 256)
-        names.emplace_back(name, length);
-    RegCloseKey(key);
-    return names;
 }
 
 // A verb as the shell finds it.
@@ -131,14 +106,6 @@ std::vector<std::wstring> KeysNamed(const std::wstring& name) {
     for (const wchar_t* place : kPlaces)
         if (KeyExists(std::wstring(place) + L"\\" + name)) keys.push_back(place);
     return keys;
-}
-
-std::string Shown(const std::optional<std::wstring>& text) {
-    if (!text) return "(none)";
-    std::string shown = "[";
-    shown += Utf8Of(*text);
-    shown += "]";
-    return shown;
 }
 
 class ExplorerMenuStart : public ::testing::Test {
@@ -284,23 +251,6 @@ TEST_F(ExplorerMenuStart, TheCommandAsExplorerRunsItPacksTheItemBesideItself) {
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
         EXPECT_EQ(opened.names, c.names) << opened.output;
     }
-}
-
-// The command as Explorer starts it: every variable it documents for a verb replaced wherever
-// it stands, the program's path included: %1, %L, %D, %V and %* by the item, the other
-// letters and %0 ... %9 by what they stand for, here nothing.
-std::wstring AsExplorerExpands(const std::wstring& command, const std::wstring& item) {
-    std::wstring line;
-    for (std::size_t i = 0; i < command.size(); ++i) {
-        const wchar_t next = i + 1 < command.size() ? command[i + 1] : L'\0';
-        if (command[i] != L'%' || std::wstring(L"1LlDdVv*SsWwHhIi~023456789").find(next) == std::wstring::npos) {
-            line.push_back(command[i]);
-            continue;
-        }
-        if (std::wstring(L"1LlDdVv*").find(next) != std::wstring::npos) line += item;
-        ++i;
-    }
-    return line;
 }
 
 // A copy in a folder whose path holds "%" registers a command that Explorer cannot change:

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ClassesKeys.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
@@ -24,54 +25,6 @@
 namespace {
 
 constexpr const wchar_t* kPlaces[] = {L"*\\shell", L"Directory\\shell", L"Directory\\Background\\shell"};
-
-std::wstring UnderClasses(const std::wstring& path) { return L"Software\\Classes\\" + path; }
-
-std::optional<std::wstring> StringValue(const std::wstring& path, const wchar_t* name) {
-    DWORD size = 0;
-    const std::wstring key = UnderClasses(path);
-    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value.data(), &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    return value.substr(0, value.find(L'\0'));
-}
-
-std::vector<std::wstring> Subkeys(const std::wstring& path) {
-    std::vector<std::wstring> names;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, UnderClasses(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return names;
-    wchar_t name[256];
-    DWORD length = 256;
-    for (DWORD i = 0; RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-         ++i, length = 256)
-        names.emplace_back(name, length);
-    RegCloseKey(key);
-    return names;
-}
-
-// The names of a key's values, the default value as "(default)".
-std::vector<std::wstring> ValueNames(const std::wstring& path) {
-    std::vector<std::wstring> names;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, UnderClasses(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return names;
-    wchar_t name[256];
-    DWORD length = 256;
-    for (DWORD i = 0; RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-         ++i, length = 256)
-        names.push_back(length == 0 ? L"(default)" : std::wstring(name, length));
-    RegCloseKey(key);
-    return Sorted(names);
-}
-
-std::string Shown(const std::optional<std::wstring>& text) {
-    if (!text) return "(none)";
-    std::string shown = "[";
-    shown += Utf8Of(*text);
-    shown += "]";
-    return shown;
-}
 
 // A key and everything below it, one line per key: its path below the verb, then each value
 // and its data, sorted; for comparing the whole of an entry.
@@ -137,11 +90,7 @@ protected:
     // The command of a place's submenu entry, as Explorer runs it on the item.
     std::wstring AsExplorerRuns(const wchar_t* place, const wchar_t* key, const Text& item) const {
         const std::optional<std::wstring> command = StringValue(Verb(place) + L"\\shell\\" + key + L"\\command", nullptr);
-        if (!command) return {};
-        std::wstring line = *command;
-        const std::size_t at = line.find(L'%');
-        if (at != std::wstring::npos) line.replace(at, 2, WideOfGbk(item));
-        return line;
+        return command ? AsExplorerExpands(*command, WideOfGbk(item)) : std::wstring();
     }
     Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
 

@@ -107,6 +107,28 @@ protected:
         return watched;
     }
 
+    // The tooltips seen until one tells `name`'s percentage (or the run ends, or the time is
+    // up), when the icon is asked to cancel: that percentage, and every tooltip seen.
+    struct SeenTips {
+        std::optional<int> percent;
+        std::string shown;  // " [tip]" each, for a failure's message
+    };
+    SeenTips CancelOncePercentShows(const UniqueProcessInformation& run, const std::wstring& name) const {
+        std::vector<std::wstring> seen;
+        SeenTips tips;
+        for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; !tips.percent && GetTickCount64() < end;) {
+            for (const std::wstring& tip : desktop_.ShellTooltips()) {
+                if (std::find(seen.begin(), seen.end(), tip) == seen.end()) seen.push_back(tip);
+                if (!tips.percent) tips.percent = PercentIn(tip, name);
+            }
+            if (WaitForSingleObject(run.process.get(), kLookEveryMs) == WAIT_OBJECT_0) break;
+        }
+        for (const HWND icon : desktop_.Windows(kProgressWindowClass, run.processId))
+            PostMessageW(icon, WM_COMMAND, kCancelCommand, 0);
+        for (const std::wstring& tip : seen) tips.shown += " [" + Utf8Of(tip) + "]";
+        return tips;
+    }
+
     // The program's icon window once `ready` holds as well; null when that never comes.
     template <typename Condition>
     HWND IconOnceThere(const UniqueProcessInformation& run, Condition ready) const {
@@ -250,23 +272,11 @@ TEST_F(ProgressIconRun, TooltipTellsThePercentageDone) {
 
     const UniqueProcessInformation run = Start({item});
     ASSERT_TRUE(run.process);
-    std::vector<std::wstring> seen;
-    std::optional<int> percent;
-    for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; !percent && GetTickCount64() < end;) {
-        for (const std::wstring& tip : desktop_.ShellTooltips()) {
-            if (std::find(seen.begin(), seen.end(), tip) == seen.end()) seen.push_back(tip);
-            if (!percent) percent = PercentIn(tip, L"录像");
-        }
-        if (WaitForSingleObject(run.process.get(), kLookEveryMs) == WAIT_OBJECT_0) break;
-    }
-    for (const HWND icon : desktop_.Windows(kProgressWindowClass, run.processId))
-        PostMessageW(icon, WM_COMMAND, kCancelCommand, 0);
+    const SeenTips tips = CancelOncePercentShows(run, L"录像");
     EXPECT_TRUE(Watch(run, Item(u8"录像.rar")).ended);
 
-    std::string tips;
-    for (const std::wstring& tip : seen) tips += " [" + Utf8Of(tip) + "]";
-    ASSERT_TRUE(percent) << "no tooltip with a percentage; seen:" << tips;
-    EXPECT_LE(*percent, 100) << tips;
+    ASSERT_TRUE(tips.percent) << "no tooltip with a percentage; seen:" << tips.shown;
+    EXPECT_LE(*tips.percent, 100) << tips.shown;
 }
 
 // A double-click that asks for the Explorer entry of a copy that cannot have one (its path
@@ -321,23 +331,11 @@ TEST_F(ProgressIconRun, ChildrenAreCountedAndACancelEndsTheRest) {
 
     const UniqueProcessInformation run = Start({folder});
     ASSERT_TRUE(run.process);
-    std::vector<std::wstring> seen;
-    std::optional<int> percent;
-    for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; !percent && GetTickCount64() < end;) {
-        for (const std::wstring& tip : desktop_.ShellTooltips()) {
-            if (std::find(seen.begin(), seen.end(), tip) == seen.end()) seen.push_back(tip);
-            if (!percent) percent = PercentIn(tip, Wide(u8"2/3 2 乙.log"));
-        }
-        if (WaitForSingleObject(run.process.get(), kLookEveryMs) == WAIT_OBJECT_0) break;
-    }
-    for (const HWND icon : desktop_.Windows(kProgressWindowClass, run.processId))
-        PostMessageW(icon, WM_COMMAND, kCancelCommand, 0);
+    const SeenTips tips = CancelOncePercentShows(run, Wide(u8"2/3 2 乙.log"));
     const WatchedRun watched = Watch(run, Item(u8"合集\\3 丙.rar"));
     ASSERT_TRUE(watched.ended);
 
-    std::string tips;
-    for (const std::wstring& tip : seen) tips += " [" + Utf8Of(tip) + "]";
-    ASSERT_TRUE(percent) << "no tooltip of the second child with a percentage; seen:" << tips;
+    ASSERT_TRUE(tips.percent) << "no tooltip of the second child with a percentage; seen:" << tips.shown;
     EXPECT_EQ(watched.exitCode, 4u);
     EXPECT_EQ(watched.mostIcons, 1u);
     EXPECT_EQ(Open(Item(u8"合集\\1 甲.rar"), "38wf").testExitCode, 0);

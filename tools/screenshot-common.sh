@@ -1,0 +1,30 @@
+# What the screenshot scripts share, sourced by them from the repository's root (with
+# `set -euo pipefail` already set).
+# screenshot_prepare: installs what they need (the test machine's packages, then Xvfb,
+# ImageMagick, xdotool and a font with Chinese and Latin letters; needs root), sets the
+# project's Wine environment and builds packer.exe.
+# screenshot_display WORK: starts a virtual X server with a display number of its own (the
+# tests' display is left alone), its pid in xvfb_pid, DISPLAY set to it.
+screenshot_prepare() {
+  bash tools/setup.sh
+  local missing=() tool
+  for tool in Xvfb import xdotool; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+  fc-list 2>/dev/null | grep -qi 'wqy' || missing+=(font)
+  if [ ${#missing[@]} -ne 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+      xvfb imagemagick xdotool fonts-wqy-microhei >/dev/null
+  fi
+  export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all
+  export WINEPREFIX="$PWD/build/windows/wineprefix"
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows --target packer >/dev/null
+}
+
+screenshot_display() {
+  exec 3> "$1/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 1 100); do [ -s "$1/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$1/display")"
+}
