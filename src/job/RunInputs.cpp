@@ -1,6 +1,9 @@
 #include "job/RunInputs.h"
 
+#include "job/data/ArchiverPayload.h"
+#include "job/data/ChooseArchiver.h"
 #include "job/data/ChooseDataDir.h"
+#include "job/data/InstalledArchivers.h"
 #include "job/data/DataFileNames.h"
 #include "job/data/RunDir.h"
 #include "job/settings/RunSettings.h"
@@ -12,6 +15,7 @@ RunInputs ReadRunInputs() {
     PackingInputs& packing = inputs.packing;
     packing.programFolder = RunDir();
     packing.dataDir = ChooseDataDir(packing.programFolder);
+    packing.archiver = ChooseArchiver(packing.dataDir, !ArchiverPayload().empty(), InstalledArchivers);
     inputs.settingsPath = packing.dataDir + WideText{kSettingsFileName};
     inputs.file = ReadSettingsFile(inputs.settingsPath);
     std::vector<WideText> arguments;

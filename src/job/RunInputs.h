@@ -28,6 +28,7 @@ struct RunInputs {
 };
 
 // Reads this process's inputs: the data folder is chosen and provisioned (ChooseDataDir.h),
+// the archiver chosen (ChooseArchiver.h: an installed WinRAR's only in a build that carries none),
 // the settings read from its file with the preset the command line or the program's file
 // name chooses (RunSettings.h), the arguments from the command line.
 RunInputs ReadRunInputs();

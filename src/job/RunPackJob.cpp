@@ -1,6 +1,7 @@
 #include "job/RunPackJob.h"
 
 #include "job/PackDroppedItem.h"
+#include "job/ReportArchiver.h"
 #include "job/ReportMenu.h"
 #include "job/ReportPresets.h"
 #include "job/RunInputs.h"
@@ -20,6 +21,7 @@ int RunPackJob() {
     // are one for the whole file, so 初始化 decides them and what is said of them.
     const MenuChange change =
         MatchExplorerMenu(defaults.explorerMenu, inputs.program, packing.dataDir, PresetNames(inputs.file));
+    ReportNoArchiver(packing.archiver, defaults, inputs.items.empty(), log, icon);
     ReportMenuChange(change, defaults, inputs.program, inputs.items.empty(), log, icon);
     ReportNotPresets(inputs.file, inputs.settingsPath, inputs.items.empty(), change == MenuChange::Changed, log);
     ArchiverPacker packer(packing);

@@ -5,8 +5,8 @@
 
 void PackerFixture::SetUp() { ASSERT_TRUE(MakeFolder(items_)); }
 
-void PackerFixture::MakePacker(const Text& programFolder, DataFolder data) {
-    packer_.emplace(temp_ / programFolder, data);
+void PackerFixture::MakePacker(const Text& programFolder, DataFolder data, PackerBuild build) {
+    packer_.emplace(temp_ / programFolder, data, build);
     ASSERT_TRUE(packer_->Ready());
 }
 

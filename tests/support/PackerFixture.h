@@ -19,7 +19,8 @@ protected:
 
     // Copies packer.exe into the test's folder under programFolder, with its data folder
     // unless told it stays missing. Under ASSERT_NO_FATAL_FAILURE.
-    void MakePacker(const Text& programFolder = Text("packer"), DataFolder data = DataFolder::Prepared);
+    void MakePacker(const Text& programFolder = Text("packer"), DataFolder data = DataFolder::Prepared,
+                    PackerBuild build = PackerBuild::CarriesArchiver);
     // packer_'s settings file (PackerFolder::WriteSettings), its texts as UTF-8 literals.
     bool WriteSettings(const char8_t* password, const char8_t* nameShowsPassword,
                        const std::u8string& moreLines = u8"") const;

@@ -11,10 +11,10 @@
 #include "support/Recorded.h"
 #include "win/UniqueHandle.h"
 
-PackerFolder::PackerFolder(const Text& folder, DataFolder data)
+PackerFolder::PackerFolder(const Text& folder, DataFolder data, PackerBuild build)
     : program_(folder + Text("\\packer.exe")), data_(folder + Text("\\data")) {
-    ready_ = (PathExists(folder) || MakeFolder(folder)) &&
-             CopyFileA(BuildPath("packer.exe").CStr(), program_.CStr(), FALSE) &&
+    const Text built = BuildPath(build == PackerBuild::CarriesArchiver ? "packer.exe" : "without-archiver\\packer.exe");
+    ready_ = (PathExists(folder) || MakeFolder(folder)) && CopyFileA(built.CStr(), program_.CStr(), FALSE) &&
              (data == DataFolder::Missing || MakeFolder(data_));
 }
 

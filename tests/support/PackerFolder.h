@@ -11,12 +11,17 @@
 #include "text/Text.h"
 
 enum class DataFolder { Prepared, Missing };
+// Which packer.exe is copied: the one that carries an archiver (the bridge, written out as
+// data\Rar.exe), or the one built as the release without an archiver builds it, which packs
+// with data\Rar.exe or an installed WinRAR's.
+enum class PackerBuild { CarriesArchiver, WithoutArchiver };
 
 class PackerFolder {
 public:
     // Creates the folder unless it exists (its parent must), copies packer.exe in and, unless
     // told it stays missing, creates the data folder.
-    explicit PackerFolder(const Text& folder, DataFolder data = DataFolder::Prepared);
+    explicit PackerFolder(const Text& folder, DataFolder data = DataFolder::Prepared,
+                          PackerBuild build = PackerBuild::CarriesArchiver);
 
     bool Ready() const { return ready_; }
     const Text& Program() const { return program_; }

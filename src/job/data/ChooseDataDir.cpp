@@ -6,9 +6,9 @@
 #include <string>
 
 #include "job/data/DataFileNames.h"
+#include "job/data/EnvironmentValue.h"
 #include "job/data/ProvisionDataDir.h"
 #include "text/PathText.h"
-#include "win/GrowingBuffer.h"
 #include "win/UniqueBlock.h"
 
 namespace {
@@ -18,16 +18,6 @@ constexpr wchar_t kPerUserFolderName[] = L"packer";
 // The data folder in a folder, with its trailing backslash.
 WideText DataFolderIn(const WideText& folder) {
     return folder + WideText{L"\\"} + WideText{kDataFolderName} + WideText{L"\\"};
-}
-
-// A value of the environment as the process holds it; empty when it is not set or empty.
-std::wstring EnvironmentValue(const wchar_t* name) {
-    const auto value = FillGrowingBuffer<wchar_t>(MAX_PATH, [&](wchar_t* buffer, std::size_t size) {
-        if (size > MAXDWORD) return kBufferFailed;
-        const DWORD length = GetEnvironmentVariableW(name, buffer, static_cast<DWORD>(size));
-        return length == 0 ? kBufferFailed : std::size_t{length};
-    });
-    return value.value_or(std::wstring());
 }
 
 std::wstring RoamingAppData() {

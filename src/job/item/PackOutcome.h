@@ -29,6 +29,11 @@ enum class NoArchiveBecause {
     UnknownPreset,      // the entry's argument or the program's file name names a preset the settings file lacks
     ArchiverMissing,    // data\Rar.exe is not there
     ArchiverNotRunnable,  // data\Rar.exe is there but no program the system can run (empty, cut short)
+    // A build that carries no archiver, and no data\Rar.exe:
+    NoArchiverFound,               // no installed WinRAR either
+    InstalledArchiver32Bit,        // the WinRAR installed is a 32-bit one only
+    InstalledArchiverTooOld,       // the installed Rar.exe is earlier than version 5
+    InstalledArchiverNotRunnable,  // the installed Rar.exe is no program the system can run
     CommentNotRead,     // data\注释.txt cannot be read
     FolderNotWritable,  // the folder the archive goes to refuses new files
     OutputFolderMissing,      // 输出文件夹 names no folder that exists
@@ -55,6 +60,9 @@ struct PackOutcome {
     // The name the finished archive was published under (its first volume's, for a set of
     // volumes); absent when there is none.
     std::optional<WideText> archive;
+    // The installed WinRAR's Rar.exe the item was planned with; absent for data\Rar.exe. The
+    // log names it, so that a user can tell which archiver made an archive.
+    std::optional<WideText> archiver;
     // How many volumes the archive was published as; 0 for an archive in one piece.
     unsigned volumes = 0;
     // The password the archive is locked with (empty for none), and whether it was made for

@@ -2,7 +2,6 @@
 
 #include "job/files/FileExists.h"
 #include "job/files/ReadAccess.h"
-#include "job/packing/PackPlan.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
 
@@ -31,10 +30,11 @@ NoArchiveBecause WhyNotOpened(const std::vector<Text>& named, const WideText& it
 
 }  // namespace
 
-NoArchiveBecause ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const WideText& dataDir) {
+NoArchiveBecause ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const ChosenArchiver& archiver) {
     if (!run.exitCode) return NoArchiveBecause::Unstated;
-    if (*run.exitCode == kInterpreterCannotRun && FileExists(ArchiverIn(dataDir)))
-        return NoArchiveBecause::ArchiverNotRunnable;
+    if (*run.exitCode == kInterpreterCannotRun && FileExists(archiver.path))
+        return archiver.source == ArchiverSource::Installed ? NoArchiveBecause::InstalledArchiverNotRunnable
+                                                            : NoArchiveBecause::ArchiverNotRunnable;
     if (*run.exitCode == kCannotOpen) return WhyNotOpened(run.namedFiles, item.path);
     return NoArchiveBecause::Unstated;
 }

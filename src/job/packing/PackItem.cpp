@@ -14,6 +14,7 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
     const PackPlan plan = PlanPacking(item, inputs);
     if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
     const auto withPassword = [&](PackOutcome outcome) {
+        if (inputs.archiver.source == ArchiverSource::Installed) outcome.archiver = inputs.archiver.path;
         if (!IsBlankPassword(plan.password)) outcome.password = plan.password;
         outcome.passwordMade = inputs.settings.randomPasswordLength != 0;  // 密码=随机
         return outcome;
@@ -37,6 +38,6 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
     files.TakeVolumes(plan);
     PackOutcome outcome = PublishRun(run, plan, files, seen);
     if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive)
-        outcome.why = ArchiverFailure(run, item, inputs.dataDir);
+        outcome.why = ArchiverFailure(run, item, inputs.archiver);
     return withPassword(outcome);
 }

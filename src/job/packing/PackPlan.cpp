@@ -66,6 +66,24 @@ NamedArchive NameAndPassword(const DroppedItem& item, const Settings& settings) 
     return {stem.stem, values.password, stem.why};
 }
 
+}  // namespace
+
+NoArchiveBecause WithoutArchiver(const ChosenArchiver& archiver) {
+    const bool there = FileExists(archiver.path);
+    switch (archiver.source) {
+        case ArchiverSource::DataFolder: return there ? NoArchiveBecause::Unstated : NoArchiveBecause::ArchiverMissing;
+        case ArchiverSource::Installed: return there ? NoArchiveBecause::Unstated : NoArchiveBecause::NoArchiverFound;
+        case ArchiverSource::Missing: return NoArchiveBecause::ArchiverMissing;
+        case ArchiverSource::NotFound: return NoArchiveBecause::NoArchiverFound;
+        case ArchiverSource::Only32Bit: return NoArchiveBecause::InstalledArchiver32Bit;
+        case ArchiverSource::TooOld: return NoArchiveBecause::InstalledArchiverTooOld;
+        case ArchiverSource::NotAProgram: return NoArchiveBecause::InstalledArchiverNotRunnable;
+    }
+    return NoArchiveBecause::NoArchiverFound;
+}
+
+namespace {
+
 PackPlan NoPlan(NoArchiveBecause why) {
     PackPlan plan;
     plan.why = why;
@@ -74,8 +92,6 @@ PackPlan NoPlan(NoArchiveBecause why) {
 
 }  // namespace
 
-WideText ArchiverIn(const WideText& dataDir) { return dataDir + WideText{kArchiverFileName}; }
-
 PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     const WideText& dataDir = inputs.dataDir;
     const Settings& settings = inputs.settings;
@@ -83,7 +99,8 @@ PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     if (NoSuchItem(item.path)) return NoPlan(NoArchiveBecause::ItemMissing);
     const NamedArchive named = NameAndPassword(item, settings);
     if (named.why != NoArchiveBecause::Unstated) return NoPlan(named.why);
-    if (!FileExists(ArchiverIn(dataDir))) return NoPlan(NoArchiveBecause::ArchiverMissing);
+    if (const NoArchiveBecause why = WithoutArchiver(inputs.archiver); why != NoArchiveBecause::Unstated)
+        return NoPlan(why);
     const std::optional<Bytes> comment = ReadFileBytes(dataDir + WideText{kCommentFileName});
     if (!comment) return NoPlan(NoArchiveBecause::CommentNotRead);
     const ArchiveFolder archiveFolder = ArchiveFolderFor(item, settings, inputs.programFolder);

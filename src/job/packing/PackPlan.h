@@ -36,11 +36,13 @@ struct PackPlan {
 // item that is not there (ItemMissing), with 密码=随机 a password nothing would keep
 // (PasswordNotKept: neither the name nor the log shows it) or none made (RandomNotMade), no
 // name for the archive (ArchiveStemFor's reasons, PasswordNotInName among them), no archiver
-// (ArchiverMissing), no comment (CommentNotRead), no folder for the archive (ArchiveFolderFor's
+// (ArchiverMissing, or in a build without one NoArchiverFound and the installed one's
+// refusals: ChooseArchiver.h), no comment (CommentNotRead), no folder for the archive (ArchiveFolderFor's
 // reasons). The name's date and time are the moment of the plan. Every item is named on the
 // archiver's line by its UTF-16 path, whatever
 // characters it holds. The temporary files have ASCII names of this attempt.
 PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs);
 
-// The archiver in the data folder.
-WideText ArchiverIn(const WideText& dataDir);
+// Why the run's archiver cannot pack, Unstated when it can: looked at again for every item,
+// so that one removed since the run chose it is missing now.
+NoArchiveBecause WithoutArchiver(const ChosenArchiver& archiver);

@@ -28,7 +28,7 @@ int MethodOf(CompressionWay way) {
 WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const std::vector<StoredEntry>& stored) {
     const Settings& settings = inputs.settings;
     const ArchiverCommandRequest request{
-        .archiver = ArchiverIn(inputs.dataDir),
+        .archiver = inputs.archiver.path,
         .commentFile = plan.commentCopyPath,
         .source = plan.source,
         .archivePath = plan.temporaryArchivePath,

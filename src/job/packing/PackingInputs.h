@@ -1,4 +1,5 @@
 #pragma once
+#include "job/data/ChooseArchiver.h"
 #include "job/settings/Settings.h"
 #include "text/Text.h"
 
@@ -10,6 +11,9 @@ struct PackingInputs {
     WideText programFolder;
     // The data folder, ending in a backslash: its archiver, its comment, its log.
     WideText dataDir;
+    // The archiver the run packs with (ChooseArchiver.h): data\Rar.exe, or an installed
+    // WinRAR's Rar.exe where it is; or why there is none.
+    ChosenArchiver archiver;
     Settings settings;
     // The machine's logical processors as WMI counted them (LogicalProcessors.h), -1 or 0
     // when it could not: the archiver's threads (ArchiverCommandRequest::threads). Counted

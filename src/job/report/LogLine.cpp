@@ -72,6 +72,11 @@ Bytes LogLine(const LogEntry& entry) {
         Append(line, std::to_string(*outcome.exitCode));
     else
         Append(line, u8"无");
+    // Which archiver made it, when it is not the data folder's: an installed WinRAR's.
+    if (outcome.archiver) {
+        Append(line, u8"\t压缩程序：");
+        Append(line, WideToUtf8(*outcome.archiver));
+    }
     // A made password the name does not show would be nowhere else: the archive could not
     // be opened. One the name shows is here all the same, for a search of the log.
     if (outcome.archive && outcome.passwordMade) {

@@ -20,7 +20,8 @@ struct LogEntry {
 // Notepad shows one line per item:
 //   time, the item, "压缩包：" and the archive's name (its first volume's, with the number of
 //   volumes) or "压缩包：无", the outcome in plain words (完成 / 完成，但有文件未能读取 /
-//   未压缩：and why), "退出码：" and the archiver's exit code or 无, with 密码=随机 and an
+//   未压缩：and why), "退出码：" and the archiver's exit code or 无, "压缩程序：" and the
+//   archiver's full path when the item went to an installed WinRAR's, with 密码=随机 and an
 //   archive "解压密码：" and the password made for it, and when settings were ignored,
 //   "已忽略的设置：" with each key, its value and why.
 // The password 密码 gives is shown only where the archive's name shows it, and is never

@@ -72,6 +72,13 @@ std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
             return u8"压缩配置.ini 里没有所选的预设（菜单项或 packer（预设名）.exe 括号里的名字），请加上这一节或改回名字";
         case NoArchiveBecause::ArchiverMissing: return u8"找不到压缩程序 data\\Rar.exe";
         case NoArchiveBecause::ArchiverNotRunnable: return u8"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试";
+        case NoArchiveBecause::NoArchiverFound: return u8"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
+        case NoArchiveBecause::InstalledArchiver32Bit:
+            return u8"找不到压缩程序：安装的 WinRAR 是 32 位的，请安装 64 位的 WinRAR，或把 64 位的 Rar.exe 放进 data 文件夹";
+        case NoArchiveBecause::InstalledArchiverTooOld:
+            return u8"找不到压缩程序：安装的 WinRAR 太旧（需要 5.0 或更新的版本），请更新 WinRAR，或把新的 Rar.exe 放进 data 文件夹";
+        case NoArchiveBecause::InstalledArchiverNotRunnable:
+            return u8"压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，请重新安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
         case NoArchiveBecause::CommentNotRead: return u8"无法读取注释文件 data\\注释.txt";
         case NoArchiveBecause::FolderNotWritable: return u8"压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）";
         case NoArchiveBecause::OutputFolderMissing: return u8"输出文件夹不存在";
@@ -97,6 +104,7 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
     switch (why) {
         case NoArchiveBecause::DiskFull:
         case NoArchiveBecause::ArchiverNotRunnable:
+        case NoArchiveBecause::InstalledArchiverNotRunnable:
         case NoArchiveBecause::FileRemoved:
         case NoArchiveBecause::FileHeld:
         case NoArchiveBecause::FileNotOpened: return true;
@@ -119,6 +127,9 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::SeveralItems:
         case NoArchiveBecause::UnknownPreset:
         case NoArchiveBecause::ArchiverMissing:
+        case NoArchiveBecause::NoArchiverFound:
+        case NoArchiveBecause::InstalledArchiver32Bit:
+        case NoArchiveBecause::InstalledArchiverTooOld:
         case NoArchiveBecause::CommentNotRead:
         case NoArchiveBecause::FolderNotWritable:
         case NoArchiveBecause::OutputFolderMissing:

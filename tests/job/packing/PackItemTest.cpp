@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "job/data/ChooseArchiver.h"
+#include "job/data/InstalledArchivers.h"
 #include "job/data/RunDir.h"
 #include "job/files/TemporaryNames.h"
 #include "job/item/DroppedItem.h"
@@ -70,10 +72,13 @@ protected:
     }
     std::optional<std::vector<std::wstring>> Recorded() const { return ReadRecordedArgs(data_); }
     // What the run hands every item: this program's folder, the test's data folder, its
-    // settings, and the processors as Windows counts them (as WMI does, under Wine).
+    // settings, and the processors as Windows counts them (as WMI does, under Wine). The
+    // archiver is the data folder's, as a build that carries one chooses it.
     PackingInputs Inputs() const {
+        const WideText dataDir = AsWide(data_ + Text("\\"));
         return PackingInputs{.programFolder = RunDir(),
-                             .dataDir = AsWide(data_ + Text("\\")),
+                             .dataDir = dataDir,
+                             .archiver = ChooseArchiver(dataDir, true, InstalledArchivers),
                              .settings = settings_,
                              .logicalProcessors = static_cast<int>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS))};
     }
