@@ -16,13 +16,15 @@ constexpr wchar_t kWinRarKey[] = L"Software\\WinRAR";
 constexpr wchar_t kAppPathsKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\WinRAR.exe";
 constexpr wchar_t kWinRarFolder[] = L"WinRAR";
 
-// A string value (REG_EXPAND_SZ expanded); absent when the key or the value is not there.
+// A string value; absent when the key or the value is not there. RRF_RT_REG_SZ takes a
+// REG_EXPAND_SZ too, expanded (asking for RRF_RT_REG_EXPAND_SZ without RRF_NOEXPAND is refused
+// as an invalid parameter, by Windows and Wine alike).
 // view is KEY_WOW64_64KEY or KEY_WOW64_32KEY: a 32-bit WinRAR on 64-bit Windows records
 // itself in the 32-bit view (WOW6432Node) only.
 std::optional<std::wstring> StringValue(HKEY root, const wchar_t* path, const wchar_t* name, REGSAM view) {
     UniqueKey key;
     if (RegOpenKeyExW(root, path, 0, KEY_QUERY_VALUE | view, key.put()) != ERROR_SUCCESS) return std::nullopt;
-    constexpr DWORD kinds = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ;
+    constexpr DWORD kinds = RRF_RT_REG_SZ;
     DWORD size = 0;
     if (RegGetValueW(key.get(), nullptr, name, kinds, nullptr, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
     // The value may grow between the two calls (an installer writing it): asked again then.

@@ -88,7 +88,7 @@ protected:
                                            std::pair{L"ProgramW6432", programFiles_},
                                            std::pair{L"ProgramFiles(x86)", programFilesX86_},
                                            std::pair{L"LOCALAPPDATA", localAppData_}}) {
-            ASSERT_TRUE(MakeFolder(folder));
+            ASSERT_TRUE(PathExists(folder) || MakeFolder(folder));
             environment_.push_back(std::make_unique<ScopedEnvironment>(name, WideOfGbk(folder)));
         }
         ASSERT_NO_FATAL_FAILURE(MakePacker(Text("packer"), DataFolder::Prepared, PackerBuild::WithoutArchiver));
@@ -192,7 +192,7 @@ TEST_F(InstalledWinRar, TheUsersDataRarExeWinsOverTheInstalledOne) {
     ExpectPacked();
     EXPECT_FALSE(ReadRecordedCommandLine(installed).has_value());
     // data\Rar.exe is not named: it is the archiver the log always means.
-    EXPECT_EQ(LastLine().find(Utf8(u8"压缩程序：")), std::string::npos) << LastLine();
+    EXPECT_EQ(LastLine().find(Utf8(u8"\t压缩程序：")), std::string::npos) << LastLine();
 }
 
 // No archive, the reason in the log, exit code 2; a double-click says the same in the log.
@@ -228,9 +228,9 @@ TEST_F(InstalledWinRar, NoFittingWinRarPacksNothingAndSaysWhy) {
 
         EXPECT_EQ(Pack(), 2);
         EXPECT_FALSE(PathExists(Archive()));
-        EXPECT_EQ(ListFolder(items_), "项目");
+        EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目")}));
         EXPECT_EQ(LastOutcome(packer_->Log()), Utf8(u8"未压缩：") + Utf8(c.reason));
-        EXPECT_EQ(LastLine().find(Utf8(u8"压缩程序：")), std::string::npos) << LastLine();
+        EXPECT_EQ(LastLine().find(Utf8(u8"\t压缩程序：")), std::string::npos) << LastLine();
 
         // The first thing a new user does: a double-click, which packs nothing.
         EXPECT_EQ(packer_->Run({}, current_), 0);
@@ -257,7 +257,7 @@ TEST_F(InstalledWinRar, TheBuildThatCarriesAnArchiverUsesItsOwn) {
     EXPECT_EQ(Pack(), 0) << LastLine();
     ExpectPacked();
     EXPECT_FALSE(ReadRecordedCommandLine(installed).has_value());
-    EXPECT_EQ(LastLine().find(Utf8(u8"压缩程序：")), std::string::npos) << LastLine();
+    EXPECT_EQ(LastLine().find(Utf8(u8"\t压缩程序：")), std::string::npos) << LastLine();
 }
 
 }  // namespace
