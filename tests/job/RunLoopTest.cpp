@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "job/PackDroppedItem.h"
+#include "job/ReportArchiver.h"
 #include "job/ReportMenu.h"
 #include "job/RunSides.h"
 #include "job/item/ItemArgument.h"
@@ -482,6 +483,71 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"FailedUnwanted", MenuChange::Failed, false, true, true, nullptr, false},
         MenuCase{"Changed", MenuChange::Changed, true, true, true, nullptr, false},
         MenuCase{"Unchanged", MenuChange::Unchanged, true, true, true, nullptr, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A start of a build without an archiver that has none to pack with: on a double-click the
+// reason, in a notification whatever 进度提示 says (a new user has not set it) and with
+// 日志=真 in the log; nothing when an archiver is there, when items were given (their outcomes
+// say it), or in a build that carries its own.
+struct ArchiverReportCase {
+    const char* name;
+    ArchiverSource source;
+    bool startedWithoutItems;
+    bool log;
+    bool iconAvailable;
+    const char8_t* said;  // the note and the notice's text; null: nothing said
+};
+void PrintTo(const ArchiverReportCase& c, std::ostream* out) { *out << c.name; }
+
+class ArchiverReport : public ::testing::TestWithParam<ArchiverReportCase> {};
+
+TEST_P(ArchiverReport, TellsADoubleClickThatNoArchiverIsThere) {
+    const ArchiverReportCase& c = GetParam();
+    Settings settings;
+    settings.log = c.log;
+    settings.progress = false;
+    LogStandIn log;
+    RunIconStandIn icon;
+    icon.available = c.iconAvailable;
+    const bool found = c.source == ArchiverSource::DataFolder || c.source == ArchiverSource::Installed;
+    const ChosenArchiver archiver{found ? WideText{L"C:\\Program Files\\WinRAR\\Rar.exe"} : WideText(), c.source};
+
+    ReportNoArchiver(archiver, settings, c.startedWithoutItems, log, icon);
+
+    const std::vector<std::u8string> notes =
+        c.said && c.log ? std::vector<std::u8string>{c.said} : std::vector<std::u8string>{};
+    EXPECT_EQ(log.notes, notes);
+    EXPECT_TRUE(log.lines.empty());
+    ASSERT_EQ(icon.notice.has_value(), c.said && c.iconAvailable);
+    if (icon.notice) {
+        EXPECT_EQ(icon.notice->text.units, Wide(c.said));
+        EXPECT_TRUE(icon.notice->failed);
+        EXPECT_EQ(icon.notice->select, std::nullopt);
+    }
+}
+
+constexpr char8_t kNoArchiver[] = u8"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
+constexpr char8_t kOnly32Bit[] =
+    u8"找不到压缩程序：安装的 WinRAR 是 32 位的，请安装 64 位的 WinRAR，或把 64 位的 Rar.exe 放进 data 文件夹";
+constexpr char8_t kTooOld[] =
+    u8"找不到压缩程序：安装的 WinRAR 太旧（需要 5.0 或更新的版本），请更新 WinRAR，或把新的 Rar.exe 放进 data 文件夹";
+constexpr char8_t kDamaged[] =
+    u8"压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，请重新安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ArchiverReport,
+    ::testing::Values(
+        ArchiverReportCase{"NotFound", ArchiverSource::NotFound, true, true, true, kNoArchiver},
+        ArchiverReportCase{"NotFoundWithoutTheLog", ArchiverSource::NotFound, true, false, true, kNoArchiver},
+        ArchiverReportCase{"NotFoundWithoutANotificationArea", ArchiverSource::NotFound, true, true, false, kNoArchiver},
+        ArchiverReportCase{"Only32Bit", ArchiverSource::Only32Bit, true, true, true, kOnly32Bit},
+        ArchiverReportCase{"TooOld", ArchiverSource::TooOld, true, true, true, kTooOld},
+        ArchiverReportCase{"NotAProgram", ArchiverSource::NotAProgram, true, true, true, kDamaged},
+        ArchiverReportCase{"NotFoundWithItems", ArchiverSource::NotFound, false, true, true, nullptr},
+        ArchiverReportCase{"Installed", ArchiverSource::Installed, true, true, true, nullptr},
+        ArchiverReportCase{"DataFolder", ArchiverSource::DataFolder, true, true, true, nullptr},
+        // The build that carries its archiver and could not write it says nothing new here.
+        ArchiverReportCase{"CarriedButMissing", ArchiverSource::Missing, true, true, true, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

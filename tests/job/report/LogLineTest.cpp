@@ -25,6 +25,7 @@ struct LineCase {
     std::u8string expected;  // after the time and its tab
     const wchar_t* password = L"";  // what the archive is locked with
     bool passwordMade = false;      // 密码=随机
+    const wchar_t* archiver = nullptr;  // an installed WinRAR's Rar.exe the item went to
 };
 void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
@@ -41,6 +42,7 @@ TEST_P(LogLineTable, SaysWhatCameOfTheItem) {
     entry.outcome.why = c.why;
     entry.outcome.password = WideText{c.password};
     entry.outcome.passwordMade = c.passwordMade;
+    if (c.archiver) entry.outcome.archiver = WideText{c.archiver};
     entry.testAfterPacking = c.tested;
     entry.ignored = c.ignored;
 
@@ -153,7 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LongValueCut", kItem, 0u, L"D:\\Work\\\x62A5\x544A.rar", 0, W::Unstated, false,
                  {IgnoredSetting{WideText{L"分卷大小"}, WideText{L"大\t" + std::wstring(70, L'x')}, IgnoredBecause::NotASize}},
                  u8"D:\\Work\\报告.txt\t压缩包：报告.rar\t完成\t退出码：0\t已忽略的设置：分卷大小=大 " +
-                     std::u8string(62, u8'x') + u8"…（应为带 k、m 或 g 的整数，例如 4g）\r\n"}),
+                     std::u8string(62, u8'x') + u8"…（应为带 k、m 或 g 的整数，例如 4g）\r\n"},
+        // An installed WinRAR's archiver is named after the exit code, whatever came of the
+        // item, before a made password; data\Rar.exe never is (no archiver given: above).
+        LineCase{"InstalledArchiver", kItem, 0u, L"D:\\Work\\\x62A5\x544A.rar", 0, W::Unstated, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：报告.rar\t完成\t退出码：0\t压缩程序：C:\\Program Files\\WinRAR\\Rar.exe"
+                 u8"\t解压密码：7KmWx3pQ\r\n",
+                 L"7KmWx3pQ", true, L"C:\\Program Files\\WinRAR\\Rar.exe"},
+        LineCase{"InstalledArchiverFailed", kItem, 9009u, nullptr, 0, W::InstalledArchiverNotRunnable, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，"
+                 u8"请重新安装 WinRAR，或把 Rar.exe 放进 data 文件夹\t退出码：9009\t压缩程序：D:\\工具\\WinRAR\\Rar.exe\r\n",
+                 L"", false, L"D:\\工具\\WinRAR\\Rar.exe"},
+        LineCase{"NoArchiverFound", kItem, std::nullopt, nullptr, 0, W::NoArchiverFound, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹"
+                 u8"\t退出码：无\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogTime, IsTheLocalTimeInItsFixedForm) {
