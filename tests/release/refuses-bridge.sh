@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A build that embeds the Wine bridge must never become a release: cpack run on such a build,
-# and the packaging command given no archiver, both stop with a message that names the cause,
-# exit non-zero and leave no zip behind.
+# and the packaging command given an empty archiver path (which would otherwise leave the
+# bridge's build to package), both stop with a message that names the cause, exit non-zero and
+# leave no zip behind. (Given no argument at all, package.sh makes the release without an
+# archiver: tests/release/release-zips.sh.)
 # Usage: refuses-bridge.sh <cpack> <bridge build folder> <source folder>
 set -uo pipefail
 cpack=$1 build=$2 source=$3
@@ -27,6 +29,5 @@ expect_refusal() {
 }
 
 expect_refusal "cpack on the bridge build" "$cpack" --config "$build/CPackConfig.cmake" -B "$work/package"
-expect_refusal "package.sh without an archiver" bash "$source/package.sh"
 expect_refusal "package.sh with an empty archiver path" bash "$source/package.sh" ""
 exit $failed
