@@ -71,6 +71,6 @@ ArchiverFit CheckArchiver(const WideText& path) {
     if (*machine == kMachineI386) return ArchiverFit::Only32Bit;
     if (*machine != kMachineAmd64 && *machine != kMachineArm64) return ArchiverFit::NotAProgram;
     const std::optional<unsigned> major = MajorVersion(path);
-    if (!major || *major < kLowestArchiverVersion) return ArchiverFit::TooOld;
+    if (major && *major < kLowestArchiverVersion) return ArchiverFit::TooOld;
     return ArchiverFit::Fits;
 }

@@ -65,8 +65,9 @@ TEST(ArchiverFit, WhatIsNoArchiver) {
     EXPECT_EQ(CheckArchiver(AsWide(empty)), ArchiverFit::NotAProgram);
     EXPECT_EQ(CheckArchiver(AsWide(farOffset)), ArchiverFit::NotAProgram);
     EXPECT_EQ(CheckArchiver(AsWide(folder)), ArchiverFit::NotAProgram);
-    // A 64-bit program that states no version: the recorder has no version resource.
-    EXPECT_EQ(CheckArchiver(AsWide(RarRecorderPath())), ArchiverFit::TooOld);
+    // A 64-bit program that states no version (the recorder has no version resource) is
+    // taken: only a version stated too low refuses it.
+    EXPECT_EQ(CheckArchiver(AsWide(RarRecorderPath())), ArchiverFit::Fits);
     EXPECT_EQ(CheckArchiver(AsWide(RarBridgePath())), ArchiverFit::Fits);
 }
 
