@@ -240,6 +240,24 @@ TEST_F(InstalledWinRar, NoFittingWinRarPacksNothingAndSaysWhy) {
     }
 }
 
+// An installed Rar.exe cut short after its header: it passes for a program until the
+// interpreter cannot start it (9009), and the reason says so, naming the installed one.
+TEST_F(InstalledWinRar, ADamagedInstalledRarExeIsNamedAsSuch) {
+    const Text folder = Install(programFiles_ + Text("\\WinRAR"));
+    const std::optional<std::string> whole = ReadWholeFile(folder + Text("\\Rar.exe"));
+    ASSERT_TRUE(whole && whole->size() > 8192);
+    ASSERT_TRUE(WriteWholeFile(folder + Text("\\Rar.exe"), whole->substr(0, 8192)));
+    ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, WideOfGbk(folder)));
+
+    EXPECT_EQ(Pack(), 2);
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目")}));
+    EXPECT_EQ(LastOutcome(packer_->Log()),
+              Utf8(u8"未压缩：压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，请重新安装 WinRAR，或把 Rar.exe 放进 "
+                   u8"data 文件夹"));
+    const std::string line = LastLine();
+    EXPECT_NE(line.find(Utf8(u8"\t退出码：9009") + ArchiverField(folder)), std::string::npos) << line;
+}
+
 // The build that carries its archiver writes it into the data folder and packs with it, as
 // before, whatever WinRAR is installed; a double-click there says nothing of an archiver.
 TEST_F(InstalledWinRar, TheBuildThatCarriesAnArchiverUsesItsOwn) {
