@@ -34,7 +34,7 @@ check_zip() {
   (cd "$release" && sha256sum -c --quiet "$1.zip.sha256") || fail "$1.zip.sha256 does not match"
   unpack "$zip" "$work/$1"
   local listed
-  listed=$(cd "$work/$1" && find . -type f | sort | tr '\n' ' ')
+  listed=$(cd "$work/$1" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
   [ "$listed" = "./$1/packer.exe ./$1/使用说明.txt " ] || fail "$1.zip holds: $listed"
   # Notepad's line ends, also in the part on the archiver that each release has its own.
   if grep -q -v $'\r$' "$work/$1/$1/使用说明.txt"; then fail "$1: the guide has lines without CR LF"; fi

@@ -66,24 +66,6 @@ NamedArchive NameAndPassword(const DroppedItem& item, const Settings& settings) 
     return {stem.stem, values.password, stem.why};
 }
 
-}  // namespace
-
-NoArchiveBecause WithoutArchiver(const ChosenArchiver& archiver) {
-    const bool there = FileExists(archiver.path);
-    switch (archiver.source) {
-        case ArchiverSource::DataFolder: return there ? NoArchiveBecause::Unstated : NoArchiveBecause::ArchiverMissing;
-        case ArchiverSource::Installed: return there ? NoArchiveBecause::Unstated : NoArchiveBecause::NoArchiverFound;
-        case ArchiverSource::Missing: return NoArchiveBecause::ArchiverMissing;
-        case ArchiverSource::NotFound: return NoArchiveBecause::NoArchiverFound;
-        case ArchiverSource::Only32Bit: return NoArchiveBecause::InstalledArchiver32Bit;
-        case ArchiverSource::TooOld: return NoArchiveBecause::InstalledArchiverTooOld;
-        case ArchiverSource::NotAProgram: return NoArchiveBecause::InstalledArchiverNotRunnable;
-    }
-    return NoArchiveBecause::NoArchiverFound;
-}
-
-namespace {
-
 PackPlan NoPlan(NoArchiveBecause why) {
     PackPlan plan;
     plan.why = why;
@@ -118,4 +100,18 @@ PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     plan.journalPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::Journal);
     plan.source = item.path;
     return plan;
+}
+
+NoArchiveBecause WithoutArchiver(const ChosenArchiver& archiver) {
+    const bool there = FileExists(archiver.path);
+    switch (archiver.source) {
+        case ArchiverSource::DataFolder: return there ? NoArchiveBecause::Unstated : NoArchiveBecause::ArchiverMissing;
+        case ArchiverSource::Installed: return there ? NoArchiveBecause::Unstated : NoArchiveBecause::NoArchiverFound;
+        case ArchiverSource::Missing: return NoArchiveBecause::ArchiverMissing;
+        case ArchiverSource::NotFound: return NoArchiveBecause::NoArchiverFound;
+        case ArchiverSource::Only32Bit: return NoArchiveBecause::InstalledArchiver32Bit;
+        case ArchiverSource::TooOld: return NoArchiveBecause::InstalledArchiverTooOld;
+        case ArchiverSource::NotAProgram: return NoArchiveBecause::InstalledArchiverNotRunnable;
+    }
+    return NoArchiveBecause::NoArchiverFound;
 }
