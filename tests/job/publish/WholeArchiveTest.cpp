@@ -86,8 +86,9 @@ TEST_P(RealArchive, ReadsToItsEndAndOnlyWithItsPassword) {
         EXPECT_FALSE(IsWholeArchive(parts_, WideText{L"x" + Password().units}));
         // The archiver takes 127 units of a longer password: any longer one that begins with
         // them opens the archive.
-        if (Password().units.size() > kArchiverPasswordUnits)
+        if (Password().units.size() > kArchiverPasswordUnits) {
             EXPECT_TRUE(IsWholeArchive(parts_, WideText{Password().units.substr(0, kArchiverPasswordUnits) + L"其他"}));
+        }
     }
 }
 
@@ -127,8 +128,10 @@ TEST_P(RealArchive, CutAnywhereIsNotWhole) {
     }
 }
 
-TEST_P(RealArchive, SetWithoutItsLastVolumeOrOutOfOrderIsNotWhole) {
-    if (parts_.size() < 2) GTEST_SKIP() << "an archive in one piece";
+class RealVolumeSet : public RealArchive {};
+
+TEST_P(RealVolumeSet, WithoutItsLastVolumeOrOutOfOrderIsNotWhole) {
+    ASSERT_GE(parts_.size(), 2u);
     std::vector<WideText> first(parts_.begin(), parts_.end() - 1);
     EXPECT_FALSE(IsWholeArchive(first, Password())) << "without its last volume";
     std::vector<WideText> swapped = parts_;
@@ -140,16 +143,21 @@ TEST_P(RealArchive, SetWithoutItsLastVolumeOrOutOfOrderIsNotWhole) {
     EXPECT_FALSE(IsWholeArchive({parts_.back()}, Password())) << "a last volume alone";
 }
 
+const Setting kVolumeSets[] = {Setting{"Volumes", {"-v30k"}, u8"38wf", 3},
+                               Setting{"VolumesNoPassword", {"-v30k", "-rr3%"}, u8"", 3},
+                               Setting{"VolumesWithRecoveryVolumes", {"-v30k", "-rv2", "comment"}, u8"38wf", 3}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Settings, RealArchive,
+    InOnePiece, RealArchive,
     ::testing::Values(Setting{"Password", {}, u8"38wf"}, Setting{"NoPassword", {}, u8""},
                       Setting{"ChinesePassword", {}, u8"密码 38wf"}, Setting{"LongPasswordCut", {}, kLong},
                       Setting{"Comment", {"comment"}, u8"38wf"}, Setting{"RecoveryRecord", {"-rr5%"}, u8"38wf"},
                       Setting{"Stored200Extensions", {StoredExtensions()}, u8"38wf"},
-                      Setting{"TestedAfterPacking", {"-t", "-m5"}, u8"38wf"},
-                      Setting{"Volumes", {"-v30k"}, u8"38wf", 3},
-                      Setting{"VolumesNoPassword", {"-v30k", "-rr3%"}, u8"", 3},
-                      Setting{"VolumesWithRecoveryVolumes", {"-v30k", "-rv2", "comment"}, u8"38wf", 3}),
+                      Setting{"TestedAfterPacking", {"-t", "-m5"}, u8"38wf"}),
     [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Volumes, RealArchive, ::testing::ValuesIn(kVolumeSets),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Volumes, RealVolumeSet, ::testing::ValuesIn(kVolumeSets),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
