@@ -1,6 +1,7 @@
 #include "job/publish/ArchiveWalk.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "job/publish/ArchiveBytes.h"
@@ -9,6 +10,9 @@ namespace {
 
 constexpr std::size_t kIvBytes = 16;
 constexpr std::size_t kCipherBlock = 16;
+// A file's header with its encryption record and a name of a few dozen characters takes
+// about seven blocks.
+constexpr std::size_t kBlocksAhead = 8;
 // The CRC32 and the longest size field a header starts with.
 constexpr std::size_t kHeaderStartBytes = 7;
 
@@ -32,21 +36,32 @@ std::optional<ReadHeader> ReadClearHeader(ArchiveBytes& archive, std::uint64_t a
     return ReadHeader{std::vector<std::uint8_t>(bytes->begin(), bytes->end()), *block, at + *length};
 }
 
-// An encrypted header: its initial value, then its first cipher block, which tells how many
-// blocks the whole header takes, decrypted again with the rest in one call.
+// An encrypted header: its initial value, then as many cipher blocks as most headers take,
+// decrypted in one call; a longer header's further blocks in a second one, chained from the
+// last block of the first (each call costs a step into Wine's Unix side; a block more or
+// less, nothing).
 std::optional<ReadHeader> ReadEncryptedHeader(ArchiveBytes& archive, std::uint64_t at, const HeaderKey& key) {
-    const auto start = BytesAt(archive, at, kIvBytes + kCipherBlock);
+    if (archive.size - at < kIvBytes + kCipherBlock) return std::nullopt;
+    const std::size_t ahead = static_cast<std::size_t>(
+        std::min<std::uint64_t>(kBlocksAhead * kCipherBlock, (archive.size - at - kIvBytes) / kCipherBlock * kCipherBlock));
+    const auto start = BytesAt(archive, at, kIvBytes + ahead);
     if (!start) return std::nullopt;
-    const std::vector<std::uint8_t> iv(start->begin(), start->begin() + kIvBytes);
-    const auto first = DecryptHeader(key, iv, start->subspan(kIvBytes));
-    if (!first) return std::nullopt;
-    const std::optional<std::size_t> length = HeaderLength(*first);
+    std::array<std::uint8_t, kIvBytes> iv{};
+    std::array<std::uint8_t, kCipherBlock> chain{};
+    std::copy(start->begin(), start->begin() + kIvBytes, iv.begin());
+    std::copy(start->end() - kCipherBlock, start->end(), chain.begin());
+    std::optional<std::vector<std::uint8_t>> plain = DecryptHeader(key, iv, start->subspan(kIvBytes));
+    if (!plain) return std::nullopt;
+    const std::optional<std::size_t> length = HeaderLength(*plain);
     if (!length) return std::nullopt;
     const std::size_t padded = (*length + kCipherBlock - 1) / kCipherBlock * kCipherBlock;
-    const auto cipher = BytesAt(archive, at + kIvBytes, padded);
-    if (!cipher) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> plain = DecryptHeader(key, iv, *cipher);
-    if (!plain) return std::nullopt;
+    if (padded > ahead) {
+        const auto rest = BytesAt(archive, at + kIvBytes + ahead, padded - ahead);
+        if (!rest) return std::nullopt;
+        const std::optional<std::vector<std::uint8_t>> more = DecryptHeader(key, chain, *rest);
+        if (!more) return std::nullopt;
+        plain->insert(plain->end(), more->begin(), more->end());
+    }
     const std::optional<BlockHeader> block = ReadBlockHeader(*plain);
     if (!block) return std::nullopt;
     return ReadHeader{std::move(*plain), *block, at + kIvBytes + padded};

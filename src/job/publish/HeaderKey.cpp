@@ -69,11 +69,12 @@ std::optional<std::vector<std::uint8_t>> DecryptHeader(const HeaderKey& key, std
     // XOR the cipher block before it (the initial value before the first). A CBC key of Wine 8
     // keeps its chaining state between calls when it is handed the same initial value again,
     // and decrypts a header read twice into other bytes; single blocks carry no state.
-    std::vector<std::uint8_t> input(cipher.begin(), cipher.end());
     std::vector<std::uint8_t> plain(cipher.size());
     ULONG written = 0;
-    const NTSTATUS status = BCryptDecrypt(key.key.get(), input.data(), static_cast<ULONG>(input.size()), nullptr,
-                                          nullptr, 0, plain.data(), static_cast<ULONG>(plain.size()), &written, 0);
+    // The call takes its input as writable, but only reads it.
+    const NTSTATUS status =
+        BCryptDecrypt(key.key.get(), const_cast<PUCHAR>(cipher.data()), static_cast<ULONG>(cipher.size()), nullptr,
+                      nullptr, 0, plain.data(), static_cast<ULONG>(plain.size()), &written, 0);
     if (!BCRYPT_SUCCESS(status) || written != plain.size()) return std::nullopt;
     for (std::size_t i = 0; i < plain.size(); ++i) plain[i] ^= i < kBlockBytes ? iv[i] : cipher[i - kBlockBytes];
     return plain;
