@@ -83,6 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"WholeEndBlockExitOne", 1, 32}, CutCase{"IntoTheDataExitOne", 1, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever of a run is still running when the test ends, however it ends, is ended, so that
+// no stand-in waits out its two minutes behind a failed test.
+struct EndedWithTheTest {
+    const UniqueProcessInformation& run;
+    const std::vector<StartedProcess>& started;
+    ~EndedWithTheTest() {
+        for (const StartedProcess& process : started)
+            if (WaitForSingleObject(process.handle.get(), 0) != WAIT_OBJECT_0) TerminateProcess(process.handle.get(), 1);
+        if (run.process && WaitForSingleObject(run.process.get(), 0) != WAIT_OBJECT_0) {
+            TerminateProcess(run.process.get(), 1);
+            WaitForSingleObject(run.process.get(), 10000);
+        }
+    }
+};
+
 // Ended from outside as Task Manager ends a program: TerminateProcess, with 0 (what Wine's
 // interpreter passes on) and 1 (Windows' taskkill /F and "End task").
 class EndedArchiver : public IncompleteArchive, public ::testing::WithParamInterface<unsigned> {};
@@ -98,12 +113,14 @@ TEST_P(EndedArchiver, PublishesNothingAndLeavesNothing) {
         << "error " << GetLastError();
     UniqueProcessInformation run;
     run.Adopt(info);
+    std::vector<StartedProcess> started;
+    const EndedWithTheTest ended{run, started};
     // The stand-in has written the start of its archive once the temporary archive holds its
     // headers; its process is found below packer.exe by its program's name.
     HANDLE archiver = nullptr;
-    std::vector<StartedProcess> started;
     ASSERT_TRUE(WaitUntil([&] {
         started = ProcessesStartedBy(run.process.get(), run.processId);
+        archiver = nullptr;  // the handles of the last look are closed
         for (const StartedProcess& process : started)
             if (_wcsicmp(process.program.c_str(), L"Rar.exe") == 0) archiver = process.handle.get();
         return archiver != nullptr && ListFolder(items_).find(".rar") != std::string::npos;
