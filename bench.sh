@@ -15,7 +15,10 @@
 #                                 --rounds N (3)  --files N (200000)  --shared-mb N  --text-mb N
 #   ./bench.sh runner [options]   the runner's processor share, wake-ups and memory with
 #                                 stand-in archivers (bench/runner-cpu/run.sh and its options).
-#   ./bench.sh all [options]      both, the options going to the packing benchmark.
+#   ./bench.sh check [options]    the check that an archive is whole, on 200,000 files of
+#                                 2 GiB in all, in one piece and as volumes, against the
+#                                 archiver's own time (bench/archive-check/run.sh and its options).
+#   ./bench.sh all [options]      packing and runner, the options going to the packing benchmark.
 # Installs what is missing first (tools/setup.sh, needs root). The packing benchmark builds
 # into build/bench (PACKER_BENCH_BUILD) with a Wine prefix of its own there.
 set -euo pipefail
@@ -62,10 +65,14 @@ runner() {
   bash bench/runner-cpu/run.sh "$@"
 }
 
+check() {
+  bash bench/archive-check/run.sh "$@"
+}
+
 which=${1:-}
 [ $# -gt 0 ] && shift
 case "$which" in
-  packing|storing|runner|all) ;;
+  packing|storing|runner|check|all) ;;
   *) usage; exit 2 ;;
 esac
 
@@ -76,5 +83,6 @@ case "$which" in
   packing) (packing "$@") ;;
   storing) (storing "$@") ;;
   runner) (runner "$@") ;;
+  check) (check "$@") ;;
   all) (packing "$@") && (runner) ;;
 esac

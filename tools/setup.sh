@@ -16,6 +16,10 @@ have_locale() { locale -a 2>/dev/null | grep -qi "^${1%%.*}\.utf8$"; }
 for name in "${locales[@]}"; do have_locale "$name" || missing+=("$name"); done
 [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
 [ -f /usr/x86_64-w64-mingw32/lib/libz.a ] || missing+=(zlib)
+# Wine's bcrypt does AES (and so the reading of an archive's encrypted headers before it is
+# published) through the system's GnuTLS; Wine only recommends it, which
+# --no-install-recommends leaves out.
+[ -f /usr/lib/x86_64-linux-gnu/libgnutls.so.30 ] || missing+=(libgnutls30)
 
 if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
 need_root
@@ -37,7 +41,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
   cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev wine64 rar unrar locales googletest \
-  zip unzip xvfb >/dev/null
+  zip unzip xvfb libgnutls30 >/dev/null
 
 generate=0
 for name in "${locales[@]}"; do

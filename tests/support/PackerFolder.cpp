@@ -38,6 +38,14 @@ bool PackerFolder::SetRecorderExit(unsigned exitCode, bool write) const {
     return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + (write ? "\nwrite\n" : "\n"));
 }
 
+bool PackerFolder::SetRecorderCut(unsigned exitCode, unsigned dropped) const {
+    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + "\ncut " + std::to_string(dropped) + "\n");
+}
+
+bool PackerFolder::SetRecorderEnded() const {
+    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), "0\nended\n");
+}
+
 bool PackerFolder::SetRecorderVolumes(unsigned exitCode, unsigned volumes, unsigned recovery) const {
     return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + "\nvolumes " +
                                                                 std::to_string(volumes) + "\nrecovery " +

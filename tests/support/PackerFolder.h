@@ -38,9 +38,15 @@ public:
     bool WriteComment(const std::string& bytes) const;
     // The recording stand-in as data\Rar.exe (support/Recorded.h reads what it received).
     bool PlaceRecorder() const;
-    // Makes the recorder end with exitCode, and with write first put a few bytes where it
-    // was told to write the archive, as an archiver that stopped partway does.
+    // Makes the recorder end with exitCode, and with write first write a small whole archive
+    // where it was told to write the archive (its headers encrypted with the -hp password).
     bool SetRecorderExit(unsigned exitCode, bool write) const;
+    // Makes it write that archive without its last `dropped` bytes, as an archiver ended while
+    // it writes leaves it, and end with exitCode.
+    bool SetRecorderCut(unsigned exitCode, unsigned dropped) const;
+    // Makes it write the archive's start, up into its file's data area, and then wait two
+    // minutes to be ended from outside.
+    bool SetRecorderEnded() const;
     // Makes the recorder end with exitCode after writing that many volumes of the archive,
     // named as the archiver names them (".part1.rar" ...), and after them that many recovery
     // volumes (".part1.rev" ...).

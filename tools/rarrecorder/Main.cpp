@@ -7,8 +7,11 @@
 // and exits 0 (1 when it could not write them).
 // A test can make it end like an archiver that failed or warned: when recorder-exit.txt
 // lies beside it, its first number is the exit code, and a line "write" makes it first
-// write a few bytes into the archive it was given (the first argument after the command
-// that is no switch), as an archiver cut short leaves a partial archive. A line
+// write a small whole archive (RecordedArchive.h, its headers encrypted with the -hp password
+// it was given) where it was told to write the archive (the first argument after the command
+// that is no switch); "cut <n>" writes it without its last n bytes, as an archiver cut short
+// leaves a partial archive; "ended" writes the archive's headers into its file's data area
+// and then waits two minutes for a test to end it from outside. A line
 // "volumes <n>" makes it write n volumes of that archive instead, named as the archiver
 // names them: "x.rar" gives "x.part1.rar" ... (two digits from ten volumes on); a line
 // "recovery <m>" then adds m recovery volumes "x.part1.rev" ..., numbered with at least the
@@ -23,11 +26,13 @@
 // as they are: the archiver's messages in whichever language and code page a test gives them.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "rarrecorder/RecordedArchive.h"
 #include "rarargs/SplitRarCommandLine.h"
 #include "unixrun/Utf8.h"
 #include "unixrun/WholeFile.h"
@@ -49,6 +54,14 @@ std::wstring OwnFolder() {
 std::wstring ArchiveArgument(const std::vector<std::wstring>& items) {
     for (std::size_t i = 2; i < items.size(); ++i)
         if (items[i].empty() || items[i][0] != L'-') return items[i];
+    return {};
+}
+
+// The password of -hp (or -HP), empty without one.
+std::wstring PasswordArgument(const std::vector<std::wstring>& items) {
+    for (std::size_t i = 1; i < items.size(); ++i)
+        if (items[i].size() >= 3 && items[i][0] == L'-' && (items[i][1] | 0x20) == L'h' && (items[i][2] | 0x20) == L'p')
+            return items[i].substr(3);
     return {};
 }
 
@@ -112,6 +125,7 @@ int main() {
     const std::optional<std::string> script = ReadWholeFile(folder + L"\\recorder-exit.txt");
     if (!script) return 0;
     const std::wstring archive = ArchiveArgument(items);
+    const std::wstring password = PasswordArgument(items);
     const std::size_t volumesLine = script->find("volumes ");
     const std::size_t fillLine = script->find("fill");
     if (fillLine != std::string::npos && archive.size() > 4) {
@@ -122,16 +136,23 @@ int main() {
         const std::wstring stem = archive.substr(0, archive.size() - 4);
         for (int n = 1; n <= count; ++n) {
             const std::wstring number = (count >= 10 && n < 10 ? L"0" : L"") + std::to_wstring(n);
-            WriteWholeFile(stem + L".part" + number + L".rar", "Rar!\x1a\x07\x01\x00 volume " + std::to_string(n));
+            WriteWholeFile(stem + L".part" + number + L".rar", RecordedArchive(password, n, count));
         }
         const std::size_t recoveryLine = script->find("recovery ");
         const int recovery = recoveryLine == std::string::npos ? 0 : std::atoi(script->c_str() + recoveryLine + 9);
         for (int n = 1; n <= recovery; ++n) {
             const std::wstring number = (count >= 10 && n < 10 ? L"0" : L"") + std::to_wstring(n);
-            WriteWholeFile(stem + L".part" + number + L".rev", "Rar!\x1a\x07\x01\x00 recovery " + std::to_string(n));
+            WriteWholeFile(stem + L".part" + number + L".rev", "Rar!\x1aRev recovery " + std::to_string(n));
         }
+    } else if (script->find("ended") != std::string::npos && !archive.empty()) {
+        WriteWholeFile(archive, StartOfRecordedArchive(password));
+        Sleep(120000);
+    } else if (const std::size_t cutLine = script->find("cut "); cutLine != std::string::npos && !archive.empty()) {
+        const std::string whole = RecordedArchive(password, 1, 0);
+        const std::size_t dropped = std::strtoul(script->c_str() + cutLine + 4, nullptr, 10);
+        WriteWholeFile(archive, whole.substr(0, whole.size() - std::min(dropped, whole.size())));
     } else if (script->find("write") != std::string::npos && !archive.empty()) {
-        WriteWholeFile(archive, "Rar!\x1a\x07\x01\x00 cut short");
+        WriteWholeFile(archive, RecordedArchive(password, 1, 0));
     }
     return std::atoi(script->c_str());
 }

@@ -48,6 +48,7 @@ enum class NoArchiveBecause {
     ArchiverNotStarted, // the interpreter could not be started
     NothingWritten,     // the archiver ended well but left no archive
     NotPublished,       // the archive could not be moved to a free name
+    ArchiveIncomplete,  // the archiver ended as if it had finished, but its archive does not read to its end
     Cancelled,          // the user cancelled the run
     NoChildren,         // 子项分别压缩: the folder holds no file or folder to pack on its own
     ChildrenNotListed,  // 子项分别压缩: what the folder holds cannot be listed

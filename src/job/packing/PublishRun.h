@@ -7,8 +7,9 @@
 
 // What the archiver's run came to: after an end the archiver's own tools keep an archive
 // after (ArchiverKeepsArchive), what it wrote is published under the plan's archive name or
-// the next free one (PublishPackedArchive) and handed over by the files' owner; after any
-// other end nothing is, and the owner removes it. The outcome carries the exit code, and why
+// the next free one (PublishPackedArchive) and handed over by the files' owner, once it reads
+// as one whole archive locked with the plan's password (IsWholeArchive: ArchiveIncomplete
+// otherwise); after any other end nothing is, and the owner removes it. The outcome carries the exit code, and why
 // there is no archive where the run tells: cancelled, the interpreter not started, the disk
 // filled (FilledTheDisk, with what was seen of the disk while the archiver ran), nothing
 // written, or no free name taken.

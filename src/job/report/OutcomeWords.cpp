@@ -93,6 +93,7 @@ std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
         case NoArchiveBecause::ArchiverNotStarted: return u8"压缩程序无法启动";
         case NoArchiveBecause::NothingWritten: return u8"压缩程序没有写出压缩包";
         case NoArchiveBecause::NotPublished: return u8"压缩包无法以它的名字保存";
+        case NoArchiveBecause::ArchiveIncomplete: return u8"压缩程序被意外结束，压缩包不完整，未保存";
         case NoArchiveBecause::Cancelled: return u8"已取消";
         case NoArchiveBecause::NoChildren: return u8"文件夹里没有文件或文件夹（子项分别压缩=真 时逐个压缩它里面的每一项）";
         case NoArchiveBecause::ChildrenNotListed: return u8"无法列出文件夹里的文件和文件夹";
@@ -107,7 +108,8 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::InstalledArchiverNotRunnable:
         case NoArchiveBecause::FileRemoved:
         case NoArchiveBecause::FileHeld:
-        case NoArchiveBecause::FileNotOpened: return true;
+        case NoArchiveBecause::FileNotOpened:
+        case NoArchiveBecause::ArchiveIncomplete: return true;
         case NoArchiveBecause::Unstated:
         case NoArchiveBecause::NotAnItem:
         case NoArchiveBecause::ItemMissing:

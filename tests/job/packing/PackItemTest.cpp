@@ -236,7 +236,7 @@ struct RefusalCase {
     void (*prepare)(const Text& data);
     const char8_t* password;
     const char8_t* nameShowsPassword;
-    const char8_t* moreSettings;
+    const char8_t* moreSettings;  // "<temp>" stands for the test's own folder
     const char* item;  // in the items folder; the test writes it unless it is "missing.txt"
     NoArchiveBecause why;
 };
@@ -246,7 +246,11 @@ class PackingRefused : public PackItemInProcess, public ::testing::WithParamInte
 
 TEST_P(PackingRefused, BeforeTheArchiverRuns) {
     const RefusalCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(WriteSettings(c.password, c.nameShowsPassword, c.moreSettings));
+    std::u8string more = c.moreSettings;
+    const std::string temp = temp_.Path().Bytes();  // ASCII, as the system's temporary folder is here
+    if (const std::size_t at = more.find(u8"<temp>"); at != std::u8string::npos)
+        more.replace(at, 6, std::u8string(temp.begin(), temp.end()));
+    ASSERT_NO_FATAL_FAILURE(WriteSettings(c.password, c.nameShowsPassword, more.c_str()));
     if (c.prepare) c.prepare(data_);
     const Text item = items_ + Text("\\") + Text(c.item);
     if (std::string(c.item) != "missing.txt") {
@@ -273,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ArchiverMissing", RemoveArchiver, u8"38wf", u8"真", u8"", "report.txt",
                  NoArchiveBecause::ArchiverMissing},
         RefusalCase{"CommentNotRead", RemoveComment, u8"38wf", u8"真", u8"", "report.txt", NoArchiveBecause::CommentNotRead},
-        RefusalCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=Z:\\no\\such\\folder", "report.txt",
+        RefusalCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=<temp>\\没有", "report.txt",
                  NoArchiveBecause::OutputFolderMissing}),
     [](const auto& info) { return std::string(info.param.name); });
 

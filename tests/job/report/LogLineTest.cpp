@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                  u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：压缩程序没有写出压缩包\t退出码：0\r\n"},
         LineCase{"NotPublished", kItem, 1u, nullptr, 0, W::NotPublished, false, {},
                  u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：压缩包无法以它的名字保存\t退出码：1\r\n"},
+        // An archive that does not read whole, after either code an ended archiver gives.
+        LineCase{"IncompleteAfterZero", kItem, 0u, nullptr, 0, W::ArchiveIncomplete, false, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存\t退出码：0\r\n"},
+        LineCase{"IncompleteAfterWarning", kItem, 1u, nullptr, 0, W::ArchiveIncomplete, true, {},
+                 u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存\t退出码：1\r\n"},
         LineCase{"NotStarted", kItem, std::nullopt, nullptr, 0, W::Unstated, false, {},
                  u8"D:\\Work\\报告.txt\t压缩包：无\t未压缩：压缩程序未能运行\t退出码：无\r\n"},
         LineCase{"DriveRoot", L"Q:\\", std::nullopt, nullptr, 0, W::NotAnItem, false, {},
