@@ -185,11 +185,11 @@ TEST_F(CodePages, PasswordOfAnyScript) {
 
 // The notification's texts are UTF-16 from the start; none passes through the system's code page.
 TEST(CodePagesTexts, NotificationTextsReadBack) {
-    EXPECT_EQ(Utf8Of(ProgressTip(0, 1, WideText{Wide(u8"报告")}, 55).units), Bytes(u8"报告 55%"));
+    EXPECT_EQ(Utf8Of(ProgressTip(Language::Simplified, 0, 1, WideText{Wide(u8"报告")}, 55).units), Bytes(u8"报告 55%"));
     PackOutcome done;
     done.archive = WideText{Wide(u8"D:\\Work\\报告（密码：38wf）.rar")};
     done.exitCode = 0;
-    const FinishedNotice notice = NoticeFor({FinishedItem{WideText{Wide(u8"报告")}, done}});
+    const FinishedNotice notice = NoticeFor({FinishedItem{WideText{Wide(u8"报告")}, done}}, Language::Simplified);
     EXPECT_EQ(Utf8Of(notice.title.units) + "|" + Utf8Of(notice.text.units), Bytes(u8"已完成|报告（密码：38wf）.rar"));
 }
 

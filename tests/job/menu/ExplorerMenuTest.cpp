@@ -548,10 +548,10 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     for (const bool wanted : {true, false}) {
         SCOPED_TRACE(wanted ? "with the key" : "without it");
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir)), MenuChange::Changed);
+        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir), Language::Simplified), MenuChange::Changed);
         EXPECT_GT(writes, 0);
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir)), MenuChange::Unchanged);
+        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir), Language::Simplified), MenuChange::Unchanged);
         EXPECT_EQ(writes, 0);
     }
     EXPECT_TRUE(VerbsRunning(Program(copy)).empty());
@@ -562,13 +562,13 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     for (const std::vector<WideText>& presets : presetLists) {
         SCOPED_TRACE(presets.size());
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), presets), MenuChange::Changed);
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets), MenuChange::Changed);
         EXPECT_GT(writes, 0);
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), presets), MenuChange::Unchanged);
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets), MenuChange::Unchanged);
         EXPECT_EQ(writes, 0);
     }
-    EXPECT_EQ(MatchExplorerMenu(false, program, AsWide(dataDir)), MenuChange::Changed);
+    EXPECT_EQ(MatchExplorerMenu(false, program, AsWide(dataDir), Language::Simplified), MenuChange::Changed);
     EXPECT_TRUE(KeysNamed(L"packer." + WideOfGbk(Text(Identity(copy).value_or("")))).empty());
 }
 

@@ -1,0 +1,18 @@
+#include "win/TableString.h"
+
+std::optional<std::wstring> TableString(HMODULE module, unsigned id, LANGID language) {
+    const WORD block = static_cast<WORD>(id / 16 + 1);
+    HRSRC found = FindResourceExW(module, reinterpret_cast<LPCWSTR>(RT_STRING), MAKEINTRESOURCEW(block), language);
+    if (!found) return std::nullopt;
+    HGLOBAL loaded = LoadResource(module, found);
+    const auto* units = static_cast<const wchar_t*>(loaded ? LockResource(loaded) : nullptr);
+    if (!units) return std::nullopt;
+    // Each entry is its length in units, then its units, with no terminating zero.
+    const wchar_t* end = units + SizeofResource(module, found) / sizeof(wchar_t);
+    for (unsigned entry = 0; entry < id % 16; ++entry) {
+        if (units >= end) return std::nullopt;
+        units += 1 + static_cast<std::size_t>(*units);
+    }
+    if (units >= end || *units == 0 || units + 1 + *units > end) return std::nullopt;
+    return std::wstring(units + 1, units + 1 + *units);
+}
