@@ -18,8 +18,8 @@ int RunPackJob() {
     NotificationIcon icon(inputs.language);
     // Every start, a double-click's too, is how the user turns the entries on and off; they
     // are one for the whole file, so 初始化 decides them and what is said of them.
-    const MenuChange change =
-        MatchExplorerMenu(defaults.explorerMenu, inputs.program, packing.dataDir, inputs.language, PresetNames(inputs.file));
+    const MenuChange change = MatchExplorerMenu(defaults.explorerMenu, inputs.program, packing.dataDir,
+                                                inputs.language, PresetNames(inputs.file));
     ReportMenuChange(change, defaults, inputs.language, inputs.program, inputs.items.empty(), log, icon);
     ReportNotPresets(inputs.file, inputs.settingsPath, inputs.items.empty(), change == MenuChange::Changed,
                      inputs.language, log);

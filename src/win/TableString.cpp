@@ -8,11 +8,9 @@ std::optional<std::wstring> TableString(HMODULE module, unsigned id, LANGID lang
     const auto* units = static_cast<const wchar_t*>(loaded ? LockResource(loaded) : nullptr);
     if (!units) return std::nullopt;
     // Each entry is its length in units, then its units, with no terminating zero.
-    const wchar_t* end = units + SizeofResource(module, found) / sizeof(wchar_t);
-    for (unsigned entry = 0; entry < id % 16; ++entry) {
-        if (units >= end) return std::nullopt;
-        units += 1 + static_cast<std::size_t>(*units);
-    }
-    if (units >= end || *units == 0 || units + 1 + *units > end) return std::nullopt;
-    return std::wstring(units + 1, units + 1 + *units);
+    const std::size_t size = SizeofResource(module, found) / sizeof(wchar_t);
+    std::size_t at = 0;
+    for (unsigned entry = 0; entry < id % 16 && at < size; ++entry) at += 1 + static_cast<std::size_t>(units[at]);
+    if (at >= size || units[at] == 0 || units[at] > size - at - 1) return std::nullopt;
+    return std::wstring(units + at + 1, units[at]);
 }

@@ -191,7 +191,8 @@ struct LoopRun {
         std::vector<WideText> arguments;
         for (const std::wstring& argument : c.arguments) arguments.push_back(WideText{argument});
         items = ReadItemArguments(arguments);
-        exitCode = PackDroppedItem(items, settings, Language::Simplified, RunSides{packer, turn, icon, log_, clipboard}, refused);
+        exitCode = PackDroppedItem(items, settings, Language::Simplified,
+                                   RunSides{packer, turn, icon, log_, clipboard}, refused);
     }
     const std::vector<std::string>& LogLines() const { return log_.lines; }
 

@@ -51,8 +51,8 @@ std::wstring ArchiveName(const PackOutcome& outcome, Language language) {
     return name;
 }
 
-WideText ProgressTip(Language language, std::size_t index, std::size_t count, const WideText& itemName, std::optional<int> percent,
-                     std::size_t waiting) {
+WideText ProgressTip(Language language, std::size_t index, std::size_t count, const WideText& itemName,
+                     std::optional<int> percent, std::size_t waiting) {
     const std::wstring place = count > 1 ? std::to_wstring(index) + L"/" + std::to_wstring(count) + L" " : L"";
     const std::wstring done = percent ? L" " + std::to_wstring(*percent) + L"%" : L"";
     const std::wstring after = waiting > 0 ? WordWith(language, IDS_TIP_WAITING, std::to_wstring(waiting)) : L"";

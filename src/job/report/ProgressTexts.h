@@ -15,8 +15,8 @@
 // place in the run when the run has several ("2/5 报告 42%"), and how many runs wait for
 // their turn after it, if any ("报告 42%（还有 3 项）"). No percentage before the archiver
 // has told one.
-WideText ProgressTip(Language language, std::size_t index, std::size_t count, const WideText& itemName, std::optional<int> percent,
-                     std::size_t waiting = 0);
+WideText ProgressTip(Language language, std::size_t index, std::size_t count, const WideText& itemName,
+                     std::optional<int> percent, std::size_t waiting = 0);
 
 // One item of a finished run.
 struct FinishedItem {

@@ -562,10 +562,12 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     for (const std::vector<WideText>& presets : presetLists) {
         SCOPED_TRACE(presets.size());
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets), MenuChange::Changed);
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets),
+                  MenuChange::Changed);
         EXPECT_GT(writes, 0);
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets), MenuChange::Unchanged);
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets),
+                  MenuChange::Unchanged);
         EXPECT_EQ(writes, 0);
     }
     EXPECT_EQ(MatchExplorerMenu(false, program, AsWide(dataDir), Language::Simplified), MenuChange::Changed);

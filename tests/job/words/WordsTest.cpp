@@ -54,6 +54,14 @@ TEST(StringTables, NoWordLiesPastTheLastId) {
     EXPECT_EQ(Word(Language::English, IDS_LAST + 1), L"");
 }
 
+// FindResourceExW takes the language asked for and no other (LoadStringW would fall back to
+// any table): a language without a table has no words.
+TEST(StringTables, ALanguageWithoutATableHasNoWords) {
+    const LANGID japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN);
+    EXPECT_FALSE(TableString(GetModuleHandleW(nullptr), IDS_DONE, japanese).has_value());
+    EXPECT_EQ(TableString(GetModuleHandleW(nullptr), IDS_DONE, TableLanguage(Language::English)), L"Done");
+}
+
 // A word that takes a number takes it in every language, once; a table copied from another
 // without translating it would leave English the same as Simplified.
 TEST(StringTables, EachLanguageHasItsOwnWordsAndTheSamePlaceholders) {
