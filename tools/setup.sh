@@ -10,8 +10,9 @@ for tool in x86_64-w64-mingw32-g++-posix /usr/lib/wine/wine64 rar unrar cmake Xv
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 # Code page 936 is the tests' own; English (1252) and Japanese (932) run the end-to-end cases
-# that show the program does not depend on the system's code page.
-locales=(zh_CN.UTF-8 en_US.UTF-8 ja_JP.UTF-8)
+# that show the program does not depend on the system's code page. Wine takes the display
+# language from the locale too: Traditional Chinese (zh_TW) and English runs check the words.
+locales=(zh_CN.UTF-8 zh_TW.UTF-8 en_US.UTF-8 ja_JP.UTF-8)
 have_locale() { locale -a 2>/dev/null | grep -qi "^${1%%.*}\.utf8$"; }
 for name in "${locales[@]}"; do have_locale "$name" || missing+=("$name"); done
 [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)

@@ -13,18 +13,19 @@ namespace {
 // With 复制分享文字=真, the share text of the archives the run made goes on the clipboard; a
 // run that made none leaves the clipboard as it is. A clipboard that does not take it is
 // said in the log; the run's outcome stays what it is.
-void ShareOnClipboard(const std::vector<PackOutcome>& outcomes, const Settings& settings, const RunSides& sides) {
+void ShareOnClipboard(const std::vector<PackOutcome>& outcomes, const Settings& settings, Language language,
+                      const RunSides& sides) {
     if (!settings.shareText) return;
-    const WideText text = ShareText(outcomes);
+    const WideText text = ShareText(outcomes, language);
     if (text.Empty()) return;
-    const std::u8string_view meaning = NotSharedMeaning(sides.clipboard.Put(text));
+    const std::u8string meaning = NotSharedMeaning(sides.clipboard.Put(text), language);
     if (!meaning.empty() && settings.log) sides.log.Note(meaning);
 }
 
 }  // namespace
 
-RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
-                            std::optional<NoArchiveBecause> refused) {
+RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
+                            const RunSides& sides, std::optional<NoArchiveBecause> refused) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
     const bool packEach = PacksEachItem(arguments.size(), settings);
     // A run that packs takes its turn first: one archiver at a time in the session. One
@@ -39,7 +40,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     const std::size_t count = items.size();
     // One icon for the whole run, from its turn on; none when nothing was dropped.
     const bool shown = settings.progress && count != 0 && !cancelled &&
-                       sides.icon.Show(ProgressTip(1, count, items[0].argument.shownName, std::nullopt));
+                       sides.icon.Show(ProgressTip(language, 1, count, items[0].argument.shownName, std::nullopt));
     // 全部取消 reaches the runs waiting at the moment it is seen, and only once: a run that
     // starts to wait later is another drop.
     bool waitingCancelled = false;
@@ -53,7 +54,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     const auto showProgress = [&](std::size_t index, const WideText& name, std::optional<int> percent) {
         const std::size_t waiting = holdsTurn ? sides.turn.Waiting() : 0;
         sides.icon.OfferCancelAll(waiting > 0);
-        sides.icon.SetTip(ProgressTip(index, count, name, percent, waiting));
+        sides.icon.SetTip(ProgressTip(language, index, count, name, percent, waiting));
     };
     std::vector<FinishedItem> finished;
     for (std::size_t i = 0; i < count; ++i) {
@@ -75,8 +76,8 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
                                                        : sides.packer.Pack(*argument.item, watch);
         cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;
         if (settings.log)
-            sides.log.Append(
-                LogLine({LogTime(), argument.logName, outcome, settings.testAfterPacking, settings.ignored}));
+            sides.log.Append(LogLine(
+                {LogTime(), argument.logName, outcome, settings.testAfterPacking, settings.ignored}, language));
         finished.push_back({argument.shownName, outcome, settings.testAfterPacking});
     }
     cancelWaitingOnce();
@@ -85,8 +86,8 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     std::vector<PackOutcome> outcomes;
     for (const FinishedItem& item : finished) outcomes.push_back(item.outcome);
     // Before the notice, which the user may answer by pasting.
-    ShareOnClipboard(outcomes, settings, sides);
+    ShareOnClipboard(outcomes, settings, language, sides);
     // The user who cancelled needs no news of it.
-    if (shown && !cancelled) sides.icon.Finish(NoticeFor(finished));
+    if (shown && !cancelled) sides.icon.Finish(NoticeFor(finished, language));
     return ExitCodeOf(outcomes);
 }

@@ -7,6 +7,7 @@
 #include "job/item/ItemArgument.h"
 #include "job/item/PackOutcome.h"
 #include "job/settings/Settings.h"
+#include "job/words/Language.h"
 
 // Packs the item named on the command line into an archive beside it, or with 多项分别压缩=真
 // each of several items beside itself, one after another: an item that cannot be packed is
@@ -17,6 +18,7 @@
 // waits for the session's turn; a run cancelled while it waits packs nothing, and a cancel
 // ends the run: the items after it are not packed either. Returns once the last archiver has
 // ended, with what the run came to. A run refused before it packs (a preset the settings file
-// lacks) gives each item that reason, and waits for no turn.
-RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
-                            std::optional<NoArchiveBecause> refused = std::nullopt);
+// lacks) gives each item that reason, and waits for no turn. Everything it says, in the log,
+// the icon and the share text, is in `language`, the run's.
+RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
+                            const RunSides& sides, std::optional<NoArchiveBecause> refused = std::nullopt);

@@ -25,9 +25,9 @@ bool LookedForInstalled(ArchiverSource source) {
 }  // namespace
 
 void ReportNoArchiver(const ChosenArchiver& archiver, const Settings& settings, bool startedWithoutItems,
-                      LogWriter& log, RunIcon& icon) {
+                      Language language, LogWriter& log, RunIcon& icon) {
     if (!startedWithoutItems || !LookedForInstalled(archiver.source)) return;
-    const Bytes words = NoArchiveWords(NoArchive(WithoutArchiver(archiver)), false);
+    const Bytes words = NoArchiveWords(NoArchive(WithoutArchiver(archiver)), false, language);
     const std::u8string note(words.data.begin(), words.data.end());
     if (settings.log) log.Note(note);
     if (!icon.Show(WideText{L"packer"})) return;

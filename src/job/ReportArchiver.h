@@ -2,6 +2,7 @@
 #include "job/RunSides.h"
 #include "job/data/ChooseArchiver.h"
 #include "job/settings/Settings.h"
+#include "job/words/Language.h"
 #include "text/Text.h"
 
 // A start without items (the double-click that is the first thing a new user does) of a
@@ -10,4 +11,4 @@
 // in a notification, whatever 进度提示 says, and with 日志=真 in a line of the log. A build
 // that carries its archiver, and a start with items (whose outcomes say it), say nothing here.
 void ReportNoArchiver(const ChosenArchiver& archiver, const Settings& settings, bool startedWithoutItems,
-                      LogWriter& log, RunIcon& icon);
+                      Language language, LogWriter& log, RunIcon& icon);

@@ -12,6 +12,7 @@
 RunInputs ReadRunInputs() {
     RunInputs inputs;
     inputs.program = ProgramPath();
+    inputs.language = RunLanguage();
     PackingInputs& packing = inputs.packing;
     packing.programFolder = RunDir();
     packing.dataDir = ChooseDataDir(packing.programFolder);

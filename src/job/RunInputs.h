@@ -8,11 +8,15 @@
 #include "job/item/PackOutcome.h"
 #include "job/packing/PackingInputs.h"
 #include "job/settings/Presets.h"
+#include "job/words/Language.h"
 #include "text/Text.h"
 
 struct RunInputs {
     // The executable's full path (ProgramPath): what Explorer's entries run.
     WideText program;
+    // The language of everything the run says (RunLanguage): one for the whole run, so that
+    // each line of the log is in one language.
+    Language language = Language::Simplified;
     // The program's and the data folder, the settings the run packs with (its preset's, or
     // 初始化's); the processor count is left to the run's packer, which counts once the run
     // holds its turn (SystemSides.h).

@@ -16,17 +16,19 @@ int RunPackJob() {
     const PackingInputs& packing = inputs.packing;
     const Settings& defaults = inputs.file.defaults;
     LogFile log(packing.dataDir + WideText{kLogFileName}, inputs.program);
-    NotificationIcon icon;
+    NotificationIcon icon(inputs.language);
     // Every start, a double-click's too, is how the user turns the entries on and off; they
     // are one for the whole file, so 初始化 decides them and what is said of them.
-    const MenuChange change =
-        MatchExplorerMenu(defaults.explorerMenu, inputs.program, packing.dataDir, PresetNames(inputs.file));
-    ReportNoArchiver(packing.archiver, defaults, inputs.items.empty(), log, icon);
-    ReportMenuChange(change, defaults, inputs.program, inputs.items.empty(), log, icon);
-    ReportNotPresets(inputs.file, inputs.settingsPath, inputs.items.empty(), change == MenuChange::Changed, log);
+    const MenuChange change = MatchExplorerMenu(defaults.explorerMenu, inputs.program, packing.dataDir,
+                                                inputs.language, PresetNames(inputs.file));
+    ReportNoArchiver(packing.archiver, defaults, inputs.items.empty(), inputs.language, log, icon);
+    ReportMenuChange(change, defaults, inputs.language, inputs.program, inputs.items.empty(), log, icon);
+    ReportNotPresets(inputs.file, inputs.settingsPath, inputs.items.empty(), change == MenuChange::Changed,
+                     inputs.language, log);
     ArchiverPacker packer(packing);
     SessionTurn turn;
     SystemClipboard clipboard;
     return static_cast<int>(
-        PackDroppedItem(inputs.items, packing.settings, RunSides{packer, turn, icon, log, clipboard}, inputs.refused));
+        PackDroppedItem(inputs.items, packing.settings, inputs.language, RunSides{packer, turn, icon, log, clipboard},
+                        inputs.refused));
 }

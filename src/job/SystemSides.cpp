@@ -30,7 +30,7 @@ void SessionTurn::CancelWaiting() {
 }
 
 bool NotificationIcon::Show(const WideText& tip) {
-    icon_ = ProgressIcon::Show(tip);
+    icon_ = ProgressIcon::Show(tip, language_);
     return icon_ != nullptr;
 }
 

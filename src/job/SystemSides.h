@@ -35,8 +35,10 @@ private:
     std::optional<ArchiverTurn> turn_;
 };
 
+// The icon, its menu in the run's language.
 class NotificationIcon final : public RunIcon {
 public:
+    explicit NotificationIcon(Language language) : language_(language) {}
     bool Show(const WideText& tip) override;
     void SetTip(const WideText& tip) override;
     void OfferCancelAll(bool offer) override;
@@ -45,6 +47,7 @@ public:
     void Finish(const FinishedNotice& notice) override;
 
 private:
+    Language language_;
     std::unique_ptr<ProgressIcon> icon_;
 };
 

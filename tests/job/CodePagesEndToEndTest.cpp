@@ -30,6 +30,10 @@ unsigned ExpectedCodePage() {
 
 std::string Bytes(const char8_t* utf8) { return Utf8(utf8); }
 
+// Wine takes the display language from the locale as it takes the code page: the program
+// speaks Chinese under zh_CN, English under en_US and ja_JP (it has no Japanese words).
+bool SpeaksEnglish() { return PRIMARYLANGID(GetUserDefaultUILanguage()) != LANG_CHINESE; }
+
 bool PathExistsWide(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 class CodePages : public ::testing::Test {
@@ -165,8 +169,9 @@ TEST_F(CodePages, SettingsAndCommentSavedAsCodePage936) {
     EXPECT_EQ(unpacked.comment, Bytes(u8"资料说明\r\n第二行"));
     const std::optional<std::string> log = ReadWholeFileWide(data_ + Wide(u8"日志.txt"));
     ASSERT_TRUE(log.has_value());
-    EXPECT_NE(log->find(Utf8Of(folder) + Bytes(u8"\t压缩包：报告（密码：中文密码）.rar\t完成\t退出码：0\r\n")),
-              std::string::npos)
+    const std::string line = SpeaksEnglish() ? Bytes(u8"\tArchive: 报告（密码：中文密码）.rar\tDone\tExit code: 0\r\n")
+                                             : Bytes(u8"\t压缩包：报告（密码：中文密码）.rar\t完成\t退出码：0\r\n");
+    EXPECT_NE(log->find(Utf8Of(folder) + line), std::string::npos)
         << *log;
 }
 
@@ -185,15 +190,16 @@ TEST_F(CodePages, PasswordOfAnyScript) {
 
 // The notification's texts are UTF-16 from the start; none passes through the system's code page.
 TEST(CodePagesTexts, NotificationTextsReadBack) {
-    EXPECT_EQ(Utf8Of(ProgressTip(0, 1, WideText{Wide(u8"报告")}, 55).units), Bytes(u8"报告 55%"));
+    EXPECT_EQ(Utf8Of(ProgressTip(Language::Simplified, 0, 1, WideText{Wide(u8"报告")}, 55).units), Bytes(u8"报告 55%"));
     PackOutcome done;
     done.archive = WideText{Wide(u8"D:\\Work\\报告（密码：38wf）.rar")};
     done.exitCode = 0;
-    const FinishedNotice notice = NoticeFor({FinishedItem{WideText{Wide(u8"报告")}, done}});
+    const FinishedNotice notice = NoticeFor({FinishedItem{WideText{Wide(u8"报告")}, done}}, Language::Simplified);
     EXPECT_EQ(Utf8Of(notice.title.units) + "|" + Utf8Of(notice.text.units), Bytes(u8"已完成|报告（密码：38wf）.rar"));
 }
 
-// The Explorer entry this copy makes is named 加密压缩 and runs this copy, whatever the code page.
+// The Explorer entry this copy makes runs this copy, whatever the code page, and is named in the
+// system's language: 加密压缩 on a Chinese one.
 TEST_F(CodePages, ExplorerEntryReadsBack) {
     ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n")));
     ASSERT_EQ(Run(std::nullopt), 0);
@@ -218,7 +224,7 @@ TEST_F(CodePages, ExplorerEntryReadsBack) {
     DWORD bytes = sizeof text;
     EXPECT_EQ(RegGetValueW(shell, ours[0].c_str(), nullptr, RRF_RT_REG_SZ, nullptr, text, &bytes), ERROR_SUCCESS);
     RegCloseKey(shell);
-    EXPECT_EQ(Utf8Of(text), Bytes(u8"加密压缩"));
+    EXPECT_EQ(Utf8Of(text), SpeaksEnglish() ? "Pack with password" : Bytes(u8"加密压缩"));
 
     // Taken away again, so that no later run finds it.
     ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"压缩配置.ini"), Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=假\r\n")));

@@ -192,7 +192,8 @@ struct LoopRun {
         std::vector<WideText> arguments;
         for (const std::wstring& argument : c.arguments) arguments.push_back(WideText{argument});
         items = ReadItemArguments(arguments);
-        exitCode = PackDroppedItem(items, settings, RunSides{packer, turn, icon, log_, clipboard}, refused);
+        exitCode = PackDroppedItem(items, settings, Language::Simplified,
+                                   RunSides{packer, turn, icon, log_, clipboard}, refused);
     }
     const std::vector<std::string>& LogLines() const { return log_.lines; }
 
@@ -235,7 +236,7 @@ TEST_P(RunLoop, PacksWhatTheRunAsksAndTellsWhatCameOfIt) {
         const std::string& line = run.LogLines()[i];
         const std::size_t slash = c.arguments[i].rfind(L'\\');
         const std::wstring name = c.arguments[i].substr(slash + 1);
-        const Bytes words = OutcomeWords(ExpectedOutcome(c.came[i], name), false);
+        const Bytes words = OutcomeWords(ExpectedOutcome(c.came[i], name), false, Language::Simplified);
         EXPECT_EQ(line.substr(20, line.find('\t', 20) - 20), Utf8Of(run.items[i].logName.units)) << line;
         std::string field(1, '\t');
         field.append(words.data.begin(), words.data.end()).push_back('\t');
@@ -372,7 +373,7 @@ TEST(RunLoopRefused, EachItemGetsTheReasonAndNoTurnIsTaken) {
     EXPECT_EQ(run.turn.waits, 0);
     EXPECT_EQ(run.exitCode, RunExitCode::ItemNotPacked);
     ASSERT_EQ(run.LogLines().size(), 2u);
-    const Bytes words = OutcomeWords(NoArchive(NoArchiveBecause::UnknownPreset), false);
+    const Bytes words = OutcomeWords(NoArchive(NoArchiveBecause::UnknownPreset), false, Language::Simplified);
     for (const std::string& line : run.LogLines())
         EXPECT_NE(line.find(std::string(words.data.begin(), words.data.end())), std::string::npos) << line;
 }
@@ -446,7 +447,7 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
     RunIconStandIn icon;
     const WideText program{L"C:\\Tools\\packer\\packer.exe"};
 
-    ReportMenuChange(c.change, settings, program, c.startedWithoutItems, log, icon);
+    ReportMenuChange(c.change, settings, Language::Simplified, program, c.startedWithoutItems, log, icon);
 
     if (c.logged) {
         ASSERT_EQ(log.lines.size(), 1u);
@@ -455,7 +456,7 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
         fields.append(Utf8Of(program.units)).append(1, '\t').append(Utf8(c.logged)).append("\r\n");
         EXPECT_EQ(line.substr(19), fields);
         EXPECT_EQ(Bytes{std::vector<std::uint8_t>(line.begin(), line.end())},
-                  MenuLogLine(c.change, Text(line.substr(0, 19)), program));
+                  MenuLogLine(c.change, Text(line.substr(0, 19)), program, Language::Simplified));
     } else {
         EXPECT_TRUE(log.lines.empty());
     }
@@ -512,7 +513,7 @@ TEST_P(ArchiverReport, TellsADoubleClickThatNoArchiverIsThere) {
     const bool found = c.source == ArchiverSource::DataFolder || c.source == ArchiverSource::Installed;
     const ChosenArchiver archiver{found ? WideText{L"C:\\Program Files\\WinRAR\\Rar.exe"} : WideText(), c.source};
 
-    ReportNoArchiver(archiver, settings, c.startedWithoutItems, log, icon);
+    ReportNoArchiver(archiver, settings, c.startedWithoutItems, Language::Simplified, log, icon);
 
     const std::vector<std::u8string> notes =
         c.said && c.log ? std::vector<std::u8string>{c.said} : std::vector<std::u8string>{};

@@ -13,6 +13,7 @@
 #include "job/menu/UserClasses.h"
 #include "job/settings/Presets.h"
 #include "job/settings/RunSettings.h"
+#include "job/words/Word.h"
 #include "text/CodePage.h"
 #include "text/Digits.h"
 #include "text/PathText.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr wchar_t kVerbPrefix[] = L"packer.";
-constexpr wchar_t kVerbText[] = L"加密压缩";
 
 // Explorer starts a run per selected item, each of which matches the entries at its start;
 // they take turns so that only the first writes, and a copied folder takes one new identity.
@@ -163,13 +163,16 @@ std::wstring SubverbName(std::size_t index, std::size_t count) {
 // shell key) whose first entry runs 初始化's settings and each next one a preset, the preset's
 // argument before the item. The default value stays the entry's text in both forms.
 std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& identity,
-                                  const std::vector<WideText>& presets) {
+                                  const std::vector<WideText>& presets, Language language) {
     std::vector<WantedKey> keys;
+    // The entries speak the run's language; a start in another one rewrites them in its own.
+    const WideText verbText{Word(language, IDS_MENU_VERB)};
+    const std::wstring defaultEntry = Word(language, IDS_MENU_DEFAULT_ENTRY);
     const std::wstring quoted = L"\"" + program + L"\"";
     for (const Place& place : kPlaces) {
         const std::wstring verb = std::wstring(place.shell) + L"\\" + VerbOf(identity);
         const std::wstring item = std::wstring(L" \"") + place.item + L"\"";
-        std::vector<ClassValue> values{{nullptr, WideText{kVerbText}}, {L"Icon", WideText{quoted + L",0"}}};
+        std::vector<ClassValue> values{{nullptr, verbText}, {L"Icon", WideText{quoted + L",0"}}};
         if (place.selection) values.push_back({L"MultiSelectModel", WideText{L"Player"}});
         if (presets.empty()) {
             keys.push_back({verb + L"\\command", {{nullptr, WideText{quoted + item}}}});
@@ -182,11 +185,11 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
             const std::wstring subverb = verb + L"\\shell\\" + SubverbName(i, count);
             const std::wstring argument = L" \"" + PresetArgument(name).units + L"\"";
             keys.push_back({subverb + L"\\command", {{nullptr, WideText{quoted + argument + item}}}});
-            std::vector<ClassValue> entry{{nullptr, WideText{i == 0 ? kDefaultEntryName : MenuText(name.units)}}};
+            std::vector<ClassValue> entry{{nullptr, WideText{i == 0 ? MenuText(defaultEntry) : MenuText(name.units)}}};
             if (place.selection) entry.push_back({L"MultiSelectModel", WideText{L"Player"}});
             keys.push_back({subverb, entry});
         }
-        values.push_back({L"MUIVerb", WideText{kVerbText}});
+        values.push_back({L"MUIVerb", verbText});
         values.push_back({L"SubCommands", WideText()});
         keys.push_back({verb, values});
     }
@@ -260,7 +263,7 @@ std::optional<WideText> CommandProgram(const WideText& program) {
     return WideText{*shortPath};
 }
 
-MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir,
+MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir, Language language,
                              const std::vector<WideText>& presets) {
     const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
@@ -300,7 +303,7 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideTex
         else failed = true;
     }
     if (wanted) {
-        const std::vector<WantedKey> keys = WantedKeys(runs, *identity, presets);
+        const std::vector<WantedKey> keys = WantedKeys(runs, *identity, presets, language);
         for (const WantedKey& key : keys) {
             const KeyMatch match = MatchClassKey(key.path, key.values);
             changed = changed || match == KeyMatch::Written;

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "job/words/Language.h"
 #include "text/Text.h"
 
 // What a start did to the current user's entries.
@@ -39,8 +40,9 @@ enum class MenuChange {
 // With presets (their names, in the settings file's order) each place's entry 加密压缩 opens
 // a submenu instead: 默认 (初始化's settings), then each preset, each running the program with
 // the preset's argument (settings/RunSettings.h) before the item. What the entries held of
-// another form or of presets since removed goes; nothing is written when they match.
-MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir,
+// another form or of presets since removed goes; nothing is written when they match. The
+// entries' texts (加密压缩, 默认) are in `language`, the run's.
+MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir, Language language,
                              const std::vector<WideText>& presets = {});
 
 // The path a command can name the program by: Explorer replaces %1, %L, %D, %V, %S, %W, %H,

@@ -8,6 +8,7 @@
 
 #include "job/report/OutcomeWords.h"
 #include "job/report/ProgressTexts.h"
+#include "job/words/Word.h"
 #include "text/CodePage.h"
 #include "text/FileNameUnits.h"
 #include "text/PathText.h"
@@ -20,17 +21,17 @@ void Append(Bytes& line, std::u8string_view utf8) { line.data.insert(line.data.e
 void Append(Bytes& line, const Bytes& utf8) { line.data.insert(line.data.end(), utf8.data.begin(), utf8.data.end()); }
 void Append(Bytes& line, const std::string& ascii) { line.data.insert(line.data.end(), ascii.begin(), ascii.end()); }
 
-std::u8string_view IgnoredMeaning(IgnoredBecause why) {
+unsigned IgnoredMeaning(IgnoredBecause why) {
     switch (why) {
-        case IgnoredBecause::NotYesOrNo: return u8"只有“真”表示是";
-        case IgnoredBecause::NotASize: return u8"应为带 k、m 或 g 的整数，例如 4g";
-        case IgnoredBecause::NotAPercent: return u8"应为 1 到 10 的整数";
-        case IgnoredBecause::NotAVolumeCount: return u8"应为 1 到 100 的整数，或加 %，例如 10%";
-        case IgnoredBecause::NoVolumes: return u8"只在设置了 分卷大小 时有用";
-        case IgnoredBecause::NotALength: return u8"长度应为 6 到 32，已用 8 位的随机密码";
+        case IgnoredBecause::NotYesOrNo: return IDS_IGNORED_NOT_YES_OR_NO;
+        case IgnoredBecause::NotASize: return IDS_IGNORED_NOT_A_SIZE;
+        case IgnoredBecause::NotAPercent: return IDS_IGNORED_NOT_A_PERCENT;
+        case IgnoredBecause::NotAVolumeCount: return IDS_IGNORED_NOT_A_VOLUME_COUNT;
+        case IgnoredBecause::NoVolumes: return IDS_IGNORED_NO_VOLUMES;
+        case IgnoredBecause::NotALength: return IDS_IGNORED_NOT_A_LENGTH;
         case IgnoredBecause::NotAMethod: break;
     }
-    return u8"应为 标准、最快、存储 或 最大";
+    return IDS_IGNORED_NOT_A_METHOD;
 }
 
 
@@ -53,45 +54,51 @@ Bytes ShownValue(const WideText& value) {
 
 }  // namespace
 
-Bytes LogLine(const LogEntry& entry) {
+Bytes LogLine(const LogEntry& entry, Language language) {
+    const auto word = [language](unsigned id) { return Utf8Word(language, id); };
     const PackOutcome& outcome = entry.outcome;
     Bytes line;
     Append(line, entry.time.Bytes());
     Append(line, u8"\t");
     Append(line, WideToUtf8(entry.item));
-    Append(line, u8"\t压缩包：");
+    Append(line, u8"\t");
+    Append(line, word(IDS_LOG_ARCHIVE));
     if (outcome.archive) {
-        Append(line, WideToUtf8(WideText{ArchiveName(outcome)}));
+        Append(line, WideToUtf8(WideText{ArchiveName(outcome, language)}));
     } else {
-        Append(line, u8"无");
+        Append(line, word(IDS_LOG_NONE));
     }
     Append(line, u8"\t");
-    Append(line, OutcomeWords(outcome, entry.testAfterPacking));
-    Append(line, u8"\t退出码：");
+    Append(line, OutcomeWords(outcome, entry.testAfterPacking, language));
+    Append(line, u8"\t");
+    Append(line, word(IDS_LOG_EXIT_CODE));
     if (outcome.exitCode)
         Append(line, std::to_string(*outcome.exitCode));
     else
-        Append(line, u8"无");
+        Append(line, word(IDS_LOG_NONE));
     // Which archiver made it, when it is not the data folder's: an installed WinRAR's.
     if (outcome.archiver) {
-        Append(line, u8"\t压缩程序：");
+        Append(line, u8"\t");
+        Append(line, word(IDS_LOG_ARCHIVER));
         Append(line, WideToUtf8(*outcome.archiver));
     }
     // A made password the name does not show would be nowhere else: the archive could not
     // be opened. One the name shows is here all the same, for a search of the log.
     if (outcome.archive && outcome.passwordMade) {
-        Append(line, u8"\t解压密码：");
+        Append(line, u8"\t");
+        Append(line, word(IDS_PASSWORD_LABEL));
         Append(line, WideToUtf8(outcome.password));
     }
     for (std::size_t i = 0; i < entry.ignored.size(); ++i) {
         const IgnoredSetting& ignored = entry.ignored[i];
-        Append(line, i == 0 ? u8"\t已忽略的设置：" : u8"；");
+        if (i == 0) Append(line, u8"\t");
+        Append(line, word(i == 0 ? IDS_LOG_IGNORED : IDS_LOG_IGNORED_SEPARATOR));
         Append(line, WideToUtf8(ignored.key));
         Append(line, u8"=");
         Append(line, ShownValue(ignored.value));
-        Append(line, u8"（");
-        Append(line, IgnoredMeaning(ignored.why));
-        Append(line, u8"）");
+        Append(line, word(IDS_LOG_WHY_OPEN));
+        Append(line, word(IgnoredMeaning(ignored.why)));
+        Append(line, word(IDS_LOG_WHY_CLOSE));
     }
     Append(line, u8"\r\n");
     return line;

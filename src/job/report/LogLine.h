@@ -5,6 +5,7 @@
 
 #include "job/item/PackOutcome.h"
 #include "job/settings/Settings.h"
+#include "job/words/Language.h"
 #include "text/Text.h"
 
 // One item of one run, as the log records it.
@@ -17,7 +18,7 @@ struct LogEntry {
 };
 
 // The entry's line of the log: UTF-8, fields separated by tabs, ending in CR LF, so that
-// Notepad shows one line per item:
+// Notepad shows one line per item, its words all in the run's language (here Simplified):
 //   time, the item, "压缩包：" and the archive's name (its first volume's, with the number of
 //   volumes) or "压缩包：无", the outcome in plain words (完成 / 完成，但有文件未能读取 /
 //   未压缩：and why), "退出码：" and the archiver's exit code or 无, "压缩程序：" and the
@@ -27,7 +28,7 @@ struct LogEntry {
 // The password 密码 gives is shown only where the archive's name shows it, and is never
 // written itself; a password made for an archive always is, whether the name shows it or not. A value is shown up to its 64th character, with any tab turned
 // into a blank.
-Bytes LogLine(const LogEntry& entry);
+Bytes LogLine(const LogEntry& entry, Language language);
 
 // A line of the log about the program rather than an item: the time, the subject (the
 // program's path) and a note, separated by tabs, UTF-8, ending in CR LF.

@@ -1,104 +1,89 @@
 #include "job/report/OutcomeWords.h"
 
 #include <string>
-#include <string_view>
 
 #include "job/publish/ArchiverExitCodes.h"
+#include "job/words/Word.h"
 
 namespace {
 
-Bytes Words(std::u8string_view first, std::u8string_view second = {}) {
-    std::u8string joined(first);
-    joined += second;
+Bytes Words(const std::u8string& utf8) {
     Bytes words;
-    words.data.assign(joined.begin(), joined.end());
+    words.data.assign(utf8.begin(), utf8.end());
     return words;
 }
 
 // What the archiver's exit codes mean, in its own documentation's order.
-std::u8string_view ExitCodeMeaning(std::uint32_t code, bool tested) {
+unsigned ExitCodeMeaning(std::uint32_t code, bool tested) {
     switch (code) {
-        case 2: return u8"压缩程序遇到严重错误";
-        case 3: return tested ? u8"压缩后测试未通过，压缩包已删除" : u8"数据校验出错";
-        case 4: return u8"压缩包已被锁定";
-        case 5: return u8"写入出错（例如磁盘已满）";
+        case 2: return IDS_EXIT_FATAL;
+        case 3: return tested ? IDS_EXIT_TEST_FAILED : IDS_EXIT_CRC;
+        case 4: return IDS_EXIT_LOCKED;
+        case 5: return IDS_EXIT_WRITE;
         // A file it could not open: held by another program with no sharing at all (with -dh),
         // removed while packing, or refused; the file, looked at after the run, tells which.
-        case 6: return u8"有文件无法打开";
-        case 7: return u8"压缩程序的参数有误";
-        case 8: return u8"内存不足";
-        case 9: return u8"无法创建压缩包";
-        case 10: return u8"没有要压缩的文件（可能都被排除了）";
-        case 11: return u8"密码错误";
-        case 12: return u8"读取出错";
-        case 255: return u8"压缩被中断";
+        case 6: return IDS_EXIT_OPEN;
+        case 7: return IDS_EXIT_USAGE;
+        case 8: return IDS_EXIT_MEMORY;
+        case 9: return IDS_EXIT_CREATE;
+        case 10: return IDS_EXIT_NO_FILES;
+        case 11: return IDS_EXIT_BAD_PASSWORD;
+        case 12: return IDS_EXIT_READ;
+        case 255: return IDS_EXIT_BREAK;
         // cmd.exe's answer for a program it cannot find.
-        case 9009: return u8"找不到压缩程序 data\\Rar.exe";
-        default: return u8"压缩程序出错";
+        case 9009: return IDS_ARCHIVER_MISSING;
+        default: return IDS_EXIT_OTHER;
     }
 }
 
 // What each reason means to the user. Unstated without an exit code means the archiver did
 // not run to its end.
-std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
+unsigned NoArchiveMeaning(NoArchiveBecause why) {
     switch (why) {
-        case NoArchiveBecause::Unstated: return u8"压缩程序未能运行";
-        case NoArchiveBecause::NotAnItem: return u8"空的名字，或整个驱动器、共享文件夹，不能压缩";
-        case NoArchiveBecause::ItemMissing: return u8"找不到这个文件或文件夹";
-        case NoArchiveBecause::LinkLoop: return u8"文件夹里有指回上层文件夹的链接，会无休止地循环";
-        case NoArchiveBecause::NameInvalid: return u8"名字含有无效的字符";
-        case NoArchiveBecause::PasswordNotInName:
-            return u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
-                   u8"（请改密码，或设置 文件名带密码=假）";
-        case NoArchiveBecause::NameFormatUnknown:
-            return u8"名字格式里有不认识的 {…}（只能用 {名称}、{密码}、{日期}、{时间}、{随机}）";
-        case NoArchiveBecause::PasswordNotInNameFormat:
-            return u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
-                   u8"（请改密码，或从 名字格式 里去掉 {密码}）";
-        case NoArchiveBecause::NameFormatEmpty: return u8"按名字格式得出的名字是空的";
-        case NoArchiveBecause::NameFormatElsewhere:
-            return u8"按名字格式得出的名字含有 \\ 或 /，或只有点，会把压缩包放到别的文件夹";
-        case NoArchiveBecause::NameFormatCharacters:
-            return u8"按名字格式得出的名字含有文件名不能使用的字符（: * ? \" < > | 或控制字符）";
-        case NoArchiveBecause::NameFormatEnd: return u8"按名字格式得出的名字以点或空格结尾";
-        case NoArchiveBecause::NameFormatReserved: return u8"按名字格式得出的名字是系统保留的设备名（如 CON、NUL、COM1）";
-        case NoArchiveBecause::NameFormatTooLong: return u8"按名字格式得出的名字太长";
-        case NoArchiveBecause::RandomNotMade: return u8"系统的随机数来源不可用，无法生成随机密码或名字";
-        case NoArchiveBecause::PasswordNotKept:
-            return u8"随机密码既不在压缩包的名字里，也不记进日志，压缩包会无人能打开"
-                   u8"（请设置 日志=真 或 文件名带密码=真，或在 名字格式 里加上 {密码}）";
-        case NoArchiveBecause::SeveralItems: return u8"一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）";
-        case NoArchiveBecause::UnknownPreset:
-            return u8"压缩配置.ini 里没有所选的预设（菜单项或 packer（预设名）.exe 括号里的名字），请加上这一节或改回名字";
-        case NoArchiveBecause::ArchiverMissing: return u8"找不到压缩程序 data\\Rar.exe";
-        case NoArchiveBecause::ArchiverNotRunnable: return u8"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试";
-        case NoArchiveBecause::NoArchiverFound: return u8"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
-        case NoArchiveBecause::InstalledArchiver32Bit:
-            return u8"找不到压缩程序：安装的 WinRAR 是 32 位的，请安装 64 位的 WinRAR，或把 64 位的 Rar.exe 放进 data 文件夹";
-        case NoArchiveBecause::InstalledArchiverTooOld:
-            return u8"找不到压缩程序：安装的 WinRAR 太旧（需要 5.0 或更新的版本），请更新 WinRAR，或把新的 Rar.exe 放进 data 文件夹";
-        case NoArchiveBecause::InstalledArchiverNotRunnable:
-            return u8"压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，请重新安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
-        case NoArchiveBecause::CommentNotRead: return u8"无法读取注释文件 data\\注释.txt";
-        case NoArchiveBecause::FolderNotWritable: return u8"压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）";
-        case NoArchiveBecause::OutputFolderMissing: return u8"输出文件夹不存在";
-        case NoArchiveBecause::OutputFolderNotWritable: return u8"输出文件夹无法写入";
-        case NoArchiveBecause::OutputFolderInsideItem: return u8"输出文件夹在要压缩的文件夹里面";
-        case NoArchiveBecause::DiskFull: return u8"磁盘空间不足";
-        case NoArchiveBecause::FileRemoved: return u8"有文件在压缩时被删除";
-        case NoArchiveBecause::FileHeld: return u8"有文件被其他程序占用";
-        case NoArchiveBecause::FileNotOpened: return u8"有文件无法打开";
-        case NoArchiveBecause::CommentNotWritten: return u8"无法写入注释的临时副本";
-        case NoArchiveBecause::JournalNotWritten: return u8"无法写入记录临时文件的清单";
-        case NoArchiveBecause::ArchiverNotStarted: return u8"压缩程序无法启动";
-        case NoArchiveBecause::NothingWritten: return u8"压缩程序没有写出压缩包";
-        case NoArchiveBecause::NotPublished: return u8"压缩包无法以它的名字保存";
-        case NoArchiveBecause::ArchiveIncomplete: return u8"压缩程序被意外结束，压缩包不完整，未保存";
-        case NoArchiveBecause::Cancelled: return u8"已取消";
-        case NoArchiveBecause::NoChildren: return u8"文件夹里没有文件或文件夹（子项分别压缩=真 时逐个压缩它里面的每一项）";
-        case NoArchiveBecause::ChildrenNotListed: return u8"无法列出文件夹里的文件和文件夹";
+        case NoArchiveBecause::Unstated: return IDS_ARCHIVER_NOT_RUN;
+        case NoArchiveBecause::NotAnItem: return IDS_NOT_AN_ITEM;
+        case NoArchiveBecause::ItemMissing: return IDS_ITEM_MISSING;
+        case NoArchiveBecause::LinkLoop: return IDS_LINK_LOOP;
+        case NoArchiveBecause::NameInvalid: return IDS_NAME_INVALID;
+        case NoArchiveBecause::PasswordNotInName: return IDS_PASSWORD_NOT_IN_NAME;
+        case NoArchiveBecause::NameFormatUnknown: return IDS_NAME_FORMAT_UNKNOWN;
+        case NoArchiveBecause::PasswordNotInNameFormat: return IDS_PASSWORD_NOT_IN_NAME_FORMAT;
+        case NoArchiveBecause::NameFormatEmpty: return IDS_NAME_FORMAT_EMPTY;
+        case NoArchiveBecause::NameFormatElsewhere: return IDS_NAME_FORMAT_ELSEWHERE;
+        case NoArchiveBecause::NameFormatCharacters: return IDS_NAME_FORMAT_CHARACTERS;
+        case NoArchiveBecause::NameFormatEnd: return IDS_NAME_FORMAT_END;
+        case NoArchiveBecause::NameFormatReserved: return IDS_NAME_FORMAT_RESERVED;
+        case NoArchiveBecause::NameFormatTooLong: return IDS_NAME_FORMAT_TOO_LONG;
+        case NoArchiveBecause::RandomNotMade: return IDS_RANDOM_NOT_MADE;
+        case NoArchiveBecause::PasswordNotKept: return IDS_PASSWORD_NOT_KEPT;
+        case NoArchiveBecause::SeveralItems: return IDS_SEVERAL_ITEMS;
+        case NoArchiveBecause::UnknownPreset: return IDS_UNKNOWN_PRESET;
+        case NoArchiveBecause::ArchiverMissing: return IDS_ARCHIVER_MISSING;
+        case NoArchiveBecause::ArchiverNotRunnable: return IDS_ARCHIVER_NOT_RUNNABLE;
+        case NoArchiveBecause::NoArchiverFound: return IDS_NO_ARCHIVER_FOUND;
+        case NoArchiveBecause::InstalledArchiver32Bit: return IDS_INSTALLED_ARCHIVER_32BIT;
+        case NoArchiveBecause::InstalledArchiverTooOld: return IDS_INSTALLED_ARCHIVER_TOO_OLD;
+        case NoArchiveBecause::InstalledArchiverNotRunnable: return IDS_INSTALLED_ARCHIVER_NOT_RUNNABLE;
+        case NoArchiveBecause::CommentNotRead: return IDS_COMMENT_NOT_READ;
+        case NoArchiveBecause::FolderNotWritable: return IDS_FOLDER_NOT_WRITABLE;
+        case NoArchiveBecause::OutputFolderMissing: return IDS_OUTPUT_FOLDER_MISSING;
+        case NoArchiveBecause::OutputFolderNotWritable: return IDS_OUTPUT_FOLDER_NOT_WRITABLE;
+        case NoArchiveBecause::OutputFolderInsideItem: return IDS_OUTPUT_FOLDER_INSIDE_ITEM;
+        case NoArchiveBecause::DiskFull: return IDS_DISK_FULL;
+        case NoArchiveBecause::FileRemoved: return IDS_FILE_REMOVED;
+        case NoArchiveBecause::FileHeld: return IDS_FILE_HELD;
+        case NoArchiveBecause::FileNotOpened: return IDS_EXIT_OPEN;
+        case NoArchiveBecause::CommentNotWritten: return IDS_COMMENT_NOT_WRITTEN;
+        case NoArchiveBecause::JournalNotWritten: return IDS_JOURNAL_NOT_WRITTEN;
+        case NoArchiveBecause::ArchiverNotStarted: return IDS_ARCHIVER_NOT_STARTED;
+        case NoArchiveBecause::NothingWritten: return IDS_NOTHING_WRITTEN;
+        case NoArchiveBecause::NotPublished: return IDS_NOT_PUBLISHED;
+        case NoArchiveBecause::ArchiveIncomplete: return IDS_ARCHIVE_INCOMPLETE;
+        case NoArchiveBecause::Cancelled: return IDS_CANCELLED;
+        case NoArchiveBecause::NoChildren: return IDS_NO_CHILDREN;
+        case NoArchiveBecause::ChildrenNotListed: return IDS_CHILDREN_NOT_LISTED;
     }
-    return u8"压缩程序未能运行";
+    return IDS_ARCHIVER_NOT_RUN;
 }
 
 bool FoundAfterTheRun(NoArchiveBecause why) {
@@ -149,7 +134,7 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
     return false;
 }
 
-std::u8string_view WhyNotPacked(const PackOutcome& outcome, bool testAfterPacking) {
+unsigned WhyNotPacked(const PackOutcome& outcome, bool testAfterPacking) {
     // A cause found after the archiver's end is closer than its exit code: a full disk ends
     // the Windows archiver with "read error" as often as with "write error"; 6 is any file it
     // could not open, and 9009 a damaged archiver as much as a missing one.
@@ -160,12 +145,13 @@ std::u8string_view WhyNotPacked(const PackOutcome& outcome, bool testAfterPackin
 
 }  // namespace
 
-Bytes OutcomeWords(const PackOutcome& outcome, bool testAfterPacking) {
-    if (outcome.archive && outcome.exitCode == 0u) return Words(u8"完成");
-    if (outcome.archive) return Words(u8"完成，但有文件未能读取");
-    return Words(u8"未压缩：", WhyNotPacked(outcome, testAfterPacking));
+Bytes OutcomeWords(const PackOutcome& outcome, bool testAfterPacking, Language language) {
+    if (outcome.archive && outcome.exitCode == 0u) return Words(Utf8Word(language, IDS_DONE));
+    if (outcome.archive) return Words(Utf8Word(language, IDS_DONE_UNREAD));
+    return Words(Utf8Word(language, IDS_NOT_PACKED_BECAUSE) +
+                 Utf8Word(language, WhyNotPacked(outcome, testAfterPacking)));
 }
 
-Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking) {
-    return Words(WhyNotPacked(outcome, testAfterPacking));
+Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking, Language language) {
+    return Words(Utf8Word(language, WhyNotPacked(outcome, testAfterPacking)));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "job/words/Word.h"
 #include "text/PathText.h"
 #include "win/PumpMessages.h"
 
@@ -61,7 +62,7 @@ ATOM RegisterWindowClass(WNDPROC procedure) {
 
 }  // namespace
 
-std::unique_ptr<ProgressIcon> ProgressIcon::Show(const WideText& tip) {
+std::unique_ptr<ProgressIcon> ProgressIcon::Show(const WideText& tip, Language language) {
     if (!RegisterWindowClass(&ProgressIcon::Procedure) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
     std::unique_ptr<ProgressIcon> icon(new ProgressIcon());
     // Never shown: a top-level window, so that the shell's messages reach it and a test
@@ -73,6 +74,7 @@ std::unique_ptr<ProgressIcon> ProgressIcon::Show(const WideText& tip) {
     // Sent to every top-level window when the shell starts again; the icon is then added anew.
     icon->taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     icon->tip_ = tip;
+    icon->language_ = language;
     if (!icon->Add()) return nullptr;
     return icon;
 }
@@ -158,8 +160,10 @@ void ProgressIcon::OnIconEvent(UINT event) {
 
 void ProgressIcon::ShowMenu() {
     const UniqueMenu menu(CreatePopupMenu());
-    if (!menu || !AppendMenuW(menu.get(), MF_STRING, kCancelCommand, L"取消")) return;
-    if (offerCancelAll_) AppendMenuW(menu.get(), MF_STRING, kCancelAllCommand, L"全部取消");
+    const std::wstring cancel = Word(language_, IDS_CANCEL);
+    if (!menu || !AppendMenuW(menu.get(), MF_STRING, kCancelCommand, cancel.c_str())) return;
+    const std::wstring cancelAll = Word(language_, IDS_CANCEL_ALL);
+    if (offerCancelAll_) AppendMenuW(menu.get(), MF_STRING, kCancelAllCommand, cancelAll.c_str());
     POINT at{};
     GetCursorPos(&at);
     // Without the foreground the menu would not close when the user clicks elsewhere.

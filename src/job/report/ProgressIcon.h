@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "job/report/ProgressTexts.h"
+#include "job/words/Language.h"
 #include "text/Text.h"
 #include "win/UniqueWindow.h"
 
@@ -26,8 +27,8 @@ inline constexpr UINT kIconMessage = WM_APP + 1;
 class ProgressIcon {
 public:
     // Shows the icon; null when there is no notification area (no shell, a service) or the
-    // window cannot be made: the run then goes on without one.
-    static std::unique_ptr<ProgressIcon> Show(const WideText& tip);
+    // window cannot be made: the run then goes on without one. Its menu speaks `language`.
+    static std::unique_ptr<ProgressIcon> Show(const WideText& tip, Language language);
 
     ProgressIcon(const ProgressIcon&) = delete;
     ProgressIcon& operator=(const ProgressIcon&) = delete;
@@ -55,6 +56,7 @@ private:
 
     UniqueWindow window_;
     WideText tip_;
+    Language language_ = Language::Simplified;
     bool added_ = false;
     bool cancelRequested_ = false;
     bool cancelAllRequested_ = false;

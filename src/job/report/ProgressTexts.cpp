@@ -3,6 +3,7 @@
 #include <string>
 
 #include "job/report/OutcomeWords.h"
+#include "job/words/Word.h"
 #include "text/CodePage.h"
 #include "text/FileNameUnits.h"
 #include "text/PathText.h"
@@ -21,29 +22,45 @@ std::wstring Fit(const std::wstring& text, std::size_t units) {
 }
 
 // An item's line of the notification: its archive's name, or its name and why it has none.
-std::wstring ItemLine(const FinishedItem& item) {
-    if (item.outcome.archive) return ArchiveName(item.outcome);
-    return item.name.units + L"：" + FromUtf8(NoArchiveWords(item.outcome, item.testAfterPacking));
+std::wstring ItemLine(const FinishedItem& item, Language language) {
+    if (item.outcome.archive) return ArchiveName(item.outcome, language);
+    return item.name.units + Word(language, IDS_ITEM_BECAUSE) +
+           FromUtf8(NoArchiveWords(item.outcome, item.testAfterPacking, language));
+}
+
+// The title of a notice of one item.
+std::wstring OneItemTitle(const PackOutcome& outcome, Language language) {
+    if (!outcome.archive) return Word(language, IDS_NOTICE_NOT_PACKED);
+    return Word(language, outcome.exitCode == 0u ? IDS_NOTICE_DONE : IDS_NOTICE_DONE_UNREAD);
+}
+
+// The title of a notice of several items: how many got their archive, how many did not.
+std::wstring SeveralItemsTitle(std::size_t packed, std::size_t count, Language language) {
+    const std::wstring done = WordWith(language, IDS_NOTICE_DONE_COUNT, std::to_wstring(packed));
+    const std::wstring notPacked = WordWith(language, IDS_NOTICE_NOT_PACKED_COUNT, std::to_wstring(count - packed));
+    if (packed == 0) return notPacked;
+    if (packed == count) return done;
+    return done + Word(language, IDS_NOTICE_SEPARATOR) + notPacked;
 }
 
 }  // namespace
 
-std::wstring ArchiveName(const PackOutcome& outcome) {
+std::wstring ArchiveName(const PackOutcome& outcome, Language language) {
     std::wstring name = LastComponent(*outcome.archive).units;
-    if (outcome.volumes > 0) name += L"（共 " + std::to_wstring(outcome.volumes) + L" 卷）";
+    if (outcome.volumes > 0) name += WordWith(language, IDS_VOLUMES, std::to_wstring(outcome.volumes));
     return name;
 }
 
-WideText ProgressTip(std::size_t index, std::size_t count, const WideText& itemName, std::optional<int> percent,
-                     std::size_t waiting) {
+WideText ProgressTip(Language language, std::size_t index, std::size_t count, const WideText& itemName,
+                     std::optional<int> percent, std::size_t waiting) {
     const std::wstring place = count > 1 ? std::to_wstring(index) + L"/" + std::to_wstring(count) + L" " : L"";
     const std::wstring done = percent ? L" " + std::to_wstring(*percent) + L"%" : L"";
-    const std::wstring after = waiting > 0 ? L"（还有 " + std::to_wstring(waiting) + L" 项）" : L"";
+    const std::wstring after = waiting > 0 ? WordWith(language, IDS_TIP_WAITING, std::to_wstring(waiting)) : L"";
     const std::size_t room = kTipUnits - place.size() - done.size() - after.size();
     return WideText{place + Fit(itemName.units, room) + done + after};
 }
 
-FinishedNotice NoticeFor(const std::vector<FinishedItem>& items) {
+FinishedNotice NoticeFor(const std::vector<FinishedItem>& items, Language language) {
     FinishedNotice notice;
     std::size_t packed = 0;
     for (const FinishedItem& item : items) {
@@ -55,17 +72,11 @@ FinishedNotice NoticeFor(const std::vector<FinishedItem>& items) {
     std::wstring title;
     std::wstring text;
     if (items.size() == 1) {
-        const PackOutcome& outcome = items.front().outcome;
-        title = !outcome.archive      ? L"未压缩"
-                : outcome.exitCode == 0u ? L"已完成"
-                                       : L"已" + FromUtf8(OutcomeWords(outcome, items.front().testAfterPacking));
-        text = ItemLine(items.front());
+        title = OneItemTitle(items.front().outcome, language);
+        text = ItemLine(items.front(), language);
     } else {
-        const std::wstring notPacked = L"未压缩 " + std::to_wstring(items.size() - packed) + L" 项";
-        title = packed == 0                ? notPacked
-                : packed == items.size() ? L"已完成 " + std::to_wstring(packed) + L" 项"
-                                         : L"已完成 " + std::to_wstring(packed) + L" 项，" + notPacked;
-        for (const FinishedItem& item : items) text += (text.empty() ? L"" : L"\n") + ItemLine(item);
+        title = SeveralItemsTitle(packed, items.size(), language);
+        for (const FinishedItem& item : items) text += (text.empty() ? L"" : L"\n") + ItemLine(item, language);
     }
     notice.title = WideText{Fit(title, kNoticeTitleUnits)};
     notice.text = WideText{Fit(text, kNoticeTextUnits)};

@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "job/item/PackOutcome.h"
+#include "job/words/Language.h"
 #include "text/Text.h"
 
 // The texts of the notification-area icon, in UTF-16 and cut to what the shell shows.
+
+// The texts are in the run's language; the examples here are Simplified Chinese.
 
 // The tooltip while an item is packed: its name and the percentage done, after the item's
 // place in the run when the run has several ("2/5 报告 42%"), and how many runs wait for
 // their turn after it, if any ("报告 42%（还有 3 项）"). No percentage before the archiver
 // has told one.
-WideText ProgressTip(std::size_t index, std::size_t count, const WideText& itemName, std::optional<int> percent,
-                     std::size_t waiting = 0);
+WideText ProgressTip(Language language, std::size_t index, std::size_t count, const WideText& itemName,
+                     std::optional<int> percent, std::size_t waiting = 0);
 
 // One item of a finished run.
 struct FinishedItem {
@@ -34,11 +37,11 @@ struct FinishedNotice {
 // For one item: 已完成 (or the outcome's words, when files could not be read) and the
 // archive's name, or 未压缩 and why. For several: how many got their archive, and a line
 // per item.
-FinishedNotice NoticeFor(const std::vector<FinishedItem>& items);
+FinishedNotice NoticeFor(const std::vector<FinishedItem>& items, Language language);
 
 // An archive's name as every report shows it: its file name, for a set the first volume's
 // with the number of volumes ("报告.part1.rar（共 3 卷）"). Only for an outcome with an archive.
-std::wstring ArchiveName(const PackOutcome& outcome);
+std::wstring ArchiveName(const PackOutcome& outcome, Language language);
 
 // The sizes the shell keeps, each with its terminating zero.
 inline constexpr std::size_t kTipUnits = 128;

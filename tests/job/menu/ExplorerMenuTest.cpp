@@ -548,10 +548,10 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     for (const bool wanted : {true, false}) {
         SCOPED_TRACE(wanted ? "with the key" : "without it");
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir)), MenuChange::Changed);
+        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir), Language::Simplified), MenuChange::Changed);
         EXPECT_GT(writes, 0);
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir)), MenuChange::Unchanged);
+        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir), Language::Simplified), MenuChange::Unchanged);
         EXPECT_EQ(writes, 0);
     }
     EXPECT_TRUE(VerbsRunning(Program(copy)).empty());
@@ -562,14 +562,48 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     for (const std::vector<WideText>& presets : presetLists) {
         SCOPED_TRACE(presets.size());
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), presets), MenuChange::Changed);
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets),
+                  MenuChange::Changed);
         EXPECT_GT(writes, 0);
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), presets), MenuChange::Unchanged);
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets),
+                  MenuChange::Unchanged);
         EXPECT_EQ(writes, 0);
     }
-    EXPECT_EQ(MatchExplorerMenu(false, program, AsWide(dataDir)), MenuChange::Changed);
-    EXPECT_TRUE(KeysNamed(L"packer." + WideOfGbk(Text(Identity(copy).value_or("")))).empty());
+
+    // A start in another display language writes the entries' texts in it, once; the
+    // commands stay.
+    const std::wstring verb = L"packer." + WideOfGbk(Text(Identity(copy).value_or("")));
+    const std::vector<WideText> presets{WideText{L"仅存储"}};
+    const std::wstring presetCommand = std::wstring(kFiles) + L"\\" + verb + L"\\shell\\02\\command";
+    const std::optional<std::wstring> command = StringValue(presetCommand, nullptr);
+    ASSERT_TRUE(command.has_value());
+    const struct {
+        Language language;
+        const char8_t* verb;
+        const char8_t* defaultEntry;
+    } languages[] = {{Language::English, u8"Pack with password", u8"Default"},
+                     {Language::Traditional, u8"加密壓縮", u8"預設"},
+                     {Language::Simplified, u8"加密压缩", u8"默认"}};
+    for (const auto& c : languages) {
+        SCOPED_TRACE(Utf8(c.verb));
+        writes = 0;
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), c.language, presets), MenuChange::Changed);
+        EXPECT_GT(writes, 0);
+        writes = 0;
+        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), c.language, presets), MenuChange::Unchanged);
+        EXPECT_EQ(writes, 0);
+        for (const wchar_t* place : kPlaces) {
+            const std::wstring key = std::wstring(place) + L"\\" + verb;
+            EXPECT_EQ(Shown(StringValue(key, nullptr)), Shown(Wide(c.verb))) << Utf8Of(place);
+            EXPECT_EQ(Shown(StringValue(key, L"MUIVerb")), Shown(Wide(c.verb))) << Utf8Of(place);
+            EXPECT_EQ(Shown(StringValue(key + L"\\shell\\01", nullptr)), Shown(Wide(c.defaultEntry)))
+                << Utf8Of(place);
+        }
+        EXPECT_EQ(Shown(StringValue(presetCommand, nullptr)), Shown(command));
+    }
+    EXPECT_EQ(MatchExplorerMenu(false, program, AsWide(dataDir), Language::Simplified), MenuChange::Changed);
+    EXPECT_TRUE(KeysNamed(verb).empty());
 }
 
 }  // namespace

@@ -277,7 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ArchiverMissing", RemoveArchiver, u8"38wf", u8"真", u8"", "report.txt",
                  NoArchiveBecause::ArchiverMissing},
         RefusalCase{"CommentNotRead", RemoveComment, u8"38wf", u8"真", u8"", "report.txt", NoArchiveBecause::CommentNotRead},
-        RefusalCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=<temp>\\没有", "report.txt",
+        // On a drive Wine does not have: a folder under Z:, the machine's own /, is shared with
+        // every other run on the machine, and has once been there while this test looked.
+        RefusalCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=Q:\\no\\such\\folder", "report.txt",
                  NoArchiveBecause::OutputFolderMissing}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -46,7 +46,7 @@ TEST_P(LogLineTable, SaysWhatCameOfTheItem) {
     entry.testAfterPacking = c.tested;
     entry.ignored = c.ignored;
 
-    const Bytes line = LogLine(entry);
+    const Bytes line = LogLine(entry, Language::Simplified);
 
     EXPECT_EQ(std::string(line.data.begin(), line.data.end()), "2025-01-31 14:03:22\t" + Utf8(c.expected));
 }

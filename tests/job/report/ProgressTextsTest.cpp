@@ -30,17 +30,17 @@ TEST(ProgressTip, NamesTheItemItsPlaceThePercentageAndTheRunsWaiting) {
         {2, 5, std::nullopt, u8"2/5 报告（还有 1 项）", 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8Of(ProgressTip(c.index, c.count, W(u8"报告"), c.percent, c.waiting).units), Utf8(c.tip));
+        EXPECT_EQ(Utf8Of(ProgressTip(Language::Simplified, c.index, c.count, W(u8"报告"), c.percent, c.waiting).units), Utf8(c.tip));
 }
 
 // A long name gives way, never the place or the percentage, and never half a character.
 TEST(ProgressTip, ALongNameIsCutToWhatTheShellKeeps) {
     std::wstring name(200, L'照');
-    const std::wstring tip = ProgressTip(2, 5, WideText{name}, 42).units;
+    const std::wstring tip = ProgressTip(Language::Simplified, 2, 5, WideText{name}, 42).units;
     EXPECT_EQ(tip.size(), kTipUnits - 1);
     EXPECT_EQ(tip.substr(0, 4), L"2/5 ");
     EXPECT_EQ(tip.substr(tip.size() - 5), L"… 42%");
-    const std::wstring withWaiting = ProgressTip(2, 5, WideText{name}, 42, 99).units;
+    const std::wstring withWaiting = ProgressTip(Language::Simplified, 2, 5, WideText{name}, 42, 99).units;
     EXPECT_EQ(withWaiting.size(), kTipUnits - 1);
     EXPECT_EQ(withWaiting.substr(withWaiting.size() - 14), L"… 42%（还有 99 项）");
 
@@ -48,7 +48,7 @@ TEST(ProgressTip, ALongNameIsCutToWhatTheShellKeeps) {
     for (std::size_t before = 110; before < 125; ++before) {
         std::wstring pairs(before, L'a');
         for (int i = 0; i < 20; ++i) pairs += L"\xD83C\xDF89";
-        const std::wstring cut = ProgressTip(1, 1, WideText{pairs}, 7).units;
+        const std::wstring cut = ProgressTip(Language::Simplified, 1, 1, WideText{pairs}, 7).units;
         ASSERT_LE(cut.size(), kTipUnits - 1);
         const std::size_t ellipsis = cut.find(L'…');
         ASSERT_NE(ellipsis, std::wstring::npos);
@@ -89,7 +89,7 @@ TEST(FinishedNotice, OneItemTellsItsArchiveOrWhyNone) {
          u8"报告：空的名字，或整个驱动器、共享文件夹，不能压缩"},
     };
     for (const Case& c : cases) {
-        const FinishedNotice notice = NoticeFor({{W(u8"报告"), c.outcome, c.tested}});
+        const FinishedNotice notice = NoticeFor({{W(u8"报告"), c.outcome, c.tested}}, Language::Simplified);
         EXPECT_EQ(Utf8Of(notice.title.units), Utf8(c.title)) << c.name;
         EXPECT_EQ(Utf8Of(notice.text.units), Utf8(c.text)) << c.name;
         EXPECT_EQ(notice.failed, !c.outcome.archive) << c.name;
@@ -102,7 +102,7 @@ TEST(FinishedNotice, SeveralItemsTellHowManyAndALineEach) {
         {W(u8"报告"), Packed(u8"D:\\工作\\报告.rar", 0), false},
         {W(u8"E:\\"), NotPacked(std::nullopt, NoArchiveBecause::NotAnItem), false},
         {W(u8"照片"), Packed(u8"D:\\工作\\照片.rar", 0), false},
-    });
+    }, Language::Simplified);
     EXPECT_EQ(Utf8Of(notice.title.units), Utf8(u8"已完成 2 项，未压缩 1 项"));
     EXPECT_EQ(Utf8Of(notice.text.units),
               Utf8(u8"报告.rar\nE:\\：空的名字，或整个驱动器、共享文件夹，不能压缩\n照片.rar"));
@@ -111,14 +111,14 @@ TEST(FinishedNotice, SeveralItemsTellHowManyAndALineEach) {
     EXPECT_EQ(notice.select->units, Wide(u8"D:\\工作\\照片.rar"));
 
     const FinishedItem packed{W(u8"报告"), Packed(u8"D:\\工作\\报告.rar", 0), false};
-    EXPECT_EQ(Utf8Of(NoticeFor({packed, packed}).title.units), Utf8(u8"已完成 2 项"));
+    EXPECT_EQ(Utf8Of(NoticeFor({packed, packed}, Language::Simplified).title.units), Utf8(u8"已完成 2 项"));
     const FinishedItem failed{W(u8"报告"), NotPacked(2u), false};
-    EXPECT_EQ(Utf8Of(NoticeFor({failed, failed}).title.units), Utf8(u8"未压缩 2 项"));
+    EXPECT_EQ(Utf8Of(NoticeFor({failed, failed}, Language::Simplified).title.units), Utf8(u8"未压缩 2 项"));
 }
 
 TEST(FinishedNotice, ManyItemsAreCutToWhatTheShellKeeps) {
     std::vector<FinishedItem> items(40, {W(u8"报告"), Packed(u8"D:\\工作\\第一季度销售报告.rar", 0), false});
-    const FinishedNotice notice = NoticeFor(items);
+    const FinishedNotice notice = NoticeFor(items, Language::Simplified);
     EXPECT_EQ(notice.text.units.size(), kNoticeTextUnits - 1);
     EXPECT_EQ(notice.text.units.back(), L'…');
     EXPECT_LT(notice.title.units.size(), kNoticeTitleUnits);

@@ -36,7 +36,7 @@ void PrintTo(const ShareCase& c, std::ostream* out) { *out << c.name; }
 class ShareTextTable : public ::testing::TestWithParam<ShareCase> {};
 
 TEST_P(ShareTextTable, NamesEachArchiveWithItsPassword) {
-    EXPECT_EQ(Utf8Of(ShareText(GetParam().outcomes).units), Utf8(GetParam().expected.c_str()));
+    EXPECT_EQ(Utf8Of(ShareText(GetParam().outcomes, Language::Simplified).units), Utf8(GetParam().expected.c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
