@@ -61,9 +61,12 @@ void KeepLargest(std::vector<Candidate>& largest, const ItemFile& file, std::siz
     if (largest.size() > most) largest.pop_back();
 }
 
-bool SampleShrinks(const Candidate& file) {
+// Whether the file's sample shrinks; absent when the file cannot be judged: it cannot be read,
+// or holds too few bytes now (a file cut short since the walk).
+std::optional<bool> SampleShrinks(const Candidate& file) {
     const std::optional<std::vector<std::uint8_t>> sample = ReadFileSample(WideText{file.path}, file.size);
-    return !sample || Shrinks(*sample);
+    if (!sample || sample->size() < kFewestBytesToJudge) return std::nullopt;
+    return Shrinks(*sample);
 }
 
 std::vector<WideText> ExtensionMasks(const std::wstring& key, const ExtensionFiles& files) {
@@ -103,7 +106,8 @@ StoringDecision DecideStoredFiles(const WideText& item, bool judge) {
         if (std::ranges::find(files.spellings, extension) == files.spellings.end())
             files.spellings.emplace_back(extension);
         if (files.alwaysCompressed) return;
-        KeepLargest(files.largest, file, kSampledFiles);
+        // An empty or tiny file is no sample: it would take a larger one's place.
+        if (file.size >= kFewestBytesToJudge) KeepLargest(files.largest, file, kSampledFiles);
         if (file.size >= kLeastBytesJudgedAlone) KeepLargest(files.large, file, kMostJudgedAlonePerExtension);
     });
     StoringDecision decision;
@@ -119,21 +123,25 @@ StoringDecision DecideStoredFiles(const WideText& item, bool judge) {
             for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
             continue;
         }
-        // Each file is read once: the largest may be judged again below as large files.
+        // Each file is read once: the largest may be judged again below as large files. Only
+        // the samples that could be judged decide; without any, the archiver decides.
         std::map<std::wstring, bool> shrinks;
-        for (const Candidate& file : files.largest) shrinks.emplace(file.path, SampleShrinks(file));
+        for (const Candidate& file : files.largest)
+            if (const std::optional<bool> judged = SampleShrinks(file)) shrinks.emplace(file.path, *judged);
+        if (shrinks.empty()) continue;
         const auto shrinking = std::ranges::count_if(shrinks, [](const auto& judged) { return judged.second; });
         if (shrinking == 0) {
             for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
-        } else if (static_cast<std::size_t>(shrinking) < files.largest.size()) {
+        } else if (static_cast<std::size_t>(shrinking) < shrinks.size()) {
             for (const Candidate& file : files.large) {
                 if (judgedAlone == kMostJudgedAlone) break;
                 ++judgedAlone;
                 // A name without a dot would be read as an extension.
                 if (file.name.find(L'.') == std::wstring::npos || !FitsTheList(file.name)) continue;
                 const auto judged = shrinks.find(file.path);
-                const bool fileShrinks = judged != shrinks.end() ? judged->second : SampleShrinks(file);
-                if (!fileShrinks && namesStored.insert(file.name).second)
+                const std::optional<bool> fileShrinks =
+                    judged != shrinks.end() ? std::optional<bool>(judged->second) : SampleShrinks(file);
+                if (fileShrinks == false && namesStored.insert(file.name).second)
                     entries.push_back({WideText{file.name}, file.size});
             }
         }

@@ -16,8 +16,9 @@ struct StoredEntry {
 // walk of the item that also finds a folder looping back above itself:
 // - an extension of a format that is always compressed (AlwaysCompressed.h) is stored at once;
 // - any other extension, and the files without one, are judged by samples (FileSample.h) of
-//   their three largest files: stored when no sample shrinks (Shrinks.h), left to the archiver
-//   when every one does. Where they disagree (a game's .dat of text beside one of random
+//   their three largest files that hold enough to judge (an empty or tiny one is no sample,
+//   Shrinks.h): stored when no sample shrinks (Shrinks.h), left to the archiver
+//   when every one does, and when none could be judged. Where they disagree (a game's .dat of text beside one of random
 //   bytes), the large files of that extension are judged one by one and stored by name;
 // - an extension whose files hold little (under 256 KB together) is left to the archiver:
 //   storing it saves next to nothing, and its place in the line is worth more to others.
