@@ -294,6 +294,7 @@ struct UnicodeCase {
     std::vector<const char8_t*> files;       // inside a folder item; none for a file item
     const char8_t* archive;
     std::vector<std::string> members;        // as unrar lists them
+    DWORD attributes = 0;                    // set on the item besides what it has
 };
 void PrintTo(const UnicodeCase& c, std::ostream* out) { *out << c.name; }
 
@@ -319,6 +320,10 @@ TEST_P(PackedUnicodeName, ArchiveBesideTheItemUnderItsOwnName) {
             contents.emplace_back(Wide(c.item) + L"\\" + Wide(file), "content of " + Utf8(file));
             ASSERT_TRUE(WriteWholeFileWide(folder + L"\\" + contents.back().first, contents.back().second));
         }
+    }
+
+    if (c.attributes != 0) {
+        ASSERT_TRUE(SetFileAttributesW(item.c_str(), GetFileAttributesW(item.c_str()) | c.attributes));
     }
 
     ASSERT_EQ(packer_->RunWide({item}, WideOfGbk(current_)), 0);
@@ -352,7 +357,14 @@ INSTANTIATE_TEST_SUITE_P(
         UnicodeCase{"AccentedFile", u8"", u8"café ñ.txt", {}, u8"café ñ（密码：38wf）.rar", {Utf8(u8"café ñ.txt")}},
         UnicodeCase{"ChineseAndEmojiFile", u8"", u8"报告🎉.txt", {}, u8"报告🎉（密码：38wf）.rar", {Utf8(u8"报告🎉.txt")}},
         UnicodeCase{"ChineseFileInEmojiFolder", u8"🎉", u8"报告.docx", {}, u8"报告（密码：38wf）.rar",
-                    {Utf8(u8"报告.docx")}}),
+                    {Utf8(u8"报告.docx")}},
+        // A dot that starts the name ends no stem: the whole name names the archive.
+        UnicodeCase{"DotNamedFile", u8"", u8".gitignore", {}, u8".gitignore（密码：38wf）.rar", {Utf8(u8".gitignore")}},
+        // Wine shows a dot-named folder hidden, as Windows shows one the user hid.
+        UnicodeCase{"DotNamedFolder", u8"", u8".config", {u8"设置.json"}, u8".config（密码：38wf）.rar",
+                    {Utf8(u8".config"), Utf8(u8".config/设置.json")}},
+        UnicodeCase{"HiddenSystemFolderWithADot", u8"", u8"报告 v2.1", {u8"表.xlsx"}, u8"报告 v2.1（密码：38wf）.rar",
+                    {Utf8(u8"报告 v2.1"), Utf8(u8"报告 v2.1/表.xlsx")}, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
