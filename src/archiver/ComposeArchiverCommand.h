@@ -36,7 +36,9 @@ struct ArchiverCommandRequest {
     WideText volumeSize;                 // volumes of this size, in the archiver's own terms ("4g")
     int recoveryPercent = 0;             // a recovery record of this many percent
     WideText recoveryVolumes;            // recovery volumes of the volumes: "3", or "10%" of them
-    std::vector<WideText> excludeMasks;  // files left out, each a name or mask
+    // A list file (UTF-8, a full path a line) of the files and folders to leave out, exactly
+    // those; empty for none.
+    WideText exclusionList;
     int testAfterPacking = 0;        // the archiver tests the archive it made
     // Files stored without compression, most worth first (StoredSwitches.h): extensions,
     // "*." for files without one, exact names. Those the interpreter's line has no room for

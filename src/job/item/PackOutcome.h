@@ -39,6 +39,7 @@ enum class NoArchiveBecause {
     FileHeld,           // a file the archiver could not open is held by another program
     FileNotOpened,      // a file the archiver could not open is there, but will not open
     CommentNotWritten,  // the archiver's copy of the comment could not be written
+    ExclusionsNotWritten,  // the archiver's list of what 排除 leaves out could not be written
     JournalNotWritten,  // the journal of the run's temporary files could not be written
     ArchiverNotStarted, // the interpreter could not be started
     NothingWritten,     // the archiver ended well but left no archive

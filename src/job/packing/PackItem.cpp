@@ -18,14 +18,15 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
         outcome.passwordMade = inputs.settings.randomPasswordLength != 0;  // 密码=随机
         return outcome;
     };
-    // One walk of the item: what to store, and whether a folder in it loops back above itself,
+    // One walk of the item: what to store, what 排除 leaves out, and whether a folder in it loops back above itself,
     // which the archiver would walk until its memory is gone, holding the turn.
-    const StoringDecision decision = DecideStoredFiles(item.path, inputs.settings.compression != CompressionWay::Store);
+    const StoringDecision decision = DecideStoredFiles(item.path, inputs.settings.compression != CompressionWay::Store,
+                                                       inputs.settings.excludeMasks);
     if (decision.loops) return withPassword(NoArchive(NoArchiveBecause::LinkLoop));
     TemporaryFiles files;
-    if (const NoArchiveBecause why = files.Prepare(plan, item.path); why != NoArchiveBecause::Unstated)
+    if (const NoArchiveBecause why = files.Prepare(plan, item.path, decision.leftOut); why != NoArchiveBecause::Unstated)
         return withPassword(NoArchive(why));
-    const WideText command = PackingCommand(plan, inputs, decision.stored);
+    const WideText command = PackingCommand(plan, inputs, decision);
     // The Windows archiver removes what it wrote to a disk it filled before it ends, so the
     // disk is looked at while it runs.
     DiskUse seen;

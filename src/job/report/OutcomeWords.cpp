@@ -82,6 +82,7 @@ std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
         case NoArchiveBecause::FileHeld: return u8"有文件被其他程序占用";
         case NoArchiveBecause::FileNotOpened: return u8"有文件无法打开";
         case NoArchiveBecause::CommentNotWritten: return u8"无法写入注释的临时副本";
+        case NoArchiveBecause::ExclusionsNotWritten: return u8"无法写入排除清单的临时文件";
         case NoArchiveBecause::JournalNotWritten: return u8"无法写入记录临时文件的清单";
         case NoArchiveBecause::ArchiverNotStarted: return u8"压缩程序无法启动";
         case NoArchiveBecause::NothingWritten: return u8"压缩程序没有写出压缩包";
@@ -125,6 +126,7 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::OutputFolderNotWritable:
         case NoArchiveBecause::OutputFolderInsideItem:
         case NoArchiveBecause::CommentNotWritten:
+        case NoArchiveBecause::ExclusionsNotWritten:
         case NoArchiveBecause::JournalNotWritten:
         case NoArchiveBecause::ArchiverNotStarted:
         case NoArchiveBecause::NothingWritten:

@@ -43,7 +43,8 @@ std::uint64_t SizeOf(DWORD high, DWORD low) { return (std::uint64_t{high} << 32)
 
 }  // namespace
 
-ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const ItemFile&)>& meet) {
+ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const ItemFile&)>& meet,
+                       const LeaveOut& leaveOut) {
     ItemWalk walk;
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(WidePathForCall(item).Data(), GetFileExInfoStandard, &data)) return walk;
@@ -55,6 +56,15 @@ ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const Item
     }
     std::uint64_t entries = 0;
     std::vector<Folder> waiting{{WithoutTrailingBackslash(item).units + L"\\", nullptr}};
+    // Where the archive's paths start in the full ones: at the item's own name.
+    const std::size_t archived = ParentFolder(WithoutTrailingBackslash(item)).units.size();
+    const auto leftOut = [&](const std::wstring& folder, const wchar_t* name, bool isFolder) {
+        if (!leaveOut) return false;
+        const std::wstring path = folder + name;
+        if (!leaveOut(std::wstring_view(path).substr(archived), isFolder)) return false;
+        walk.leftOut.push_back(path);
+        return true;
+    };
     while (!waiting.empty()) {
         const Folder folder = std::move(waiting.back());
         waiting.pop_back();
@@ -77,11 +87,14 @@ ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const Item
                 walk.cut = true;
                 return walk;
             }
+            const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            if (isFolder && IsDotOrDotDot(found.cFileName)) continue;
+            if (leftOut(folder.path, found.cFileName, isFolder)) continue;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) continue;
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            if (!isFolder) {
                 meet(ItemFile{folder.path, found.cFileName, SizeOf(found.nFileSizeHigh, found.nFileSizeLow)});
                 ++walk.files;
-            } else if (!IsDotOrDotDot(found.cFileName)) {
+            } else {
                 std::wstring below = folder.path + found.cFileName + L"\\";
                 if (below.size() > kLongestFolder) {
                     walk.cut = true;

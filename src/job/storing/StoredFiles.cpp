@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "job/item/ExcludeMasks.h"
 #include "job/storing/AlwaysCompressed.h"
 #include "job/storing/FileSample.h"
 #include "job/storing/ItemFiles.h"
@@ -76,9 +77,14 @@ std::vector<WideText> ExtensionMasks(const std::wstring& key, const ExtensionFil
     return masks;
 }
 
+LeaveOut LeftOutBy(const std::vector<WideText>& masks) {
+    if (masks.empty()) return nullptr;
+    return [&masks](std::wstring_view path, bool folder) { return LeftOutByMasks(path, folder, masks); };
+}
+
 }  // namespace
 
-StoringDecision DecideStoredFiles(const WideText& item, bool judge) {
+StoringDecision DecideStoredFiles(const WideText& item, bool judge, const std::vector<WideText>& excludeMasks) {
     // By lower-case extension; looked up without a copy of the name, and the extension met
     // last kept at hand: the files of a folder mostly share one.
     std::map<std::wstring, ExtensionFiles, std::less<>> byExtension;
@@ -109,9 +115,10 @@ StoringDecision DecideStoredFiles(const WideText& item, bool judge) {
         // An empty or tiny file is no sample: it would take a larger one's place.
         if (file.size >= kFewestBytesToJudge) KeepLargest(files.largest, file, kSampledFiles);
         if (file.size >= kLeastBytesJudgedAlone) KeepLargest(files.large, file, kMostJudgedAlonePerExtension);
-    });
+    }, LeftOutBy(excludeMasks));
     StoringDecision decision;
     decision.loops = walk.loops;
+    decision.leftOut = walk.leftOut;
     if (walk.loops) return decision;
 
     std::vector<StoredEntry> entries;

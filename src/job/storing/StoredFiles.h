@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "text/Text.h"
@@ -31,7 +32,11 @@ struct StoringDecision {
     // cannot be packed, and nothing was decided.
     bool loops = false;
     std::vector<StoredEntry> stored;
+    // What 排除's masks leave out of the item (ExcludeMasks.h), found in the same walk: full
+    // paths of files and folders, never the item itself. What they leave out is not judged.
+    std::vector<std::wstring> leftOut;
 };
-// Without judge the walk only looks for a loop: with everything stored there is nothing to
-// decide.
-StoringDecision DecideStoredFiles(const WideText& item, bool judge = true);
+// Without judge the walk only looks for a loop and what the masks leave out: with everything
+// stored there is nothing to decide.
+StoringDecision DecideStoredFiles(const WideText& item, bool judge = true,
+                                  const std::vector<WideText>& excludeMasks = {});
