@@ -63,7 +63,20 @@ struct PackOutcome {
     WideText password;
     bool passwordMade = false;
     NoArchiveBecause why = NoArchiveBecause::Unstated;
+    // With DiskFull: the least the archive needed there, and the space that was left (the
+    // least seen while the archiver ran); 0 and 0 when not known.
+    std::uint64_t neededBytes = 0;
+    std::uint64_t freeBytes = 0;
 };
+
+// The outcome of a disk with less room than the archive needs, before the archiver ran.
+inline PackOutcome DiskShort(std::uint64_t neededBytes, std::uint64_t freeBytes) {
+    PackOutcome outcome;
+    outcome.why = NoArchiveBecause::DiskFull;
+    outcome.neededBytes = neededBytes;
+    outcome.freeBytes = freeBytes;
+    return outcome;
+}
 
 // The outcome of a step that ended the packing before the archiver ran.
 inline PackOutcome NoArchive(NoArchiveBecause why) {

@@ -1,15 +1,26 @@
 #include "job/packing/PublishRun.h"
 
+#include <windows.h>
+
+#include <algorithm>
+
 #include "job/publish/ArchiverExitCodes.h"
 #include "job/publish/PublishPackedArchive.h"
 
-PackOutcome PublishRun(const ArchiverRun& run, const PackPlan& plan, TemporaryFiles& files, const DiskUse& seen) {
+PackOutcome PublishRun(const ArchiverRun& run, const PackPlan& plan, TemporaryFiles& files, const DiskUse& seen,
+                       const DiskPlace& place) {
     PackOutcome outcome;
     outcome.exitCode = run.exitCode;
-    if (run.cancelled) outcome.why = NoArchiveBecause::Cancelled;
-    else if (!run.exitCode) outcome.why = NoArchiveBecause::ArchiverNotStarted;
-    else if (FilledTheDisk(*run.exitCode, seen, plan.archiveFolder, files.temporaryArchive, files.volumes.get()))
+    if (run.cancelled) {
+        outcome.why = NoArchiveBecause::Cancelled;
+    } else if (!run.exitCode) {
+        outcome.why = NoArchiveBecause::ArchiverNotStarted;
+    } else if (const DiskUse last = LookedAgain(seen, place, GetTickCount64(), files.volumes.get());
+               FilledTheDisk(*run.exitCode, last)) {
         outcome.why = NoArchiveBecause::DiskFull;
+        outcome.neededBytes = std::max(last.needed, last.mostWritten);
+        outcome.freeBytes = last.leastFree;
+    }
     if (run.exitCode && ArchiverKeepsArchive(*run.exitCode)) {
         const PublishedArchive published = PublishPackedArchive(files.temporaryArchive, files.volumes, plan.archivePath);
         outcome.archive = published.path;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "job/publish/ArchiverExitCodes.h"
+#include "job/report/ByteSize.h"
 
 namespace {
 
@@ -147,14 +148,22 @@ std::u8string_view WhyNotPacked(const PackOutcome& outcome, bool testAfterPackin
     return archiverFailed ? ExitCodeMeaning(*outcome.exitCode, testAfterPacking) : NoArchiveMeaning(outcome.why);
 }
 
+// The reason, and for a disk too small how much the archive needed and how much was left.
+std::u8string WhyNotPackedInFull(const PackOutcome& outcome, bool testAfterPacking) {
+    std::u8string why(WhyNotPacked(outcome, testAfterPacking));
+    if (outcome.why == NoArchiveBecause::DiskFull && outcome.neededBytes != 0)
+        why += u8"（至少需要 " + ByteSizeWords(outcome.neededBytes) + u8"，可用 " + ByteSizeWords(outcome.freeBytes) + u8"）";
+    return why;
+}
+
 }  // namespace
 
 Bytes OutcomeWords(const PackOutcome& outcome, bool testAfterPacking) {
     if (outcome.archive && outcome.exitCode == 0u) return Words(u8"完成");
     if (outcome.archive) return Words(u8"完成，但有文件未能读取");
-    return Words(u8"未压缩：", WhyNotPacked(outcome, testAfterPacking));
+    return Words(u8"未压缩：", WhyNotPackedInFull(outcome, testAfterPacking));
 }
 
 Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking) {
-    return Words(WhyNotPacked(outcome, testAfterPacking));
+    return Words(WhyNotPackedInFull(outcome, testAfterPacking));
 }

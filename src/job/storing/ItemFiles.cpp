@@ -50,7 +50,8 @@ ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const Item
     if (!GetFileAttributesExW(WidePathForCall(item).Data(), GetFileExInfoStandard, &data)) return walk;
     if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         const std::wstring folder = ParentFolder(item).units;
-        meet(ItemFile{folder, LastComponent(item).units, SizeOf(data.nFileSizeHigh, data.nFileSizeLow)});
+        walk.bytes = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
+        meet(ItemFile{folder, LastComponent(item).units, walk.bytes});
         walk.files = 1;
         return walk;
     }
@@ -92,8 +93,10 @@ ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const Item
             if (leftOut(folder.path, found.cFileName, isFolder)) continue;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) continue;
             if (!isFolder) {
-                meet(ItemFile{folder.path, found.cFileName, SizeOf(found.nFileSizeHigh, found.nFileSizeLow)});
+                const std::uint64_t size = SizeOf(found.nFileSizeHigh, found.nFileSizeLow);
+                meet(ItemFile{folder.path, found.cFileName, size});
                 ++walk.files;
+                walk.bytes += size;
             } else {
                 std::wstring below = folder.path + found.cFileName + L"\\";
                 if (below.size() > kLongestFolder) {

@@ -17,6 +17,7 @@ struct ItemFile {
 // How much of the item the walk met, and whether packing it would never end.
 struct ItemWalk {
     std::uint64_t files = 0;
+    std::uint64_t bytes = 0;  // the sizes of the files met, together
     // A folder below the item is, by identity (FileIdentity.h), one of the folders above it on
     // the way there: the archiver would walk it for ever (the Windows archiver until its memory
     // is gone, holding the turn). Symbolic links and junctions cannot do that: the archiver

@@ -119,6 +119,8 @@ StoringDecision DecideStoredFiles(const WideText& item, bool judge, const std::v
     StoringDecision decision;
     decision.loops = walk.loops;
     decision.leftOut = walk.leftOut;
+    decision.itemBytes = walk.bytes;
+    if (!judge) decision.cannotShrinkBytes = walk.bytes;
     if (walk.loops) return decision;
 
     std::vector<StoredEntry> entries;
@@ -153,6 +155,7 @@ StoringDecision DecideStoredFiles(const WideText& item, bool judge, const std::v
             }
         }
     }
+    for (const StoredEntry& entry : entries) decision.cannotShrinkBytes += entry.bytes;
     std::ranges::stable_sort(entries, [](const StoredEntry& a, const StoredEntry& b) { return a.bytes > b.bytes; });
     decision.stored = std::move(entries);
     return decision;

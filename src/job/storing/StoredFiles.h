@@ -35,6 +35,12 @@ struct StoringDecision {
     // What 排除's masks leave out of the item (ExcludeMasks.h), found in the same walk: full
     // paths of files and folders, never the item itself. What they leave out is not judged.
     std::vector<std::wstring> leftOut;
+    // The bytes of the files the archive will hold (what 排除 leaves out not counted), and of
+    // those among them that cannot shrink: with everything stored (judge false), all of them.
+    // Data that cannot shrink takes its whole size in the archive however it is packed, so
+    // the archive cannot be smaller than cannotShrinkBytes, nor (by much) larger than itemBytes.
+    std::uint64_t itemBytes = 0;
+    std::uint64_t cannotShrinkBytes = 0;
 };
 // Without judge the walk only looks for a loop and what the masks leave out: with everything
 // stored there is nothing to decide.
