@@ -208,6 +208,56 @@ TEST_F(PackedArchive, ItemDeeperThanMaxPathIsPackedBesideItself) {
     EXPECT_EQ(opened.names, Sorted({Utf8(u8"深层资料"), Utf8(u8"深层资料/说明.txt")})) << opened.output;
 }
 
+// Items deeper still: the archiver's line holds the item's path several times, and its
+// folder's for the run's files. A path of 1,600 characters packs; one of 2,300 makes a line
+// cmd.exe refuses, and then the item gets no archive with a reason that names its length,
+// nothing is written beside it and the archiver never starts.
+struct DeepCase {
+    const char* name;
+    std::size_t levels;  // folders of 190 characters each, below the items folder
+    bool packs;
+};
+void PrintTo(const DeepCase& c, std::ostream* out) { *out << c.name; }
+
+class PackedDeepItem : public PackedArchive, public ::testing::WithParamInterface<DeepCase> {};
+
+TEST_P(PackedDeepItem, PacksOrNamesTheLength) {
+    const DeepCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_TRUE(packer_->WriteSettings(Text("38wf"), Gbk(u8"真"), Gbk(u8"日志=真")));
+    std::wstring folder = WideOfGbk(items_);
+    for (std::size_t level = 0; level < c.levels; ++level) {
+        folder += L"\\" + std::to_wstring(level) + L"-" + std::wstring(188, L'x');
+        ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr)) << folder.size();
+    }
+    const std::wstring item = folder + L"\\资料";
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + item).c_str(), nullptr));
+    ASSERT_TRUE(WriteWholeFileWide(L"\\\\?\\" + item + L"\\说明.txt", "deep"));
+
+    const long exitCode = packer_->RunWide({item}, WideOfGbk(current_));
+
+    const std::vector<std::wstring> beside = ListFolderWide(L"\\\\?\\" + folder);
+    if (c.packs) {
+        ASSERT_EQ(exitCode, 0) << LastOutcome(packer_->Log());
+        ASSERT_EQ(beside, (std::vector<std::wstring>{L"资料", L"资料（密码：38wf）.rar"}));
+        const UnrarResult listed = RunUnrarWide({L"lb", L"-p38wf", L"\\\\?\\" + folder + L"\\资料（密码：38wf）.rar"});
+        EXPECT_EQ(listed.exitCode, 0) << listed.error;
+        EXPECT_NE(listed.output.find(Utf8(u8"资料/说明.txt\n")), std::string::npos) << listed.output;
+    } else {
+        EXPECT_EQ(exitCode, 2);
+        EXPECT_EQ(LastOutcome(packer_->Log()),
+                  Utf8(u8"未压缩：路径太长（") + std::to_string(item.size()) +
+                      Utf8(u8" 个字符），压缩程序的命令行放不下（请移到路径短一些的文件夹里再压缩）"));
+        EXPECT_EQ(beside, std::vector<std::wstring>{L"资料"});
+        EXPECT_GT(item.size(), 2200u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PackedDeepItem,
+                         ::testing::Values(DeepCase{"SixteenHundredCharacters", 8, true},
+                                           DeepCase{"TwentyThreeHundredCharacters", 12, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Two drops of one item at the same moment: each archive is whole and has a name of its
 // own; neither run can take the other's name or write into its archive.
 TEST_F(PackedArchive, TwoRunsAtOnceGiveTwoCompleteArchives) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "archiver/ComposeArchiverCommand.h"
+#include "archiver/Interpreter.h"
 #include "archiver/RunArchiver.h"
 #include "job/packing/ArchiverFailure.h"
 #include "job/packing/PackPlan.h"
@@ -30,6 +31,10 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
     const StoringDecision decision = DecideStoredFiles(item.path, inputs.settings.compression != CompressionWay::Store,
                                                        inputs.settings.excludeMasks);
     if (decision.loops) return withPassword(NoArchive(NoArchiveBecause::LinkLoop));
+    // The line holds the item's path several times, and its folder's for the run's files: a
+    // path of a few thousand characters makes a line the interpreter refuses whole.
+    const WideText command = PackingCommand(plan, inputs, decision);
+    if (!InterpreterRunsWhole(command)) return withPassword(PathTooLong(item.path.units.size()));
     TemporaryFiles files;
     if (const NoArchiveBecause why = files.Prepare(plan, item.path, decision.leftOut); why != NoArchiveBecause::Unstated)
         return withPassword(NoArchive(why));
@@ -38,7 +43,6 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
     DiskUse seen{.needed = ArchiveNeeds(decision.cannotShrinkBytes, inputs.settings.recoveryPercent)};
     if (const std::optional<std::uint64_t> free = FreeSpaceIn(plan.archiveFolder); free && *free < seen.needed)
         return withPassword(DiskShort(seen.needed, *free));
-    const WideText command = PackingCommand(plan, inputs, decision);
     // The Windows archiver removes what it wrote to a disk it filled before it ends, so the
     // disk is looked at while it runs, as often as its free space asks (DiskLooks.h).
     const DiskPlace place{plan.archiveFolder, plan.temporaryArchivePath, !inputs.settings.volumeSize.Empty()};

@@ -84,6 +84,7 @@ std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
         case NoArchiveBecause::FileNotOpened: return u8"有文件无法打开";
         case NoArchiveBecause::CommentNotWritten: return u8"无法写入注释的临时副本";
         case NoArchiveBecause::ExclusionsNotWritten: return u8"无法写入排除清单的临时文件";
+        case NoArchiveBecause::PathTooLong: return u8"路径太长";
         case NoArchiveBecause::JournalNotWritten: return u8"无法写入记录临时文件的清单";
         case NoArchiveBecause::ArchiverNotStarted: return u8"压缩程序无法启动";
         case NoArchiveBecause::NothingWritten: return u8"压缩程序没有写出压缩包";
@@ -128,6 +129,7 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::OutputFolderInsideItem:
         case NoArchiveBecause::CommentNotWritten:
         case NoArchiveBecause::ExclusionsNotWritten:
+        case NoArchiveBecause::PathTooLong:
         case NoArchiveBecause::JournalNotWritten:
         case NoArchiveBecause::ArchiverNotStarted:
         case NoArchiveBecause::NothingWritten:
@@ -153,6 +155,11 @@ std::u8string WhyNotPackedInFull(const PackOutcome& outcome, bool testAfterPacki
     std::u8string why(WhyNotPacked(outcome, testAfterPacking));
     if (outcome.why == NoArchiveBecause::DiskFull && outcome.neededBytes != 0)
         why += u8"（至少需要 " + ByteSizeWords(outcome.neededBytes) + u8"，可用 " + ByteSizeWords(outcome.freeBytes) + u8"）";
+    if (outcome.why == NoArchiveBecause::PathTooLong) {
+        const std::string length = std::to_string(outcome.pathLength);
+        why += u8"（" + std::u8string(length.begin(), length.end()) +
+               u8" 个字符），压缩程序的命令行放不下（请移到路径短一些的文件夹里再压缩）";
+    }
     return why;
 }
 
