@@ -41,6 +41,17 @@ bool OnTheWay(const std::shared_ptr<const Way>& way, const FileIdentity& identit
 
 std::uint64_t SizeOf(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
 
+// The walk of an item that is a file: the file alone, never left out.
+ItemWalk WalkOfAFile(const WideText& item, const WIN32_FILE_ATTRIBUTE_DATA& data,
+                     const std::function<void(const ItemFile&)>& meet) {
+    ItemWalk walk;
+    const std::wstring folder = ParentFolder(item).units;
+    walk.bytes = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
+    meet(ItemFile{folder, LastComponent(item).units, walk.bytes});
+    walk.files = 1;
+    return walk;
+}
+
 }  // namespace
 
 ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const ItemFile&)>& meet,
@@ -48,13 +59,7 @@ ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const Item
     ItemWalk walk;
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(WidePathForCall(item).Data(), GetFileExInfoStandard, &data)) return walk;
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        const std::wstring folder = ParentFolder(item).units;
-        walk.bytes = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
-        meet(ItemFile{folder, LastComponent(item).units, walk.bytes});
-        walk.files = 1;
-        return walk;
-    }
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return WalkOfAFile(item, data, meet);
     std::uint64_t entries = 0;
     std::vector<Folder> waiting{{WithoutTrailingBackslash(item).units + L"\\", nullptr}};
     // Where the archive's paths start in the full ones: at the item's own name.

@@ -77,6 +77,49 @@ std::vector<WideText> ExtensionMasks(const std::wstring& key, const ExtensionFil
     return masks;
 }
 
+// What the decision has come to so far, over the extensions.
+struct Judging {
+    std::vector<StoredEntry> entries;
+    std::size_t judgedAlone = 0;
+    std::set<std::wstring> namesStored;
+};
+
+// The large files of an extension whose samples disagree, judged one by one: those that
+// cannot shrink are stored by name. shrinks: the samples judged already.
+void JudgeLargeFiles(const ExtensionFiles& files, const std::map<std::wstring, bool>& shrinks, Judging& judging) {
+    for (const Candidate& file : files.large) {
+        if (judging.judgedAlone == kMostJudgedAlone) break;
+        ++judging.judgedAlone;
+        // A name without a dot would be read as an extension.
+        if (file.name.find(L'.') == std::wstring::npos || !FitsTheList(file.name)) continue;
+        const auto judged = shrinks.find(file.path);
+        const std::optional<bool> fileShrinks =
+            judged != shrinks.end() ? std::optional<bool>(judged->second) : SampleShrinks(file);
+        if (fileShrinks == false && judging.namesStored.insert(file.name).second)
+            judging.entries.push_back({WideText{file.name}, file.size});
+    }
+}
+
+void DecideExtension(const std::wstring& key, const ExtensionFiles& files, Judging& judging) {
+    if (files.bytes < kLeastBytesWorthStoring) return;
+    if (files.alwaysCompressed) {
+        for (WideText& mask : ExtensionMasks(key, files)) judging.entries.push_back({std::move(mask), files.bytes});
+        return;
+    }
+    // Each file is read once: the largest may be judged again as large files. Only the
+    // samples that could be judged decide; without any, the archiver decides.
+    std::map<std::wstring, bool> shrinks;
+    for (const Candidate& file : files.largest)
+        if (const std::optional<bool> judged = SampleShrinks(file)) shrinks.emplace(file.path, *judged);
+    if (shrinks.empty()) return;
+    const auto shrinking = std::ranges::count_if(shrinks, [](const auto& judged) { return judged.second; });
+    if (shrinking == 0) {
+        for (WideText& mask : ExtensionMasks(key, files)) judging.entries.push_back({std::move(mask), files.bytes});
+    } else if (static_cast<std::size_t>(shrinking) < shrinks.size()) {
+        JudgeLargeFiles(files, shrinks, judging);
+    }
+}
+
 LeaveOut LeftOutBy(const std::vector<WideText>& masks) {
     if (masks.empty()) return nullptr;
     return [&masks](std::wstring_view path, bool folder) { return LeftOutByMasks(path, folder, masks); };
@@ -123,38 +166,9 @@ StoringDecision DecideStoredFiles(const WideText& item, bool judge, const std::v
     if (!judge) decision.cannotShrinkBytes = walk.bytes;
     if (walk.loops) return decision;
 
-    std::vector<StoredEntry> entries;
-    std::size_t judgedAlone = 0;
-    std::set<std::wstring> namesStored;
-    for (const auto& [key, files] : byExtension) {
-        if (files.bytes < kLeastBytesWorthStoring) continue;
-        if (files.alwaysCompressed) {
-            for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
-            continue;
-        }
-        // Each file is read once: the largest may be judged again below as large files. Only
-        // the samples that could be judged decide; without any, the archiver decides.
-        std::map<std::wstring, bool> shrinks;
-        for (const Candidate& file : files.largest)
-            if (const std::optional<bool> judged = SampleShrinks(file)) shrinks.emplace(file.path, *judged);
-        if (shrinks.empty()) continue;
-        const auto shrinking = std::ranges::count_if(shrinks, [](const auto& judged) { return judged.second; });
-        if (shrinking == 0) {
-            for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
-        } else if (static_cast<std::size_t>(shrinking) < shrinks.size()) {
-            for (const Candidate& file : files.large) {
-                if (judgedAlone == kMostJudgedAlone) break;
-                ++judgedAlone;
-                // A name without a dot would be read as an extension.
-                if (file.name.find(L'.') == std::wstring::npos || !FitsTheList(file.name)) continue;
-                const auto judged = shrinks.find(file.path);
-                const std::optional<bool> fileShrinks =
-                    judged != shrinks.end() ? std::optional<bool>(judged->second) : SampleShrinks(file);
-                if (fileShrinks == false && namesStored.insert(file.name).second)
-                    entries.push_back({WideText{file.name}, file.size});
-            }
-        }
-    }
+    Judging judging;
+    for (const auto& [key, files] : byExtension) DecideExtension(key, files, judging);
+    std::vector<StoredEntry>& entries = judging.entries;
     for (const StoredEntry& entry : entries) decision.cannotShrinkBytes += entry.bytes;
     std::ranges::stable_sort(entries, [](const StoredEntry& a, const StoredEntry& b) { return a.bytes > b.bytes; });
     decision.stored = std::move(entries);

@@ -268,8 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ArchiverMissing", RemoveArchiver, u8"38wf", u8"真", u8"", "report.txt",
                  NoArchiveBecause::ArchiverMissing},
         RefusalCase{"CommentNotRead", RemoveComment, u8"38wf", u8"真", u8"", "report.txt", NoArchiveBecause::CommentNotRead},
-        RefusalCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=Z:\\no\\such\\folder", "report.txt",
-                 NoArchiveBecause::OutputFolderMissing}),
+        // Beside the test program (a relative folder starts at the program's): no other run on
+        // the machine can make it exist meanwhile, as one did make Z:\\no\\such\\folder.
+        RefusalCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=no-output-folder\\of-this-test",
+                    "report.txt", NoArchiveBecause::OutputFolderMissing}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
