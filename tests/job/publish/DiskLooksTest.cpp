@@ -6,6 +6,9 @@
 
 #include "job/publish/DiskLooks.h"
 #include "job/publish/DiskSpace.h"
+#include "support/Files.h"
+#include "support/TempFolder.h"
+#include "text/CodePage.h"
 
 namespace {
 
@@ -97,6 +100,34 @@ INSTANTIATE_TEST_SUITE_P(
         FilledCase{"Warned", 1, 3 * kMb, 0, 240 * kKb, true, false},
         FilledCase{"Done", 0, 3 * kMb, 0, 240 * kKb, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A look on a real folder: what the temporary archive holds, how fast it grew, the free
+// space, and whether the archive could still have fitted.
+TEST(LookedAgain, SeesTheArchiveGrowAndTheSpaceLeft) {
+    TempFolder temp;
+    const WideText folder{TextToWide(temp.Path()) + WideText{L"\\"}};
+    const DiskPlace place{folder, folder + WideText{L"~packer-1-2.rar"}, false};
+    const std::uint64_t free = FreeSpaceIn(folder).value_or(0);
+    ASSERT_GT(free, 1 * kMb);
+
+    DiskUse seen{.needed = ArchiveNeeds(0, 0), .lastLookMs = 1000};
+    seen = LookedAgain(seen, place, 1000);
+    EXPECT_EQ(seen.mostWritten, 0u);
+    ASSERT_TRUE(WriteWholeFile(temp.Path() + Text("\\~packer-1-2.rar"), std::string(64 * kKb, 'x')));
+    seen = LookedAgain(seen, place, 1500);
+    EXPECT_EQ(seen.mostWritten, 64 * kKb);
+    EXPECT_EQ(seen.bytesPerSecond, 128 * kKb) << "64 KB in half a second";
+    EXPECT_LE(seen.leastFree, free + 64 * kKb);
+    EXPECT_FALSE(seen.shortOfNeed);
+    EXPECT_FALSE(FilledTheDisk(12, seen));
+
+    // What cannot shrink needs more than the disk has: a failed archiver was short of room.
+    DiskUse tooMuch{.needed = std::numeric_limits<std::uint64_t>::max() / 2, .lastLookMs = 1000};
+    tooMuch = LookedAgain(tooMuch, place, 1000);
+    EXPECT_TRUE(tooMuch.shortOfNeed);
+    EXPECT_TRUE(FilledTheDisk(5, tooMuch));
+    EXPECT_FALSE(FilledTheDisk(0, tooMuch));
+}
 
 // The least the archive comes to: what cannot shrink, its recovery record, a margin.
 TEST(ArchiveNeeds, WhatCannotShrinkWithItsRecordAndAMargin) {
