@@ -47,7 +47,8 @@ struct ArchiverCommandRequest {
 };
 
 // The archiver's command line, ready to follow the interpreter prefix: the archiver, its
-// switches, the archive, the item, and the comment taken from the comment file.
+// switches, the archive, the item, the comment taken from the comment file, and the item
+// again, unless that second copy would make the line longer than the interpreter runs.
 // Composing asks nothing of the machine but the processor count when the request's threads
 // is no count (ArchiverThreads.h): otherwise the same request gives the same line.
 WideText ComposeArchiverCommand(const ArchiverCommandRequest& request);

@@ -208,10 +208,11 @@ TEST_F(PackedArchive, ItemDeeperThanMaxPathIsPackedBesideItself) {
     EXPECT_EQ(opened.names, Sorted({Utf8(u8"深层资料"), Utf8(u8"深层资料/说明.txt")})) << opened.output;
 }
 
-// Items deeper still: the archiver's line holds the item's path several times, and its
-// folder's for the run's files. A path of 1,600 characters packs; one of 2,300 makes a line
-// cmd.exe refuses, and then the item gets no archive with a reason that names its length,
-// nothing is written beside it and the archiver never starts.
+// Items deeper still: the archiver's line holds the item's path, and its folder's for the
+// run's files. Paths of 1,600 and 2,300 characters pack (the latter with the item named once
+// on the line); one of 2,900 makes a line cmd.exe refuses, and then the item gets no archive
+// with a reason that names its length, nothing is written beside it and the archiver never
+// starts.
 struct DeepCase {
     const char* name;
     std::size_t levels;  // folders of 190 characters each, below the items folder
@@ -240,7 +241,10 @@ TEST_P(PackedDeepItem, PacksOrNamesTheLength) {
     if (c.packs) {
         ASSERT_EQ(exitCode, 0) << LastOutcome(packer_->Log());
         ASSERT_EQ(beside, (std::vector<std::wstring>{L"资料", L"资料（密码：38wf）.rar"}));
-        const UnrarResult listed = RunUnrarWide({L"lb", L"-p38wf", L"\\\\?\\" + folder + L"\\资料（密码：38wf）.rar"});
+        // unrar takes no path this long: the archive is looked at once moved up.
+        const std::wstring moved = WideOfGbk(temp_ / Text("deep.rar"));
+        ASSERT_TRUE(MoveFileW((L"\\\\?\\" + folder + L"\\资料（密码：38wf）.rar").c_str(), moved.c_str()));
+        const UnrarResult listed = RunUnrarWide({L"lb", L"-p38wf", moved});
         EXPECT_EQ(listed.exitCode, 0) << listed.error;
         EXPECT_NE(listed.output.find(Utf8(u8"资料/说明.txt\n")), std::string::npos) << listed.output;
     } else {
@@ -249,13 +253,14 @@ TEST_P(PackedDeepItem, PacksOrNamesTheLength) {
                   Utf8(u8"未压缩：路径太长（") + std::to_string(item.size()) +
                       Utf8(u8" 个字符），压缩程序的命令行放不下（请移到路径短一些的文件夹里再压缩）"));
         EXPECT_EQ(beside, std::vector<std::wstring>{L"资料"});
-        EXPECT_GT(item.size(), 2200u);
+        EXPECT_GT(item.size(), 2800u);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, PackedDeepItem,
                          ::testing::Values(DeepCase{"SixteenHundredCharacters", 8, true},
-                                           DeepCase{"TwentyThreeHundredCharacters", 12, false}),
+                                           DeepCase{"TwentyThreeHundredCharacters", 12, true},
+                                           DeepCase{"TwentyNineHundredCharacters", 15, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two drops of one item at the same moment: each archive is whole and has a name of its
