@@ -6,6 +6,10 @@
 #            a line per small file: the runner's processor time as a share of the wall time
 #            (goal: at most 1 %)
 #   trickle-no-pause  the same, reading again at once after a read that emptied the pipe
+#   quiet-watched, trickle-watched  the quiet child and the trickle run as the item packing
+#            runs the archiver, with the disk watched (the benchmark's folder as the archive's):
+#            the wake-ups while the archiver is silent (goal: at most 2 a second) and the
+#            processor share of a trickle with the watch on
 #   once     the child writing one 100-byte line: the fixed cost of a run (starting the
 #            interpreter and the child, the pipe), to set the other cases' processor time against
 #   flood    the child writing 300,000 lines of 100 bytes at once, the output not kept: the
@@ -22,7 +26,8 @@
 # makes is also work for the server).
 # Usage: bench/runner-cpu/run.sh [case...]   (all cases when none is named)
 # RUNNER_PAUSE_MS=N sets the runner's pause after a short read in place of its own
-# (kRunnerReadPauseMs), to compare values.
+# (kRunnerReadPauseMs), to compare values; RUNNER_LOOK_MS=N makes the watched cases look at
+# the disk every N ms instead of as often as its free space asks (50: the looks of before).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -101,11 +106,13 @@ bursts=()
 for _ in $(seq 200); do bursts+=(fill:3000 sleep:3); done
 pause=${RUNNER_PAUSE_MS:-built}
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(quiet trickle trickle-no-pause once flood bursts)
+[ ${#cases[@]} -gt 0 ] || cases=(quiet quiet-watched trickle trickle-watched trickle-no-pause once flood bursts)
 for case in "${cases[@]}"; do
   case $case in
     quiet) args=("$pause" discard sleep:10000) ;;
+    quiet-watched) args=("$pause" watched sleep:10000) ;;
     trickle) args=("$pause" discard lines:2000:100:5) ;;
+    trickle-watched) args=("$pause" watched lines:2000:100:5) ;;
     trickle-no-pause) args=(0 discard lines:2000:100:5) ;;
     once) args=("$pause" discard lines:1:100:0) ;;
     flood) args=("$pause" discard lines:300000:100:0) ;;

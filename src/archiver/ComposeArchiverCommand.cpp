@@ -42,7 +42,10 @@ WideText ComposeArchiverCommand(const ArchiverCommandRequest& request) {
     // reads exactly.
     tail += WideText{L" -scuc"};
     tail += WideText{L" -z"} + QuoteArchiverArgument(request.commentFile);
-    tail += WideText{L" "} + source;
+    // The second copy of the item gives the archiver nothing it lacks: a line too long for
+    // the interpreter with it (an item path of a few thousand characters) goes without.
+    if (const WideText again = WideText{L" "} + source; InterpreterRunsWhole(ProtectForInterpreter(line + tail + again)))
+        tail += again;
     if (request.storedMasks.empty()) return ProtectForInterpreter(line + tail);
     const std::size_t used = InterpreterPrefix(kPlatformNt).units.size() + ProtectForInterpreter(line + tail).units.size();
     const std::size_t room = used < kLongestInterpreterLine ? kLongestInterpreterLine - used : 0;

@@ -36,7 +36,9 @@ struct ArchiverCommandRequest {
     WideText volumeSize;                 // volumes of this size, in the archiver's own terms ("4g")
     int recoveryPercent = 0;             // a recovery record of this many percent
     WideText recoveryVolumes;            // recovery volumes of the volumes: "3", or "10%" of them
-    std::vector<WideText> excludeMasks;  // files left out, each a name or mask
+    // A list file (UTF-8, a full path a line) of the files and folders to leave out, exactly
+    // those; empty for none.
+    WideText exclusionList;
     int testAfterPacking = 0;        // the archiver tests the archive it made
     // Files stored without compression, most worth first (StoredSwitches.h): extensions,
     // "*." for files without one, exact names. Those the interpreter's line has no room for
@@ -45,7 +47,8 @@ struct ArchiverCommandRequest {
 };
 
 // The archiver's command line, ready to follow the interpreter prefix: the archiver, its
-// switches, the archive, the item, and the comment taken from the comment file.
+// switches, the archive, the item, the comment taken from the comment file, and the item
+// again, unless that second copy would make the line longer than the interpreter runs.
 // Composing asks nothing of the machine but the processor count when the request's threads
 // is no count (ArchiverThreads.h): otherwise the same request gives the same line.
 WideText ComposeArchiverCommand(const ArchiverCommandRequest& request);

@@ -16,6 +16,10 @@ std::int32_t GetPlatformFamily() {
     }
 }
 
+bool InterpreterRunsWhole(const WideText& command) {
+    return InterpreterPrefix(kPlatformNt).units.size() + command.units.size() <= kLongestInterpreterLine;
+}
+
 WideText InterpreterPrefix(std::int32_t platformFamily) {
     return WideText{platformFamily > 2 ? L"cmd.exe /d /e:on /v:off /c " : L"command.com /c "};
 }

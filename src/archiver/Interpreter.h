@@ -22,6 +22,11 @@ WideText InterpreterPrefix(std::int32_t platformFamily);
 // The most characters cmd.exe runs of one line, its own "cmd.exe /c" included; a longer one
 // it refuses whole ("The command line is too long").
 inline constexpr std::size_t kLongestInterpreterLine = 8191;
+
+// Whether cmd.exe runs the command (as ProtectForInterpreter gives it) whole, its prefix
+// in front: a line longer than kLongestInterpreterLine it refuses, and the archiver never
+// sees it (an item path of a few thousand characters, which the line holds several times).
+bool InterpreterRunsWhole(const WideText& command);
 // The platform family of every Windows this program runs on.
 inline constexpr std::int32_t kPlatformNt = 3;
 

@@ -3,7 +3,7 @@
 #include "text/Text.h"
 
 // The switches of the members a request may leave out (volumes, recovery record, recovery
-// volumes, exclusions, test), each behind one blank: " -v4g -rr3% -rv10% -x*\Thumbs.db -t". The empty text when the
+// volumes, exclusions, test), each behind one blank: " -v4g -rr3% -rv10% -scfl -x@<list> -t". The empty text when the
 // request asks for none of them, so that the line is then exactly what it always was.
 // Each value reaches the archiver as part of its own switch and as one argument, quoted
 // like the password: no value can end its switch early, start another one or name a file
@@ -15,11 +15,11 @@
 //   (".part<n>.rev", written after the volumes), or that percentage of the volumes' number.
 //   The archiver makes at most ten times as many as there are volumes, and none for an
 //   archive that fits in one volume.
-// - excludeMasks: "-x<mask>" each, an empty mask skipped. A plain name ("Thumbs.db") only
-//   leaves out a file of that name in the archiver's current folder, so every mask that
-//   does not start with "*" gets "*\" in front, which matches it in every folder of the
-//   item. That also keeps a mask starting with "@" from becoming "-x@<list file>" (or,
-//   with nothing after the "@", a list read from standard input, where the archiver would
-//   wait for ever).
+// - exclusionList: "-scfl -x@<list>", when not empty: the archiver leaves out each path the
+//   list names, exactly that file or that folder with everything in it, and nothing else (a
+//   path without wildcards matches only itself). -scfl makes it read the list as UTF-8,
+//   whatever the system's code page; the comment's -scuc is for the comment only. Masks never
+//   reach the archiver: its own (-x*.tmp) leave out folders as well on Windows, and the
+//   dropped item itself.
 // - testAfterPacking: "-t", when 1.
 WideText OptionalSwitches(const ArchiverCommandRequest& request);

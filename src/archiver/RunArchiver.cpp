@@ -1,5 +1,7 @@
 #include "archiver/RunArchiver.h"
 
+#include <windows.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -9,14 +11,26 @@
 
 ArchiverRun RunArchiver(const WideText& command, const ArchiverWatch& watch) {
     const bool watched = static_cast<bool>(watch.cancelled);
+    // The runner asks after every block and message too: the look comes only when it is due.
+    const ULONGLONG start = GetTickCount64();
+    ULONGLONG due = start + kArchiverFirstLookMs;
+    std::uint32_t again = kArchiverFirstLookMs;
     const auto stopRequested = [&] {
-        if (watch.look) watch.look();
+        if (const ULONGLONG now = GetTickCount64(); watch.look && now >= due) {
+            again = watch.look();
+            due = now + again;
+        }
         return watched && watch.cancelled();
+    };
+    const auto lookAgainMs = [&] {
+        const ULONGLONG now = GetTickCount64();
+        return static_cast<std::uint32_t>(due > now ? due - now : 0);
     };
     const ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily(),
                                          .gather = false,
                                          .stopRequested = stopRequested,
-                                         .lookEveryMs = watch.look ? kArchiverLookMs : 0,
+                                         .lookEveryMs = watch.look ? kArchiverFirstLookMs : 0,
+                                         .lookAgainMs = lookAgainMs,
                                          .endOnStop = watched,
                                          .endWithCaller = true};
     ArchiverProgress progress;

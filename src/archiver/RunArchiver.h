@@ -10,12 +10,13 @@
 // What a run that shows its progress asks of the archiver's run: the percentages as the
 // archiver tells them (ArchiverProgress.h), and whether the user has cancelled (asked after
 // every message dispatched). A run that leaves both empty is not watched. Any run may look
-// at what the archiver does meanwhile: `look` is called at least every kArchiverLookMs
-// while it runs, and after each block of its output.
+// at what the archiver does meanwhile: `look` is called kArchiverFirstLookMs after the start,
+// and then each time as long after its last call as that call answered (in milliseconds),
+// whether the archiver writes or not; a look that falls due while output is read comes then.
 struct ArchiverWatch {
     std::function<void(int percent)> percent;
     std::function<bool()> cancelled;
-    std::function<void()> look;
+    std::function<std::uint32_t()> look;
 };
 
 // How the archiver's run ended, and the full paths its output named outside its progress
@@ -29,9 +30,8 @@ struct ArchiverRun {
     std::vector<Text> namedFiles;
 };
 
-// Often enough to see a disk fill before the archiver removes what it wrote (a 256 KB stick
-// fills in a few such looks); rarely enough to cost nothing beside the archiver.
-inline constexpr std::uint32_t kArchiverLookMs = 50;
+// Soon enough to see how fast the archiver writes before a small disk is full.
+inline constexpr std::uint32_t kArchiverFirstLookMs = 50;
 
 // The one entry the item packing runs the archiver by: its command line (ComposeArchiverCommand)
 // through the interpreter in a hidden console, to its end. Its output is read as it comes and

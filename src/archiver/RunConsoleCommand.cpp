@@ -157,8 +157,8 @@ ConsoleRun RunConsoleCommandWith(const ConsoleRunnerSettings& settings, const Wi
         if (wake == Wake::Timeout) {
             const ULONGLONG then = GetTickCount64();
             if (settings.lookEveryMs != 0 && then >= nextLook) {
-                nextLook = then + settings.lookEveryMs;
                 if (stopAfterMessages()) return stop();
+                nextLook = then + (settings.lookAgainMs ? settings.lookAgainMs() : settings.lookEveryMs);
             }
             if (pausing && then >= pauseEnd) {
                 pausing = false;

@@ -42,10 +42,13 @@ struct ConsoleRunnerSettings {
     // when a message woke it, after each block's chunks, and every lookEveryMs. True stops
     // the reading as a handler's non-zero answer does.
     std::function<bool()> stopRequested = nullptr;
-    // When not 0, the runner also wakes this often while the command runs, output or not, to
-    // dispatch messages and ask stopRequested: a caller that watches what the command does
-    // to the disk sees it also while the command writes nothing.
+    // When not 0, the runner also wakes this long after the start while the command runs,
+    // output or not, to dispatch messages and ask stopRequested, and again each time as long
+    // after that as lookAgainMs answers then (lookEveryMs again without it): a caller that
+    // watches what the command does to the disk sees it also while the command writes
+    // nothing, as often as it needs to.
     std::uint32_t lookEveryMs = 0;
+    std::function<std::uint32_t()> lookAgainMs = nullptr;
     // Whether a stop also ends the command: the interpreter and every program started under
     // it, which the runner then waits for, so that nothing they held open is still in use
     // when it returns. Without it they are left to run on.

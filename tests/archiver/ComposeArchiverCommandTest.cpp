@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "archiver/ComposeArchiverCommand.h"
+#include "archiver/Interpreter.h"
 #include "support/Gbk.h"
 
 namespace {
@@ -98,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"DeleteSource", [](auto& r) { r.deleteSource = 1; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -df"},
         SwitchCase{"MethodUnchecked", [](auto& r) { r.method = -7; }, "-r -ep1 -hp38wf -s -m-7 -mt8 -md64m"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An item path of a few thousand characters: the line names it once when twice would be
+// longer than cmd.exe runs, and twice as always while it fits.
+TEST_F(ComposeArchiverCommandTest, LongItemIsNamedOnceWhenTwiceWouldNotFit) {
+    for (const std::size_t length : {1500u, 2300u}) {
+        ArchiverCommandRequest request = PackingRequest();
+        const std::wstring folder = L"D:\\" + std::wstring(length, L'x');
+        request.source = WideText{folder + L"\\Report"};
+        request.archivePath = WideText{folder + L"\\~packer-1-2.rar"};
+        request.commentFile = WideText{folder + L"\\~packer-1-2.cmt"};
+        const std::wstring line = ComposeArchiverCommand(request).units;
+        std::size_t copies = 0;
+        for (std::size_t at = line.find(L"\"" + request.source.units + L"\""); at != std::wstring::npos;
+             at = line.find(L"\"" + request.source.units + L"\"", at + 1))
+            ++copies;
+        EXPECT_EQ(copies, length == 1500u ? 2u : 1u) << length;
+        EXPECT_TRUE(InterpreterRunsWhole(WideText{line})) << length;
+    }
+}
 
 // When WMI could not answer (-1) or listed no processor (0), the run hands that on, and the
 // archiver still gets a count it accepts: what Windows itself reports.

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"ZeroNegativeAndEmptyAskNothing",
                    [](auto& r) {
                        r.recoveryPercent = -3;
-                       r.excludeMasks = {AsWide(Text()), AsWide(Text())};
+                       r.exclusionList = WideText();
                        r.testAfterPacking = 2;
                    },
                    "", {}},
@@ -82,23 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"RecoveryVolumesInPercent", [](auto& r) { r.recoveryVolumes = WideText{L"10%"}; }, " -rv10%%cd:~,%",
                    {}},
         OptionCase{"TestAfterPacking", [](auto& r) { r.testAfterPacking = 1; }, " -t", {L"-t"}},
-        OptionCase{"PlainNamesApplyInEveryFolder",
-                   [](auto& r) { r.excludeMasks = {AsWide(Text("Thumbs.db")), AsWide(Gbk(u8"临时文件夹\\")), AsWide(Text("sub\\a.txt"))}; },
-                   Gbk(u8" -x*\\Thumbs.db -x*\\临时文件夹\\ -x*\\sub\\a.txt").Bytes(),
-                   {L"-x*\\Thumbs.db", Wide(u8"-x*\\临时文件夹\\"), L"-x*\\sub\\a.txt"}},
-        OptionCase{"MaskStartingWithStarStaysAsTyped", [](auto& r) { r.excludeMasks = {AsWide(Text("*.tmp")), AsWide(Text("*"))}; },
-                   " -x*.tmp -x*", {L"-x*.tmp", L"-x*"}},
-        // -x@<file> reads a list file, a bare -x@ a list from standard input.
-        OptionCase{"MaskStartingWithAtIsNoListFile", [](auto& r) { r.excludeMasks = {AsWide(Text("@list.txt")), AsWide(Text("@"))}; },
-                   " -x*\\@list.txt -x*\\@", {L"-x*\\@list.txt", L"-x*\\@"}},
-        OptionCase{"MaskLookingLikeASwitchStaysAMask", [](auto& r) { r.excludeMasks = {AsWide(Text("-df"))}; }, " -x*\\-df",
-                   {L"-x*\\-df"}},
-        OptionCase{"MaskWithBlankIsQuoted", [](auto& r) { r.excludeMasks = {AsWide(Text("my notes.txt"))}; },
-                   " -x\"*\\my notes.txt\"", {L"-x*\\my notes.txt"}},
-        OptionCase{"MaskBreakingOutOfQuotes", [](auto& r) { r.excludeMasks = {AsWide(Text("a\"&echo x>pwned.txt&\""))}; },
-                   " -x\"*\\a\"\"&echo x>pwned.txt&\"\"\"", {L"-x*\\a\"&echo x>pwned.txt&\""}},
-        OptionCase{"MaskWithPercentNeutralised", [](auto& r) { r.excludeMasks = {AsWide(Text("%PATH%"))}; },
-                   " -x*\\%%cd:~,%PATH%%cd:~,%", {}},
+        // The list is read as UTF-8 and names exactly what is left out; its path is quoted
+        // as every path is.
+        OptionCase{"ExclusionList", [](auto& r) { r.exclusionList = WideText{Wide(u8"D:\\工作 1\\~packer-1-2.lst")}; },
+                   Gbk(u8" -scfl -x@\"D:\\工作 1\\~packer-1-2.lst\"").Bytes(),
+                   {L"-scfl", Wide(u8"-x@D:\\工作 1\\~packer-1-2.lst")}},
+        OptionCase{"ExclusionListWithPercentNeutralised", [](auto& r) { r.exclusionList = WideText{L"D:\\100%OS%\\a.lst"}; },
+                   " -scfl -x@\"D:\\100%%cd:~,%OS%%cd:~,%\\a.lst\"", {}},
         OptionCase{"ValueOfVolumeSizeQuotedLikeThePassword", [](auto& r) { r.volumeSize = AsWide(Text("4g -df")); },
                    " -v\"4g -df\"", {L"-v4g -df"}},
         OptionCase{"AllInTheirOrder",
@@ -106,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                        r.volumeSize = AsWide(Text("4g"));
                        r.recoveryPercent = 10;
                        r.recoveryVolumes = WideText{L"2"};
-                       r.excludeMasks = {AsWide(Text("Thumbs.db")), AsWide(Text("*.tmp"))};
+                       r.exclusionList = WideText{L"D:\\a.lst"};
                        r.testAfterPacking = 1;
                    },
-                   " -v4g -rr10%%cd:~,% -rv2 -x*\\Thumbs.db -x*.tmp -t", {}}),
+                   " -v4g -rr10%%cd:~,% -rv2 -scfl -x@\"D:\\a.lst\" -t", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A request that asks for nothing more gives the line it always gave, to the byte.
 TEST(OptionalSwitches, LeftOutMembersChangeNoByteOfTheLine) {
     ArchiverCommandRequest request = PackingRequest();
-    request.excludeMasks = {AsWide(Text())};
+    request.exclusionList = WideText();
     EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)),
               Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
                   u8"\"D:\\Work\\Report.rar\" \"D:\\Work\\Report\" -scuc "

@@ -108,7 +108,7 @@ TEST(StoredSwitches, LongListsAreSplitIntoValuesTheArchiverReadsWhole) {
 // and are kept, and a short one after a long one that no longer fits still finds room.
 TEST(StoredSwitches, LineNeverGrowsBeyondWhatTheInterpreterRuns) {
     ArchiverCommandRequest request = PackingRequest();
-    request.excludeMasks = {WideText{std::wstring(2000, L'e')}};
+    request.exclusionList = WideText{L"D:\\" + std::wstring(2000, L'e')};
     request.storedMasks = Extensions(2000, 12);
     request.storedMasks.insert(request.storedMasks.begin() + 5, WideText{L"%TEMP%"});
 

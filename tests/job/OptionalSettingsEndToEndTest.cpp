@@ -74,23 +74,26 @@ TEST_F(PackedWithOptions, SeveralItemsArePackedEachBesideItself) {
                   Shown(file) + Utf8(u8"\t压缩包：报告 2024（密码：38wf）.rar\t完成\t退出码：0")}));
 }
 
-// An item the archiver fails on (every file of it left out) is skipped; the next is packed.
-TEST_F(PackedWithOptions, ItemTheArchiverFailsOnDoesNotStopTheRest) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"多项分别压缩=真\r\n排除=*.tmp\r\n日志=真"));
+// The dropped item itself is never left out, whatever the masks say: a dropped file and a
+// dropped folder that *.tmp names are packed, only what the folder holds is matched.
+TEST_F(PackedWithOptions, TheDroppedItemIsNeverLeftOut) {
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"多项分别压缩=真\r\n排除=*.tmp；build.tmp\\\r\n日志=真"));
     const Text draft = Item(u8"草稿.tmp");
-    const Text file = Item(u8"报告.txt");
+    const Text folder = Item(u8"build.tmp");
     ASSERT_TRUE(WriteWholeFile(draft, "draft"));
-    ASSERT_TRUE(WriteWholeFile(file, "report"));
+    ASSERT_TRUE(MakeFolder(folder));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"build.tmp\\a.o"), "object"));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"build.tmp\\x.tmp"), "scratch"));
 
-    ASSERT_EQ(packer_->Run({draft, file}, current_), 2);
+    ASSERT_EQ(packer_->Run({draft, folder}, current_), 0) << LastOutcome(packer_->Log());
 
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"草稿.tmp"), Gbk(u8"报告.txt"), Gbk(u8"报告（密码：38wf）.rar")}));
-    const Opened opened = Open(Item(u8"报告（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"报告.txt")}) << opened.output;
+    const Opened packedFile = Open(Item(u8"草稿（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(packedFile.names, std::vector<std::string>{Utf8(u8"草稿.tmp")}) << packedFile.output;
+    const Opened packedFolder = Open(Item(u8"build.tmp（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(packedFolder.names, Sorted(std::vector<std::string>{"build.tmp", "build.tmp/a.o"})) << packedFolder.output;
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              (std::vector<std::string>{
-                  Shown(draft) + Utf8(u8"\t压缩包：无\t未压缩：没有要压缩的文件（可能都被排除了）\t退出码：10"),
-                  Shown(file) + Utf8(u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0")}));
+              (std::vector<std::string>{Shown(draft) + Utf8(u8"\t压缩包：草稿（密码：38wf）.rar\t完成\t退出码：0"),
+                                        Shown(folder) + Utf8(u8"\t压缩包：build.tmp（密码：38wf）.rar\t完成\t退出码：0")}));
 }
 
 // An item larger than two volumes becomes a set that carries the password in every name,
@@ -244,23 +247,33 @@ TEST_F(PackedWithOptions, ProgressWithoutANotificationAreaPacksAsWithout) {
 }
 
 // Names, masks and a folder mask leave out exactly the files they match, in every folder
-// of the item; names that merely resemble them stay.
+// of the item; names that merely resemble them stay, and so do folders a file's mask names
+// (a folder session.tmp, a folder Thumbs.db) with everything in them. A path mask leaves out
+// only below the folders it names.
 TEST_F(PackedWithOptions, ExcludedFilesAreLeftOutAndNoOthers) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"排除=Thumbs.db; desktop.ini ;*.tmp；缓存\\"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(u8"排除=Thumbs.db; desktop.ini ;*.tmp；缓存\\;子\\*.log"));
     const Text folder = Item(u8"项目");
-    for (const char8_t* sub : {u8"项目", u8"项目\\子", u8"项目\\缓存", u8"项目\\子\\缓存"})
+    for (const char8_t* sub : {u8"项目", u8"项目\\子", u8"项目\\缓存", u8"项目\\子\\缓存", u8"项目\\session.tmp",
+                               u8"项目\\相册", u8"项目\\相册\\Thumbs.db"})
         ASSERT_TRUE(MakeFolder(Item(sub)));
     for (const char8_t* name : {u8"项目\\Thumbs.db", u8"项目\\desktop.ini", u8"项目\\a.tmp", u8"项目\\留下.txt",
                                 u8"项目\\Thumbs.db.txt", u8"项目\\tmp.txt", u8"项目\\子\\Thumbs.db", u8"项目\\子\\b.tmp",
-                                u8"项目\\子\\c.txt", u8"项目\\缓存\\x.txt", u8"项目\\子\\缓存\\y.txt"})
+                                u8"项目\\子\\c.txt", u8"项目\\缓存\\x.txt", u8"项目\\子\\缓存\\y.txt",
+                                u8"项目\\session.tmp\\important.docx", u8"项目\\相册\\Thumbs.db\\photo.jpg",
+                                u8"项目\\子\\run.log", u8"项目\\run.log"})
         ASSERT_TRUE(WriteWholeFile(Item(name), "x"));
 
     ASSERT_EQ(packer_->Run({folder}, current_), 0);
 
     const Opened opened = Open(Item(u8"项目（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(opened.names, Sorted({Utf8(u8"项目"), Utf8(u8"项目/留下.txt"), Utf8(u8"项目/Thumbs.db.txt"),
-                                    Utf8(u8"项目/tmp.txt"), Utf8(u8"项目/子"), Utf8(u8"项目/子/c.txt")}))
+    EXPECT_EQ(opened.names,
+              Sorted({Utf8(u8"项目"), Utf8(u8"项目/留下.txt"), Utf8(u8"项目/Thumbs.db.txt"), Utf8(u8"项目/tmp.txt"),
+                      Utf8(u8"项目/子"), Utf8(u8"项目/子/c.txt"), Utf8(u8"项目/session.tmp"),
+                      Utf8(u8"项目/session.tmp/important.docx"), Utf8(u8"项目/相册"), Utf8(u8"项目/相册/Thumbs.db"),
+                      Utf8(u8"项目/相册/Thumbs.db/photo.jpg"), Utf8(u8"项目/run.log")}))
         << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目"), Gbk(u8"项目（密码：38wf）.rar")})) << "the list is removed";
 }
 
 // The archiver tests what it made; a sound archive is published as usual.

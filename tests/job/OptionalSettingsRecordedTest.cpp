@@ -87,17 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Without volumes there is nothing to recover: the key adds nothing.
         ArgumentsCase{"RecoveryVolumesWithoutVolumes", u8"恢复卷=3", {}},
         ArgumentsCase{"RecoveryVolumesOutOfRange", u8"分卷大小=100k\r\n恢复卷=101", {L"-v100k"}},
-        ArgumentsCase{"Exclude", u8"排除=Thumbs.db; desktop.ini ;*.tmp",
-                      {L"-x*\\Thumbs.db", L"-x*\\desktop.ini", L"-x*.tmp"}},
+        // The dropped item is never left out, whatever the masks say, and masks never reach
+        // the line: a file dropped alone adds nothing (what a folder adds is tested below).
+        ArgumentsCase{"Exclude", u8"排除=Thumbs.db; desktop.ini ;*.tmp；报告.txt", {}},
         ArgumentsCase{"TestAfterPacking", u8"压缩后测试=真", {L"-t"}},
         ArgumentsCase{"AllTogether",
                       u8"多项分别压缩=真\r\n分卷大小=100k\r\n恢复记录=10%\r\n排除=临时 文件.txt\r\n压缩后测试=真\r\n日志=真",
-                      {L"-v100k", L"-rr10%", Wide(u8"-x*\\临时 文件.txt"), L"-t"}},
+                      {L"-v100k", L"-rr10%", L"-t"}},
         // Absent, empty or not valid: the line the program always wrote, to the byte.
         ArgumentsCase{"EmptyValues", u8"多项分别压缩=\r\n分卷大小=\r\n恢复记录=\r\n排除=\r\n压缩后测试=\r\n日志=", {}},
         ArgumentsCase{"NoValues", u8"多项分别压缩=假\r\n压缩后测试=假\r\n日志=假\r\n排除= ; ；", {}},
         ArgumentsCase{"InvalidValues", u8"分卷大小=abc\r\n恢复记录=50\r\n压缩后测试=1", {}},
-        // Hostile values: a switch, a second command, a variable.
+        // Hostile values: a switch, a second command, a variable. No mask can be any of them.
         ArgumentsCase{"SizeAsSwitch", u8"分卷大小=-df", {}},
         ArgumentsCase{"SizeWithCommand", u8"分卷大小=4g\"&echo x>pwned.txt&\"", {}},
         ArgumentsCase{"SizeAsVariable", u8"分卷大小=%PATH%", {}},
@@ -105,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"PercentAsVariable", u8"恢复记录=%PATH%", {}},
         ArgumentsCase{"RecoveryVolumesAsVariable", u8"分卷大小=100k\r\n恢复卷=3%PATH%", {L"-v100k"}},
         ArgumentsCase{"YesAsSwitch", u8"压缩后测试=-t\r\n多项分别压缩=-df", {}},
-        ArgumentsCase{"MaskAsSwitch", u8"排除=-df", {L"-x*\\-df"}},
-        ArgumentsCase{"MaskBreakingOutOfQuotes", u8"排除=a\"&echo x>pwned.txt&\"", {L"-x*\\a\"&echo x>pwned.txt&\""}},
-        ArgumentsCase{"MaskAsVariable", u8"排除=%PATH%", {L"-x*\\%PATH%"}},
-        ArgumentsCase{"MaskAsListFile", u8"排除=@", {L"-x*\\@"}}),
+        ArgumentsCase{"MaskAsSwitch", u8"排除=-df", {}},
+        ArgumentsCase{"MaskBreakingOutOfQuotes", u8"排除=a\"&echo x>pwned.txt&\"", {}},
+        ArgumentsCase{"MaskAsVariable", u8"排除=%PATH%", {}},
+        ArgumentsCase{"MaskAsListFile", u8"排除=@", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What cannot shrink reaches the archiver as one -ms list, largest first, with the method

@@ -208,6 +208,61 @@ TEST_F(PackedArchive, ItemDeeperThanMaxPathIsPackedBesideItself) {
     EXPECT_EQ(opened.names, Sorted({Utf8(u8"深层资料"), Utf8(u8"深层资料/说明.txt")})) << opened.output;
 }
 
+// Items deeper still: the archiver's line holds the item's path, and its folder's for the
+// run's files. Paths of 1,600 and 2,300 characters pack (the latter with the item named once
+// on the line); one of 2,900 makes a line cmd.exe refuses, and then the item gets no archive
+// with a reason that names its length, nothing is written beside it and the archiver never
+// starts.
+struct DeepCase {
+    const char* name;
+    std::size_t levels;  // folders of 190 characters each, below the items folder
+    bool packs;
+};
+void PrintTo(const DeepCase& c, std::ostream* out) { *out << c.name; }
+
+class PackedDeepItem : public PackedArchive, public ::testing::WithParamInterface<DeepCase> {};
+
+TEST_P(PackedDeepItem, PacksOrNamesTheLength) {
+    const DeepCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_TRUE(packer_->WriteSettings(Text("38wf"), Gbk(u8"真"), Gbk(u8"日志=真")));
+    std::wstring folder = WideOfGbk(items_);
+    for (std::size_t level = 0; level < c.levels; ++level) {
+        folder += L"\\" + std::to_wstring(level) + L"-" + std::wstring(188, L'x');
+        ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr)) << folder.size();
+    }
+    const std::wstring item = folder + L"\\资料";
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + item).c_str(), nullptr));
+    ASSERT_TRUE(WriteWholeFileWide(L"\\\\?\\" + item + L"\\说明.txt", "deep"));
+
+    const long exitCode = packer_->RunWide({item}, WideOfGbk(current_));
+
+    const std::vector<std::wstring> beside = ListFolderWide(L"\\\\?\\" + folder);
+    if (c.packs) {
+        ASSERT_EQ(exitCode, 0) << LastOutcome(packer_->Log());
+        ASSERT_EQ(beside, (std::vector<std::wstring>{L"资料", L"资料（密码：38wf）.rar"}));
+        // unrar takes no path this long: the archive is looked at once moved up.
+        const std::wstring moved = WideOfGbk(temp_ / Text("deep.rar"));
+        ASSERT_TRUE(MoveFileW((L"\\\\?\\" + folder + L"\\资料（密码：38wf）.rar").c_str(), moved.c_str()));
+        const UnrarResult listed = RunUnrarWide({L"lb", L"-p38wf", moved});
+        EXPECT_EQ(listed.exitCode, 0) << listed.error;
+        EXPECT_NE(listed.output.find(Utf8(u8"资料/说明.txt\n")), std::string::npos) << listed.output;
+    } else {
+        EXPECT_EQ(exitCode, 2);
+        EXPECT_EQ(LastOutcome(packer_->Log()),
+                  Utf8(u8"未压缩：路径太长（") + std::to_string(item.size()) +
+                      Utf8(u8" 个字符），压缩程序的命令行放不下（请移到路径短一些的文件夹里再压缩）"));
+        EXPECT_EQ(beside, std::vector<std::wstring>{L"资料"});
+        EXPECT_GT(item.size(), 2800u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PackedDeepItem,
+                         ::testing::Values(DeepCase{"SixteenHundredCharacters", 8, true},
+                                           DeepCase{"TwentyThreeHundredCharacters", 12, true},
+                                           DeepCase{"TwentyNineHundredCharacters", 15, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Two drops of one item at the same moment: each archive is whole and has a name of its
 // own; neither run can take the other's name or write into its archive.
 TEST_F(PackedArchive, TwoRunsAtOnceGiveTwoCompleteArchives) {
@@ -294,6 +349,7 @@ struct UnicodeCase {
     std::vector<const char8_t*> files;       // inside a folder item; none for a file item
     const char8_t* archive;
     std::vector<std::string> members;        // as unrar lists them
+    DWORD attributes = 0;                    // set on the item besides what it has
 };
 void PrintTo(const UnicodeCase& c, std::ostream* out) { *out << c.name; }
 
@@ -319,6 +375,10 @@ TEST_P(PackedUnicodeName, ArchiveBesideTheItemUnderItsOwnName) {
             contents.emplace_back(Wide(c.item) + L"\\" + Wide(file), "content of " + Utf8(file));
             ASSERT_TRUE(WriteWholeFileWide(folder + L"\\" + contents.back().first, contents.back().second));
         }
+    }
+
+    if (c.attributes != 0) {
+        ASSERT_TRUE(SetFileAttributesW(item.c_str(), GetFileAttributesW(item.c_str()) | c.attributes));
     }
 
     ASSERT_EQ(packer_->RunWide({item}, WideOfGbk(current_)), 0);
@@ -352,7 +412,14 @@ INSTANTIATE_TEST_SUITE_P(
         UnicodeCase{"AccentedFile", u8"", u8"café ñ.txt", {}, u8"café ñ（密码：38wf）.rar", {Utf8(u8"café ñ.txt")}},
         UnicodeCase{"ChineseAndEmojiFile", u8"", u8"报告🎉.txt", {}, u8"报告🎉（密码：38wf）.rar", {Utf8(u8"报告🎉.txt")}},
         UnicodeCase{"ChineseFileInEmojiFolder", u8"🎉", u8"报告.docx", {}, u8"报告（密码：38wf）.rar",
-                    {Utf8(u8"报告.docx")}}),
+                    {Utf8(u8"报告.docx")}},
+        // A dot that starts the name ends no stem: the whole name names the archive.
+        UnicodeCase{"DotNamedFile", u8"", u8".gitignore", {}, u8".gitignore（密码：38wf）.rar", {Utf8(u8".gitignore")}},
+        // Wine shows a dot-named folder hidden, as Windows shows one the user hid.
+        UnicodeCase{"DotNamedFolder", u8"", u8".config", {u8"设置.json"}, u8".config（密码：38wf）.rar",
+                    {Utf8(u8".config"), Utf8(u8".config/设置.json")}},
+        UnicodeCase{"HiddenSystemFolderWithADot", u8"", u8"报告 v2.1", {u8"表.xlsx"}, u8"报告 v2.1（密码：38wf）.rar",
+                    {Utf8(u8"报告 v2.1"), Utf8(u8"报告 v2.1/表.xlsx")}, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -71,6 +71,20 @@ TEST_F(PackedWithPreset, ARenamedCopyPacksWithThePresetItsNameHolds) {
     EXPECT_EQ(Method(u8"记录（密码：38wf）(3).rar", "38wf"), "-m0");
 }
 
+// Copies Windows named keep packing with the preset their original named: Explorer's copy
+// in the same folder and a second download.
+TEST_F(PackedWithPreset, ACopyOfARenamedCopyPacksWithItsPreset) {
+    const std::wstring copy = Renamed(u8"packer（仅存储） - 副本.exe");
+    const std::wstring downloaded = Renamed(u8"packer（群文件）(2).exe");
+
+    ASSERT_EQ(RunProgram(copy, {ItemWide(u8"记录.txt")}), 0);
+    ASSERT_EQ(RunProgram(downloaded, {ItemWide(u8"记录.txt")}), 0);
+
+    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"记录.rar"), Gbk(u8"记录.txt"), Gbk(u8"记录（密码：38wf）.rar")}));
+    EXPECT_EQ(Method(u8"记录（密码：38wf）.rar", "38wf"), "-m0");
+    EXPECT_EQ(Open(Item(u8"记录.rar"), "qun").testExitCode, 0);
+}
+
 // A preset the file lacks packs nothing, whether the file name or the argument names it,
 // with its reason in the log, and the exit code of an item that got no archive.
 TEST_F(PackedWithPreset, AnUnknownPresetMakesNoArchiveAndSaysWhy) {

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "job/ExpectedDataFiles.h"
@@ -305,7 +307,18 @@ TEST_P(FullDisk, IsTheReasonWhenTheArchiverFilledIt) {
 
     EXPECT_EQ(packer.Run({Item(u8"报告.txt")}, items_), kItemNotPacked);
 
-    EXPECT_EQ(LastOutcome(packer.Log()), Utf8(c.outcome));
+    // A full disk says how much the archive took at least and what was left at the tightest
+    // look: the archive took more than the stick held for it.
+    const std::string outcome = LastOutcome(packer.Log());
+    std::smatch sizes;
+    if (std::regex_match(outcome, sizes, std::regex(Utf8(c.outcome) + Utf8(u8"（至少需要 ([0-9.]+) KB，可用 ([0-9.]+) (KB|字节)）")))) {
+        EXPECT_GE(std::stod(sizes[1]), 128.0) << outcome;
+        EXPECT_LE(std::stod(sizes[1]), 256.0) << outcome;
+        EXPECT_LT(std::stod(sizes[2]), 128.0) << outcome;
+    } else {
+        EXPECT_EQ(outcome, Utf8(c.outcome));
+        EXPECT_NE(c.outcome, std::u8string_view(u8"未压缩：磁盘空间不足")) << "a full disk says how full";
+    }
     EXPECT_EQ(ListFolder(stick), "");
     EXPECT_EQ(ListFolder(items_), Gbk(u8"报告.txt").Bytes());
 }
@@ -326,6 +339,32 @@ TEST_F(ReadOnlyPlaces, DiskFullBeforeTheArchiverStarts) {
 
     EXPECT_EQ(LastOutcome(packer.Log()), Utf8(u8"未压缩：磁盘空间不足"));
     EXPECT_EQ(ListFolder(stick), "filler");
+}
+
+// Before the archiver starts: data that cannot shrink needs its size on the disk, so a stick
+// with less room gets no archive, says how much was needed and how much is free, and the
+// archiver is never started.
+TEST_F(ReadOnlyPlaces, DiskTooSmallForWhatCannotShrinkIsToldBeforeTheArchiverStarts) {
+    const Text stick = InTemp(u8"小盘");
+    ASSERT_TRUE(MakeFolder(stick));
+    const SmallFileSystem small(stick, 1024 * 1024);
+    ASSERT_TRUE(small.Mounted());
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    const PackerFolder& packer = *packer_;
+    ASSERT_TRUE(WriteLoggedSettings(Gbk(u8"输出文件夹=") + stick));
+    ASSERT_TRUE(packer.PlaceRecorder());
+    ASSERT_TRUE(packer.SetRecorderExit(0, true));
+    ASSERT_TRUE(WriteWholeFile(Item(u8"录像.mp4"), Incompressible(2 * 1024 * 1024)));
+
+    EXPECT_EQ(packer.Run({Item(u8"录像.mp4")}, items_), kItemNotPacked);
+
+    const std::string outcome = LastOutcome(packer.Log());
+    std::smatch sizes;
+    ASSERT_TRUE(std::regex_match(outcome, sizes, std::regex(Utf8(u8"未压缩：磁盘空间不足（至少需要 2\\.0 MB，可用 ([0-9.]+) KB）"))))
+        << outcome;
+    EXPECT_GT(std::stod(sizes[1]), 900.0) << "the stick is empty: " << outcome;
+    EXPECT_FALSE(PathExists(packer.Data() + Text("\\recorded-args.bin"))) << "the archiver was started";
+    EXPECT_EQ(ListFolder(stick), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

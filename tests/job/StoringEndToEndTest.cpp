@@ -73,6 +73,21 @@ TEST_F(StoredWhatCannotShrink, StoresWhatCannotShrinkAndCompressesTheRest) {
     ExpectExtractedExactly(archive, files);
 }
 
+// An empty file beside a random one of its kind is no sample: the random one decides alone,
+// and both are stored.
+TEST_F(StoredWhatCannotShrink, AnEmptyFileDecidesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    const Files files{{u8"导出\\noext", Incompressible(300 * kKb)}, {u8"导出\\zero", ""}};
+    ASSERT_NO_FATAL_FAILURE(Write(files));
+
+    ASSERT_EQ(packer_->Run({Item(u8"导出")}, current_), 0) << LastOutcome(packer_->Log());
+
+    const Text archive = Item(u8"导出（密码：38wf）.rar");
+    EXPECT_EQ(MemberMethods(archive, kPassword),
+              (std::map<std::string, std::string>{{Utf8(u8"导出/noext"), "-m0"}, {Utf8(u8"导出/zero"), "-m0"}}));
+    ExpectExtractedExactly(archive, files);
+}
+
 // Each way of compressing gives its method to what can shrink; all but 存储 still store what
 // cannot. A value that is none of the four packs as 标准, and the log names it.
 struct WayCase {

@@ -42,11 +42,24 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"ExclusionMaskSeparators", {L"-x*\\Thumbs.db", L"-X*\\sub\\", L"-x*.tmp"},
                       {"-x*/Thumbs.db", "-X*/sub/", "-x*.tmp"}},
         ArgumentsCase{"ExclusionMaskWholePath", {L"-xZ:\\tmp\\a.txt"}, {"-x/tmp/a.txt"}},
-        ArgumentsCase{"ExclusionListFileUntouched", {L"-x@list\\a.txt"}, {"-x@list\\a.txt"}},
+        // A list file's path maps as the item's; a relative one stays.
+        ArgumentsCase{"ExclusionListFilePath", {L"-x@Z:\\tmp\\a.lst", L"-X@Z:\\tmp\\b.lst", L"-x@list\\a.txt"},
+                      {"-x@/tmp/a.lst", "-X@/tmp/b.lst", "-x@list\\a.txt"}},
         ArgumentsCase{"NoSwitchesAfterDoubleDash", {L"--", L"-zZ:\\tmp\\c.txt", L"Z:\\tmp\\x"},
                       {"--", "-zZ:\\tmp\\c.txt", "/tmp/x"}},
         ArgumentsCase{"ListFilePath", {L"@Z:\\tmp\\list.lst", L"@list.lst"}, {"@/tmp/list.lst", "@list.lst"}},
         ArgumentsCase{"Nothing", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where a list file's path starts: behind "@", or behind "-x@" in either case.
+TEST(ListFileAt, FindsTheListsOfItemsAndOfExclusions) {
+    EXPECT_EQ(ListFileAt(L"@Z:\\a.lst"), 1u);
+    EXPECT_EQ(ListFileAt(L"-x@Z:\\a.lst"), 3u);
+    EXPECT_EQ(ListFileAt(L"-X@a.lst"), 3u);
+    EXPECT_EQ(ListFileAt(L"@"), 0u);
+    EXPECT_EQ(ListFileAt(L"-x@"), 0u);
+    EXPECT_EQ(ListFileAt(L"-x*.tmp"), 0u);
+    EXPECT_EQ(ListFileAt(L"Z:\\@a"), 0u);
+}
 
 }  // namespace

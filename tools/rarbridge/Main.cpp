@@ -113,10 +113,12 @@ int main() {
     // List files hold Windows paths: the Linux archiver gets a copy in Unix paths, removed
     // when it is done.
     std::vector<UniqueTemporaryFile> unixLists;
+    // Also the list of what to leave out, -x@<list>.
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].size() < 2 || items[i][0] != L'@') continue;
-        if (const std::optional<std::wstring> copy = UnixListFileOf(items[i].substr(1))) {
-            items[i] = L"@" + *copy;
+        const std::size_t at = ListFileAt(items[i]);
+        if (at == 0) continue;
+        if (const std::optional<std::wstring> copy = UnixListFileOf(items[i].substr(at))) {
+            items[i] = items[i].substr(0, at) + *copy;
             unixLists.emplace_back(*copy);
         }
     }

@@ -34,7 +34,17 @@ std::string UnixMask(const std::wstring& mask) {
         if (c == L'\\') c = L'/';
     return Utf8FromWide(slashed);
 }
+bool IsExclusionListSwitch(const std::wstring& argument) {
+    return argument.size() >= 4 && argument[0] == L'-' && (argument[1] == L'x' || argument[1] == L'X') &&
+           argument[2] == L'@';
+}
 }  // namespace
+
+std::size_t ListFileAt(const std::wstring& argument) {
+    if (argument.size() >= 2 && argument[0] == L'@') return 1;
+    if (IsExclusionListSwitch(argument)) return 3;
+    return 0;
+}
 
 std::vector<std::string> UnixArchiverArguments(const std::vector<std::wstring>& arguments) {
     std::vector<std::string> unixArguments;
@@ -45,6 +55,8 @@ std::vector<std::string> UnixArchiverArguments(const std::vector<std::wstring>& 
         if (isSwitch && argument == L"--") switchesEnded = true;
         if (isSwitch && IsCommentSwitch(argument))
             unixArguments.push_back(Utf8FromWide(argument.substr(0, 2)) + UnixFormOf(argument.substr(2)));
+        else if (isSwitch && IsExclusionListSwitch(argument))
+            unixArguments.push_back(Utf8FromWide(argument.substr(0, 3)) + UnixFormOf(argument.substr(3)));
         else if (isSwitch && IsExclusionSwitch(argument))
             unixArguments.push_back(Utf8FromWide(argument.substr(0, 2)) + UnixMask(argument.substr(2)));
         else if (isSwitch)

@@ -1,5 +1,6 @@
 #pragma once
 // How the bridge hands Rar.exe's arguments to the Linux archiver.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,5 +12,10 @@
 // missing) also stays as it is, so the archiver reports it as the Windows build would.
 // An exclusion mask (-x<mask>) gets "/" for every "\", the separator the Windows build
 // reads there, or its Unix path when it is a whole Windows path.
-// After "--" nothing counts as a switch, as with the archiver itself.
+// The list file of -x@<list> gets its Unix path. After "--" nothing counts as a switch, as
+// with the archiver itself.
 std::vector<std::string> UnixArchiverArguments(const std::vector<std::wstring>& arguments);
+
+// Where the list file's path starts in an argument that names one ("@<list>", "-x@<list>"
+// in either case), or 0 for any other argument.
+std::size_t ListFileAt(const std::wstring& argument);

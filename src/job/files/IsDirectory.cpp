@@ -5,5 +5,6 @@
 #include "text/PathText.h"
 
 bool IsDirectory(const WideText& path) {
-    return GetFileAttributesW(WidePathForCall(path).Data()) == FILE_ATTRIBUTE_DIRECTORY;
+    const DWORD attributes = GetFileAttributesW(WidePathForCall(path).Data());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }

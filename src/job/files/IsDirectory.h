@@ -1,6 +1,8 @@
 #pragma once
 #include "text/Text.h"
 
-// True only when the attribute word is exactly FILE_ATTRIBUTE_DIRECTORY: a folder with any
-// further attribute (hidden, read-only, archive...) is named like a file.
+// True when the item is a folder: its attribute word holds the folder bit, whatever else it
+// holds. Hidden, read-only and system folders, junctions, and the folders a cloud drive keeps
+// (OneDrive sets its pinned and unpinned bits, and marks folders reparse points) are folders
+// as well, and keep their whole names ("报告 v2.1").
 bool IsDirectory(const WideText& path);

@@ -8,7 +8,8 @@
 //   ~packer-<tag>.rar   the temporary archive
 //   ~packer-<tag>.cmt   the comment copy the archiver reads (UTF-16)
 //   ~packer-<tag>.jnl   the run's journal of its files (RunJournal.h)
-//   ~packer-<tag>.lst   a list file of files to store: written only by runs of older versions
+//   ~packer-<tag>.lst   the list of the files and folders 排除 leaves out (older versions
+//                       wrote a list of files to store there)
 // Asked for volumes, the archiver writes no "<stem>.rar" but "<stem>.part<n>.rar" ("1", ...;
 // "01", ... once there are ten), and asked for recovery volumes, "<stem>.part<n>.rev" after
 // them, numbered on from 1 with at least the volumes' digits. A published set keeps that
@@ -25,7 +26,7 @@ enum class TemporaryKind {
     Archive,      // .rar
     CommentCopy,  // .cmt
     Journal,      // .jnl
-    ListFile,     // .lst (older runs)
+    ListFile,     // .lst
 };
 
 // The path of the run's file of that kind: folder (ending in a backslash), "~packer-", the

@@ -46,5 +46,8 @@ WideText FolderTitle(const WideText& path) {
 WideText FileNameWithoutExtension(const WideText& path) {
     const std::wstring name(PathFindFileNameW(path.CStr()));
     if (!name.empty() && name.back() == L'\\') return {};
-    return WideText{name.substr(0, name.size() - PathExtension(WideText{name}).units.size())};
+    const std::size_t stem = name.size() - PathExtension(WideText{name}).units.size();
+    // ".gitignore", ".env": the dot starts the name, it ends no stem.
+    if (stem == 0) return WideText{name};
+    return WideText{name.substr(0, stem)};
 }

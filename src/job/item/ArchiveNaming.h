@@ -12,5 +12,6 @@
 WideText FolderTitle(const WideText& path);
 // The last extension of the last component with its dot (".gz" of "a.tar.gz"), or empty.
 WideText PathExtension(const WideText& path);
-// The last component less its last extension; empty when the component ends in a backslash.
+// The last component less its last extension; the whole component where nothing would be
+// left before that dot (".gitignore"); empty when the component ends in a backslash.
 WideText FileNameWithoutExtension(const WideText& path);

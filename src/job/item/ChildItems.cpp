@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cwctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "job/files/ReadFileBytes.h"
 #include "job/files/RunJournal.h"
 #include "job/item/DroppedItem.h"
+#include "job/item/ExcludeMasks.h"
 #include "text/PathText.h"
 #include "win/UniqueFindHandle.h"
 
@@ -53,31 +53,15 @@ std::vector<std::wstring> JournalStems(const WideText& folder, const std::vector
     return stems;
 }
 
-bool IsChild(const Entry& entry, const std::vector<std::wstring>& runStems, const Settings& settings) {
+// folderName: the dropped folder's own name, the first level of the paths 排除 is matched against.
+bool IsChild(const Entry& entry, const std::wstring& folderName, const std::vector<std::wstring>& runStems,
+             const Settings& settings) {
     constexpr DWORD kProtected = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     if ((entry.attributes & kProtected) == kProtected) return false;
     for (const std::wstring& stem : runStems)
         if (entry.name.starts_with(stem)) return false;
-    return !ExcludedByMask(WideText{entry.name}, (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+    return !LeftOutByMasks(folderName + L"\\" + entry.name, (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
                            settings.excludeMasks);
-}
-
-wchar_t Folded(wchar_t unit) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(unit))); }
-
-// The archiver's wildcards over a whole name, case-insensitively.
-bool Matches(const std::wstring& mask, std::size_t m, const std::wstring& name, std::size_t n) {
-    while (m < mask.size()) {
-        if (mask[m] == L'*') {
-            for (std::size_t rest = n; rest <= name.size(); ++rest)
-                if (Matches(mask, m + 1, name, rest)) return true;
-            return false;
-        }
-        if (n == name.size()) return false;
-        if (mask[m] != L'?' && Folded(mask[m]) != Folded(name[n])) return false;
-        ++m;
-        ++n;
-    }
-    return n == name.size();
 }
 
 std::vector<RunItem> ChildrenOf(const ItemArgument& dropped, const WideText& folderPath, const Settings& settings) {
@@ -85,9 +69,10 @@ std::vector<RunItem> ChildrenOf(const ItemArgument& dropped, const WideText& fol
     const std::optional<std::vector<Entry>> entries = ListFolder(folder);
     if (!entries) return {{dropped, NoArchiveBecause::ChildrenNotListed}};
     const std::vector<std::wstring> runStems = JournalStems(folder, *entries);
+    const std::wstring folderName = LastComponent(folderPath).units;
     std::vector<std::wstring> names;
     for (const Entry& entry : *entries)
-        if (IsChild(entry, runStems, settings)) names.push_back(entry.name);
+        if (IsChild(entry, folderName, runStems, settings)) names.push_back(entry.name);
     if (names.empty()) return {{dropped, NoArchiveBecause::NoChildren}};
     std::sort(names.begin(), names.end(),
               [](const std::wstring& a, const std::wstring& b) { return StrCmpLogicalW(a.c_str(), b.c_str()) < 0; });
@@ -105,25 +90,6 @@ std::optional<WideText> DroppedFolder(const ItemArgument& argument) {
 }
 
 }  // namespace
-
-bool ExcludedByMask(const WideText& name, bool folder, const std::vector<WideText>& masks) {
-    for (const WideText& written : masks) {
-        std::wstring mask = written.units;
-        const bool foldersOnly = !mask.empty() && mask.back() == L'\\';
-        if (foldersOnly) mask.pop_back();
-        if (mask.empty() || (foldersOnly && !folder)) continue;
-        // The archiver gets the mask behind "*\" unless it starts with "*" (OptionalSwitches.h):
-        // a path in the mask reaches the child itself only when all before its last "\" is
-        // stars, which stand for the child's folder.
-        const std::size_t separator = mask.rfind(L'\\');
-        if (separator != std::wstring::npos) {
-            if (mask.find_first_not_of(L'*') != separator) continue;
-            mask = mask.substr(separator + 1);
-        }
-        if (Matches(mask, 0, name.units, 0)) return true;
-    }
-    return false;
-}
 
 bool PacksEachItem(std::size_t count, const Settings& settings) { return count == 1 || settings.separateItems; }
 

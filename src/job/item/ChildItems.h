@@ -29,8 +29,8 @@ bool PacksEachItem(std::size_t count, const Settings& settings);
 // journal of the program's runs names in the folder ("<stem>.*" beside "<stem>.jnl") and that
 // journal, which are the program's, never the user's; Windows' own protected files, hidden and
 // system both (desktop.ini, Thumbs.db, $RECYCLE.BIN), which Explorer never shows; and a child
-// that a mask of 排除 leaves out (alone in its archive it would leave the archiver nothing to
-// pack). Everything else is a child, hidden files and earlier runs' archives too: they are
+// that a mask of 排除 leaves out of the folder (ExcludeMasks.h, matched as "<folder>\<child>"):
+// what the folder's own archive would not hold, no archive of its own holds. Everything else is a child, hidden files and earlier runs' archives too: they are
 // the user's files. A folder left with no child is refused with NoChildren, one that cannot
 // be listed with ChildrenNotListed. A file, a root, a name that is no folder stays as it was
 // dropped: the packing decides what comes of it. Without listChildren (a run that packs
@@ -38,8 +38,3 @@ bool PacksEachItem(std::size_t count, const Settings& settings);
 std::vector<RunItem> ItemsOfRun(const std::vector<ItemArgument>& arguments, const Settings& settings,
                                 bool listChildren = true);
 
-// Whether a child of that name (a folder's when `folder`) is one that a mask of 排除 leaves
-// out, as the archiver matches "-x*\<mask>": case-insensitively, "*" any run of characters,
-// "?" one; a mask ending in "\" matches folders only. A mask naming a path inside the child
-// ("a\b") cannot leave out the child itself and never matches here.
-bool ExcludedByMask(const WideText& name, bool folder, const std::vector<WideText>& masks);

@@ -44,6 +44,8 @@ enum class NoArchiveBecause {
     FileHeld,           // a file the archiver could not open is held by another program
     FileNotOpened,      // a file the archiver could not open is there, but will not open
     CommentNotWritten,  // the archiver's copy of the comment could not be written
+    ExclusionsNotWritten,  // the archiver's list of what 排除 leaves out could not be written
+    PathTooLong,        // the archiver's line, which holds the item's path several times, is longer than the interpreter runs
     JournalNotWritten,  // the journal of the run's temporary files could not be written
     ArchiverNotStarted, // the interpreter could not be started
     NothingWritten,     // the archiver ended well but left no archive
@@ -71,7 +73,30 @@ struct PackOutcome {
     WideText password;
     bool passwordMade = false;
     NoArchiveBecause why = NoArchiveBecause::Unstated;
+    // With DiskFull: the least the archive needed there, and the space that was left (the
+    // least seen while the archiver ran); 0 and 0 when not known.
+    std::uint64_t neededBytes = 0;
+    std::uint64_t freeBytes = 0;
+    // With PathTooLong: the item path's length, in the characters Windows counts (UTF-16 units).
+    std::uint64_t pathLength = 0;
 };
+
+// The outcome of a disk with less room than the archive needs, before the archiver ran.
+inline PackOutcome DiskShort(std::uint64_t neededBytes, std::uint64_t freeBytes) {
+    PackOutcome outcome;
+    outcome.why = NoArchiveBecause::DiskFull;
+    outcome.neededBytes = neededBytes;
+    outcome.freeBytes = freeBytes;
+    return outcome;
+}
+
+// The outcome of an item path too long for the archiver's line.
+inline PackOutcome PathTooLong(std::uint64_t pathLength) {
+    PackOutcome outcome;
+    outcome.why = NoArchiveBecause::PathTooLong;
+    outcome.pathLength = pathLength;
+    return outcome;
+}
 
 // The outcome of a step that ended the packing before the archiver ran.
 inline PackOutcome NoArchive(NoArchiveBecause why) {

@@ -1,12 +1,19 @@
 #include "job/packing/PackItem.h"
 
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+
 #include "archiver/ComposeArchiverCommand.h"
+#include "archiver/Interpreter.h"
 #include "archiver/RunArchiver.h"
 #include "job/packing/ArchiverFailure.h"
 #include "job/packing/PackPlan.h"
 #include "job/packing/PackingCommand.h"
 #include "job/packing/PublishRun.h"
 #include "job/packing/TemporaryFiles.h"
+#include "job/publish/DiskLooks.h"
 #include "job/publish/DiskSpace.h"
 #include "job/storing/StoredFiles.h"
 
@@ -19,24 +26,33 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
         outcome.passwordMade = inputs.settings.randomPasswordLength != 0;  // 密码=随机
         return outcome;
     };
-    // One walk of the item: what to store, and whether a folder in it loops back above itself,
-    // which the archiver would walk until its memory is gone, holding the turn.
-    const StoringDecision decision = DecideStoredFiles(item.path, inputs.settings.compression != CompressionWay::Store);
+    // One walk of the item: what to store, what 排除 leaves out, and whether a folder in it
+    // loops back above itself, which the archiver would walk until its memory is gone,
+    // holding the turn.
+    const StoringDecision decision = DecideStoredFiles(item.path, inputs.settings.compression != CompressionWay::Store,
+                                                       inputs.settings.excludeMasks);
     if (decision.loops) return withPassword(NoArchive(NoArchiveBecause::LinkLoop));
+    // The line holds the item's path several times, and its folder's for the run's files: a
+    // path of a few thousand characters makes a line the interpreter refuses whole.
+    const WideText command = PackingCommand(plan, inputs, decision);
+    if (!InterpreterRunsWhole(command)) return withPassword(PathTooLong(item.path.units.size()));
     TemporaryFiles files;
-    if (const NoArchiveBecause why = files.Prepare(plan, item.path); why != NoArchiveBecause::Unstated)
+    if (const NoArchiveBecause why = files.Prepare(plan, item.path, decision.leftOut); why != NoArchiveBecause::Unstated)
         return withPassword(NoArchive(why));
-    const WideText command = PackingCommand(plan, inputs, decision.stored);
+    // Data that cannot shrink takes its size in the archive: a disk with less room left (once
+    // ended runs' leftovers are gone) makes no archive, and the archiver never starts.
+    DiskUse seen{.needed = ArchiveNeeds(decision.cannotShrinkBytes, inputs.settings.recoveryPercent)};
+    if (const std::optional<std::uint64_t> free = FreeSpaceIn(plan.archiveFolder); free && *free < seen.needed)
+        return withPassword(DiskShort(seen.needed, *free));
     // The Windows archiver removes what it wrote to a disk it filled before it ends, so the
-    // disk is looked at while it runs.
-    DiskUse seen;
+    // disk is looked at while it runs, as often as its free space asks (DiskLooks.h).
+    const DiskPlace place{plan.archiveFolder, plan.temporaryArchivePath, !inputs.settings.volumeSize.Empty()};
+    seen.lastLookMs = GetTickCount64();
     ArchiverWatch looked = watch;
-    looked.look = [&] {
-        seen = LookedAgain(seen, plan.archiveFolder, files.temporaryArchive, FindVolumes(plan.temporaryArchivePath));
-    };
+    looked.look = [&] { return LookAtTheDisk(seen, place); };
     const ArchiverRun run = RunArchiver(command, looked);
     files.TakeVolumes(plan);
-    PackOutcome outcome = PublishRun(run, plan, files, seen);
+    PackOutcome outcome = PublishRun(run, plan, files, seen, place);
     if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive)
         outcome.why = ArchiverFailure(run, item, inputs.archiver);
     return withPassword(outcome);

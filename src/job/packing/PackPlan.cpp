@@ -98,6 +98,7 @@ PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     plan.commentCopyPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::CommentCopy);
     plan.commentCopyBytes = CommentForArchiver(*comment);
     plan.journalPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::Journal);
+    plan.exclusionListPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::ListFile);
     plan.source = item.path;
     return plan;
 }

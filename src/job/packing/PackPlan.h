@@ -21,6 +21,8 @@ struct PackPlan {
     WideText temporaryArchivePath;
     WideText commentCopyPath;
     WideText journalPath;   // the run's journal of these files (RunJournal.h)
+    // The list of what 排除 leaves out, written only when it leaves out anything.
+    WideText exclusionListPath;
 
     // What the run writes into the comment copy: the comment as UTF-16 for the archiver.
     std::vector<std::uint8_t> commentCopyBytes;

@@ -25,7 +25,7 @@ int MethodOf(CompressionWay way) {
     return 3;
 }
 
-WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const std::vector<StoredEntry>& stored) {
+WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const StoringDecision& decision) {
     const Settings& settings = inputs.settings;
     const ArchiverCommandRequest request{
         .archiver = inputs.archiver.path,
@@ -43,9 +43,9 @@ WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const
         .volumeSize = settings.volumeSize,
         .recoveryPercent = settings.recoveryPercent,
         .recoveryVolumes = settings.recoveryVolumes,
-        .excludeMasks = settings.excludeMasks,
+        .exclusionList = decision.leftOut.empty() ? WideText() : plan.exclusionListPath,
         .testAfterPacking = settings.testAfterPacking ? kRequestYes : kRequestNo,
-        .storedMasks = settings.compression == CompressionWay::Store ? std::vector<WideText>() : StoredMasks(stored),
+        .storedMasks = settings.compression == CompressionWay::Store ? std::vector<WideText>() : StoredMasks(decision.stored),
     };
     return ComposeArchiverCommand(request);
 }

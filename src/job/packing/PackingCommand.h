@@ -14,7 +14,8 @@
 // for (volumes, recovery record, recovery volumes, exclusions, test). The method is 压缩方式's
 // (-m3 unless it says otherwise); the stored entries are stored as they are, except with
 // 压缩方式=存储, where everything is.
-WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const std::vector<StoredEntry>& stored);
+// With anything left out (StoringDecision::leftOut), the plan's exclusion list names it.
+WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const StoringDecision& decision);
 
 // The archiver's method for a way of compressing: 3, 1, 0 or 5.
 int MethodOf(CompressionWay way);

@@ -11,6 +11,7 @@
 // as one whole archive locked with the plan's password (IsWholeArchive: ArchiveIncomplete
 // otherwise); after any other end nothing is, and the owner removes it. The outcome carries the exit code, and why
 // there is no archive where the run tells: cancelled, the interpreter not started, the disk
-// filled (FilledTheDisk, with what was seen of the disk while the archiver ran), nothing
-// written, or no free name taken.
-PackOutcome PublishRun(const ArchiverRun& run, const PackPlan& plan, TemporaryFiles& files, const DiskUse& seen);
+// filled (FilledTheDisk, with what was seen of the disk while the archiver ran and a last
+// look at `place`, with what was needed and left), nothing written, or no free name taken.
+PackOutcome PublishRun(const ArchiverRun& run, const PackPlan& plan, TemporaryFiles& files, const DiskUse& seen,
+                       const DiskPlace& place);

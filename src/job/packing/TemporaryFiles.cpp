@@ -6,6 +6,7 @@
 #include "job/files/RunJournal.h"
 #include "job/files/WriteNewFile.h"
 #include "job/publish/LeftoverFiles.h"
+#include "text/CodePage.h"
 #include "text/PathText.h"
 
 namespace {
@@ -22,18 +23,32 @@ NoArchiveBecause WriteRefused(DWORD error, bool outputFolder, NoArchiveBecause o
     return outputFolder ? NoArchiveBecause::OutputFolderNotWritable : NoArchiveBecause::FolderNotWritable;
 }
 
-RunJournal JournalOf(const PackPlan& plan) {
+RunJournal JournalOf(const PackPlan& plan, bool listed) {
     RunJournal journal{ThisRun(), {}};
     for (const WideText* path : {&plan.temporaryArchivePath, &plan.commentCopyPath})
         if (!path->Empty()) journal.files.push_back(LastComponent(*path).units);
+    if (listed) journal.files.push_back(LastComponent(plan.exclusionListPath).units);
     return journal;
+}
+
+// The archiver reads the list as UTF-8 (-scfl), a path a line.
+std::vector<std::uint8_t> ListBytes(const std::vector<std::wstring>& paths) {
+    std::vector<std::uint8_t> bytes;
+    for (const std::wstring& path : paths) {
+        const Bytes line = WideToUtf8(WideText{path});
+        bytes.insert(bytes.end(), line.data.begin(), line.data.end());
+        bytes.push_back('\r');
+        bytes.push_back('\n');
+    }
+    return bytes;
 }
 
 }  // namespace
 
-NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan, const WideText& item) {
+NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan, const WideText& item,
+                                         const std::vector<std::wstring>& leftOut) {
     RemoveLeftoversOfEndedRuns(plan.archiveFolder, item);
-    const Bytes journalBytes = JournalBytes(JournalOf(plan));
+    const Bytes journalBytes = JournalBytes(JournalOf(plan, !leftOut.empty()));
     if (const DWORD error = WriteFileWhole(plan.journalPath, journalBytes.data, FileLife::Kept))
         return WriteRefused(error, plan.outputFolder, NoArchiveBecause::JournalNotWritten);
     journal = OwnTemporaryFile(plan.journalPath);
@@ -41,6 +56,10 @@ NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan, const WideText& i
     if (const DWORD error = WriteFileWhole(plan.commentCopyPath, plan.commentCopyBytes, FileLife::Temporary))
         return WriteRefused(error, plan.outputFolder, NoArchiveBecause::CommentNotWritten);
     commentCopy = OwnTemporaryFile(plan.commentCopyPath);
+    if (leftOut.empty()) return NoArchiveBecause::Unstated;
+    if (const DWORD error = WriteFileWhole(plan.exclusionListPath, ListBytes(leftOut), FileLife::Temporary))
+        return WriteRefused(error, plan.outputFolder, NoArchiveBecause::ExclusionsNotWritten);
+    exclusionList = OwnTemporaryFile(plan.exclusionListPath);
     return NoArchiveBecause::Unstated;
 }
 

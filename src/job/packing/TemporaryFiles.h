@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "job/item/PackOutcome.h"
 #include "job/packing/PackPlan.h"
@@ -17,16 +19,18 @@ struct TemporaryFiles {
     // Owned before the archiver runs, so that it goes on every path that does not publish it.
     UniqueTemporaryFile temporaryArchive;
     UniqueTemporaryFile commentCopy;
+    UniqueTemporaryFile exclusionList;  // only when 排除 leaves out anything
     // Empty until the archiver has ended: then the volumes it left are found, once.
     UniqueTemporaryVolumes volumes;
 
     // Removes what ended runs left in the archive's folder (never the item), writes the
-    // journal of this run's files, then puts the plan's files in place. The journal is the
-    // first file written where the archive goes: a folder that refuses it refuses the archive
-    // too. Answers why the archiver cannot run (DiskFull, FolderNotWritable or
-    // OutputFolderNotWritable, JournalNotWritten, CommentNotWritten), or Unstated once
+    // journal of this run's files, then puts the plan's files in place: the comment copy, and
+    // the list of leftOut (full paths, one a line, UTF-8) when it is not empty. The journal
+    // is the first file written where the archive goes: a folder that refuses it refuses the
+    // archive too. Answers why the archiver cannot run (DiskFull, FolderNotWritable or
+    // OutputFolderNotWritable, JournalNotWritten, CommentNotWritten, ExclusionsNotWritten), or Unstated once
     // everything is in place.
-    NoArchiveBecause Prepare(const PackPlan& plan, const WideText& item);
+    NoArchiveBecause Prepare(const PackPlan& plan, const WideText& item, const std::vector<std::wstring>& leftOut);
 
     // Once the archiver has ended (nothing writes there any more): finds the volumes it left
     // of the temporary archive, both kinds, and owns them, for the look at the disk, the

@@ -17,24 +17,41 @@ std::uint64_t FileSize(const WideText& path) {
     return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
 }
 
+std::uint64_t Written(const DiskPlace& place, const std::optional<std::vector<TemporaryVolume>>& given) {
+    std::uint64_t written = FileSize(place.temporaryArchivePath);
+    if (!given && !place.volumes) return written;
+    const std::vector<TemporaryVolume> volumes = given ? *given : FindVolumes(place.temporaryArchivePath);
+    for (const TemporaryVolume& volume : volumes) written += FileSize(volume.path);
+    return written;
+}
+
 }  // namespace
 
-DiskUse LookedAgain(const DiskUse& seen, const WideText& archiveFolder, const UniqueTemporaryFile& temporary,
-                    const std::vector<TemporaryVolume>& volumes) {
-    DiskUse now = seen;
-    std::uint64_t written = temporary ? FileSize(WideText{temporary.get()}) : 0;
-    for (const TemporaryVolume& volume : volumes) written += FileSize(volume.path);
-    now.mostWritten = std::max(now.mostWritten, written);
-    // What this user may still write there: a quota counts as much as the disk's end.
+std::optional<std::uint64_t> FreeSpaceIn(const WideText& folder) {
     ULARGE_INTEGER available{};
-    if (GetDiskFreeSpaceExW(WidePathForCall(archiveFolder).Data(), &available, nullptr, nullptr))
-        now.leastFree = std::min<std::uint64_t>(now.leastFree, available.QuadPart);
+    if (!GetDiskFreeSpaceExW(WidePathForCall(folder).Data(), &available, nullptr, nullptr)) return std::nullopt;
+    return available.QuadPart;
+}
+
+DiskUse LookedAgain(const DiskUse& seen, const DiskPlace& place, std::uint64_t nowMs,
+                    const std::optional<std::vector<TemporaryVolume>>& volumes) {
+    DiskUse now = seen;
+    const std::uint64_t written = Written(place, volumes);
+    now.mostWritten = std::max(now.mostWritten, written);
+    if (nowMs > seen.lastLookMs) {
+        const std::uint64_t grown = written > seen.lastWritten ? written - seen.lastWritten : 0;
+        now.bytesPerSecond = grown * 1000 / (nowMs - seen.lastLookMs);
+        now.lastLookMs = nowMs;
+    }
+    now.lastWritten = written;
+    if (const std::optional<std::uint64_t> free = FreeSpaceIn(place.archiveFolder)) {
+        now.leastFree = std::min(now.leastFree, *free);
+        if (*free + written < seen.needed) now.shortOfNeed = true;
+    }
     return now;
 }
 
-bool FilledTheDisk(std::uint32_t exitCode, const DiskUse& seen, const WideText& archiveFolder,
-                   const UniqueTemporaryFile& temporary, const std::vector<TemporaryVolume>& volumes) {
+bool FilledTheDisk(std::uint32_t exitCode, const DiskUse& last) {
     if (exitCode != kWriteError && exitCode != kReadError) return false;
-    const DiskUse last = LookedAgain(seen, archiveFolder, temporary, volumes);
-    return last.leastFree < last.mostWritten;
+    return last.leastFree < last.mostWritten || last.shortOfNeed;
 }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "job/publish/ArchiverExitCodes.h"
+#include "job/report/ByteSize.h"
 #include "job/words/Word.h"
+#include "text/CodePage.h"
 
 namespace {
 
@@ -74,6 +76,8 @@ unsigned NoArchiveMeaning(NoArchiveBecause why) {
         case NoArchiveBecause::FileHeld: return IDS_FILE_HELD;
         case NoArchiveBecause::FileNotOpened: return IDS_EXIT_OPEN;
         case NoArchiveBecause::CommentNotWritten: return IDS_COMMENT_NOT_WRITTEN;
+        case NoArchiveBecause::ExclusionsNotWritten: return IDS_EXCLUSIONS_NOT_WRITTEN;
+        case NoArchiveBecause::PathTooLong: return IDS_PATH_TOO_LONG;
         case NoArchiveBecause::JournalNotWritten: return IDS_JOURNAL_NOT_WRITTEN;
         case NoArchiveBecause::ArchiverNotStarted: return IDS_ARCHIVER_NOT_STARTED;
         case NoArchiveBecause::NothingWritten: return IDS_NOTHING_WRITTEN;
@@ -123,6 +127,8 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::OutputFolderNotWritable:
         case NoArchiveBecause::OutputFolderInsideItem:
         case NoArchiveBecause::CommentNotWritten:
+        case NoArchiveBecause::ExclusionsNotWritten:
+        case NoArchiveBecause::PathTooLong:
         case NoArchiveBecause::JournalNotWritten:
         case NoArchiveBecause::ArchiverNotStarted:
         case NoArchiveBecause::NothingWritten:
@@ -143,15 +149,32 @@ unsigned WhyNotPacked(const PackOutcome& outcome, bool testAfterPacking) {
     return archiverFailed ? ExitCodeMeaning(*outcome.exitCode, testAfterPacking) : NoArchiveMeaning(outcome.why);
 }
 
+std::u8string Utf8WordWith(Language language, unsigned id, const std::u8string& filler) {
+    const Bytes utf8 = WideToUtf8(WideText{WordWith(language, id, Utf8ToWide(Words(filler)).units)});
+    return std::u8string(utf8.data.begin(), utf8.data.end());
+}
+
+// The reason, and for a disk too small how much the archive needed and how much was left.
+std::u8string WhyNotPackedInFull(const PackOutcome& outcome, bool testAfterPacking, Language language) {
+    std::u8string why = Utf8Word(language, WhyNotPacked(outcome, testAfterPacking));
+    if (outcome.why == NoArchiveBecause::DiskFull && outcome.neededBytes != 0)
+        why += Utf8WordWith(language, IDS_DISK_NEEDED, ByteSizeWords(outcome.neededBytes, language)) +
+               Utf8WordWith(language, IDS_DISK_FREE, ByteSizeWords(outcome.freeBytes, language));
+    if (outcome.why == NoArchiveBecause::PathTooLong) {
+        const std::string length = std::to_string(outcome.pathLength);
+        why += Utf8WordWith(language, IDS_PATH_LENGTH, std::u8string(length.begin(), length.end()));
+    }
+    return why;
+}
+
 }  // namespace
 
 Bytes OutcomeWords(const PackOutcome& outcome, bool testAfterPacking, Language language) {
     if (outcome.archive && outcome.exitCode == 0u) return Words(Utf8Word(language, IDS_DONE));
     if (outcome.archive) return Words(Utf8Word(language, IDS_DONE_UNREAD));
-    return Words(Utf8Word(language, IDS_NOT_PACKED_BECAUSE) +
-                 Utf8Word(language, WhyNotPacked(outcome, testAfterPacking)));
+    return Words(Utf8Word(language, IDS_NOT_PACKED_BECAUSE) + WhyNotPackedInFull(outcome, testAfterPacking, language));
 }
 
 Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking, Language language) {
-    return Words(Utf8Word(language, WhyNotPacked(outcome, testAfterPacking)));
+    return Words(WhyNotPackedInFull(outcome, testAfterPacking, language));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "job/settings/CopyName.h"
 #include "job/settings/IniValue.h"
 #include "text/PathText.h"
 
@@ -29,6 +30,8 @@ ProgramPreset PresetOfProgram(const SettingsFile& file, const WideText& programP
     const WideText fileName = LastComponent(programPath);
     std::wstring_view stem(fileName.units);
     if (EndsWithAscii(stem, L".exe")) stem.remove_suffix(4);
+    // A copy Windows made keeps packing with its original's preset.
+    stem = WithoutCopySuffixes(stem);
     ProgramPreset found;
     for (const Preset& preset : file.presets) {
         const std::wstring bracketed = kOpenBracket + preset.name.units + kCloseBracket;

@@ -22,11 +22,13 @@ WideText PresetArgument(const WideText& presetName);
 std::optional<WideText> PresetOfArgument(const WideText& argument);
 
 // What the program's file name asks for: packer（仅存储）.exe names 仅存储. The file name (any
-// folder, its .exe dropped, ASCII case ignored) ends in a preset's name in full-width brackets
+// folder, its .exe dropped, and then the suffixes Windows gives a copy, CopyName.h; ASCII case
+// ignored) ends in a preset's name in full-width brackets
 // （）, whatever comes before: that preset, the longest such name when several fit. One that
 // ends in ） after a （ but fits no preset names an unknown one, in a file that has presets
-// (without any, the file name names nothing). ASCII brackets name nothing:
-// Windows and browsers name copies "packer (2).exe".
+// (without any, the file name names nothing). ASCII brackets name nothing: Windows and
+// browsers name copies "packer (2).exe", and "packer（仅存储） - 副本 (2).exe" packs as
+// "packer（仅存储）.exe".
 struct ProgramPreset {
     const Preset* preset = nullptr;  // the preset named, if any
     bool unknown = false;            // the name ends in （…） that is no preset

@@ -41,20 +41,36 @@ bool OnTheWay(const std::shared_ptr<const Way>& way, const FileIdentity& identit
 
 std::uint64_t SizeOf(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
 
+// The walk of an item that is a file: the file alone, never left out.
+ItemWalk WalkOfAFile(const WideText& item, const WIN32_FILE_ATTRIBUTE_DATA& data,
+                     const std::function<void(const ItemFile&)>& meet) {
+    ItemWalk walk;
+    const std::wstring folder = ParentFolder(item).units;
+    walk.bytes = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
+    meet(ItemFile{folder, LastComponent(item).units, walk.bytes});
+    walk.files = 1;
+    return walk;
+}
+
 }  // namespace
 
-ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const ItemFile&)>& meet) {
+ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const ItemFile&)>& meet,
+                       const LeaveOut& leaveOut) {
     ItemWalk walk;
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(WidePathForCall(item).Data(), GetFileExInfoStandard, &data)) return walk;
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        const std::wstring folder = ParentFolder(item).units;
-        meet(ItemFile{folder, LastComponent(item).units, SizeOf(data.nFileSizeHigh, data.nFileSizeLow)});
-        walk.files = 1;
-        return walk;
-    }
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return WalkOfAFile(item, data, meet);
     std::uint64_t entries = 0;
     std::vector<Folder> waiting{{WithoutTrailingBackslash(item).units + L"\\", nullptr}};
+    // Where the archive's paths start in the full ones: at the item's own name.
+    const std::size_t archived = ParentFolder(WithoutTrailingBackslash(item)).units.size();
+    const auto leftOut = [&](const std::wstring& folder, const wchar_t* name, bool isFolder) {
+        if (!leaveOut) return false;
+        const std::wstring path = folder + name;
+        if (!leaveOut(std::wstring_view(path).substr(archived), isFolder)) return false;
+        walk.leftOut.push_back(path);
+        return true;
+    };
     while (!waiting.empty()) {
         const Folder folder = std::move(waiting.back());
         waiting.pop_back();
@@ -77,11 +93,16 @@ ItemWalk WalkItemFiles(const WideText& item, const std::function<void(const Item
                 walk.cut = true;
                 return walk;
             }
+            const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            if (isFolder && IsDotOrDotDot(found.cFileName)) continue;
+            if (leftOut(folder.path, found.cFileName, isFolder)) continue;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) continue;
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                meet(ItemFile{folder.path, found.cFileName, SizeOf(found.nFileSizeHigh, found.nFileSizeLow)});
+            if (!isFolder) {
+                const std::uint64_t size = SizeOf(found.nFileSizeHigh, found.nFileSizeLow);
+                meet(ItemFile{folder.path, found.cFileName, size});
                 ++walk.files;
-            } else if (!IsDotOrDotDot(found.cFileName)) {
+                walk.bytes += size;
+            } else {
                 std::wstring below = folder.path + found.cFileName + L"\\";
                 if (below.size() > kLongestFolder) {
                     walk.cut = true;

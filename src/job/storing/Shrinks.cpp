@@ -5,7 +5,6 @@
 #include <vector>
 
 namespace {
-constexpr std::size_t kFewestBytesToJudge = 4 * 1024;
 // The compressed size, in hundredths of the sample, from which the sample counts as not shrinking.
 constexpr unsigned long kStoredFromPercent = 97;
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "job/item/ExcludeMasks.h"
 #include "job/storing/AlwaysCompressed.h"
 #include "job/storing/FileSample.h"
 #include "job/storing/ItemFiles.h"
@@ -61,9 +62,12 @@ void KeepLargest(std::vector<Candidate>& largest, const ItemFile& file, std::siz
     if (largest.size() > most) largest.pop_back();
 }
 
-bool SampleShrinks(const Candidate& file) {
+// Whether the file's sample shrinks; absent when the file cannot be judged: it cannot be read,
+// or holds too few bytes now (a file cut short since the walk).
+std::optional<bool> SampleShrinks(const Candidate& file) {
     const std::optional<std::vector<std::uint8_t>> sample = ReadFileSample(WideText{file.path}, file.size);
-    return !sample || Shrinks(*sample);
+    if (!sample || sample->size() < kFewestBytesToJudge) return std::nullopt;
+    return Shrinks(*sample);
 }
 
 std::vector<WideText> ExtensionMasks(const std::wstring& key, const ExtensionFiles& files) {
@@ -73,9 +77,57 @@ std::vector<WideText> ExtensionMasks(const std::wstring& key, const ExtensionFil
     return masks;
 }
 
+// What the decision has come to so far, over the extensions.
+struct Judging {
+    std::vector<StoredEntry> entries;
+    std::size_t judgedAlone = 0;
+    std::set<std::wstring> namesStored;
+};
+
+// The large files of an extension whose samples disagree, judged one by one: those that
+// cannot shrink are stored by name. shrinks: the samples judged already.
+void JudgeLargeFiles(const ExtensionFiles& files, const std::map<std::wstring, bool>& shrinks, Judging& judging) {
+    for (const Candidate& file : files.large) {
+        if (judging.judgedAlone == kMostJudgedAlone) break;
+        ++judging.judgedAlone;
+        // A name without a dot would be read as an extension.
+        if (file.name.find(L'.') == std::wstring::npos || !FitsTheList(file.name)) continue;
+        const auto judged = shrinks.find(file.path);
+        const std::optional<bool> fileShrinks =
+            judged != shrinks.end() ? std::optional<bool>(judged->second) : SampleShrinks(file);
+        if (fileShrinks == false && judging.namesStored.insert(file.name).second)
+            judging.entries.push_back({WideText{file.name}, file.size});
+    }
+}
+
+void DecideExtension(const std::wstring& key, const ExtensionFiles& files, Judging& judging) {
+    if (files.bytes < kLeastBytesWorthStoring) return;
+    if (files.alwaysCompressed) {
+        for (WideText& mask : ExtensionMasks(key, files)) judging.entries.push_back({std::move(mask), files.bytes});
+        return;
+    }
+    // Each file is read once: the largest may be judged again as large files. Only the
+    // samples that could be judged decide; without any, the archiver decides.
+    std::map<std::wstring, bool> shrinks;
+    for (const Candidate& file : files.largest)
+        if (const std::optional<bool> judged = SampleShrinks(file)) shrinks.emplace(file.path, *judged);
+    if (shrinks.empty()) return;
+    const auto shrinking = std::ranges::count_if(shrinks, [](const auto& judged) { return judged.second; });
+    if (shrinking == 0) {
+        for (WideText& mask : ExtensionMasks(key, files)) judging.entries.push_back({std::move(mask), files.bytes});
+    } else if (static_cast<std::size_t>(shrinking) < shrinks.size()) {
+        JudgeLargeFiles(files, shrinks, judging);
+    }
+}
+
+LeaveOut LeftOutBy(const std::vector<WideText>& masks) {
+    if (masks.empty()) return nullptr;
+    return [&masks](std::wstring_view path, bool folder) { return LeftOutByMasks(path, folder, masks); };
+}
+
 }  // namespace
 
-StoringDecision DecideStoredFiles(const WideText& item, bool judge) {
+StoringDecision DecideStoredFiles(const WideText& item, bool judge, const std::vector<WideText>& excludeMasks) {
     // By lower-case extension; looked up without a copy of the name, and the extension met
     // last kept at hand: the files of a folder mostly share one.
     std::map<std::wstring, ExtensionFiles, std::less<>> byExtension;
@@ -103,41 +155,21 @@ StoringDecision DecideStoredFiles(const WideText& item, bool judge) {
         if (std::ranges::find(files.spellings, extension) == files.spellings.end())
             files.spellings.emplace_back(extension);
         if (files.alwaysCompressed) return;
-        KeepLargest(files.largest, file, kSampledFiles);
+        // An empty or tiny file is no sample: it would take a larger one's place.
+        if (file.size >= kFewestBytesToJudge) KeepLargest(files.largest, file, kSampledFiles);
         if (file.size >= kLeastBytesJudgedAlone) KeepLargest(files.large, file, kMostJudgedAlonePerExtension);
-    });
+    }, LeftOutBy(excludeMasks));
     StoringDecision decision;
     decision.loops = walk.loops;
+    decision.leftOut = walk.leftOut;
+    decision.itemBytes = walk.bytes;
+    if (!judge) decision.cannotShrinkBytes = walk.bytes;
     if (walk.loops) return decision;
 
-    std::vector<StoredEntry> entries;
-    std::size_t judgedAlone = 0;
-    std::set<std::wstring> namesStored;
-    for (const auto& [key, files] : byExtension) {
-        if (files.bytes < kLeastBytesWorthStoring) continue;
-        if (files.alwaysCompressed) {
-            for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
-            continue;
-        }
-        // Each file is read once: the largest may be judged again below as large files.
-        std::map<std::wstring, bool> shrinks;
-        for (const Candidate& file : files.largest) shrinks.emplace(file.path, SampleShrinks(file));
-        const auto shrinking = std::ranges::count_if(shrinks, [](const auto& judged) { return judged.second; });
-        if (shrinking == 0) {
-            for (WideText& mask : ExtensionMasks(key, files)) entries.push_back({std::move(mask), files.bytes});
-        } else if (static_cast<std::size_t>(shrinking) < files.largest.size()) {
-            for (const Candidate& file : files.large) {
-                if (judgedAlone == kMostJudgedAlone) break;
-                ++judgedAlone;
-                // A name without a dot would be read as an extension.
-                if (file.name.find(L'.') == std::wstring::npos || !FitsTheList(file.name)) continue;
-                const auto judged = shrinks.find(file.path);
-                const bool fileShrinks = judged != shrinks.end() ? judged->second : SampleShrinks(file);
-                if (!fileShrinks && namesStored.insert(file.name).second)
-                    entries.push_back({WideText{file.name}, file.size});
-            }
-        }
-    }
+    Judging judging;
+    for (const auto& [key, files] : byExtension) DecideExtension(key, files, judging);
+    std::vector<StoredEntry>& entries = judging.entries;
+    for (const StoredEntry& entry : entries) decision.cannotShrinkBytes += entry.bytes;
     std::ranges::stable_sort(entries, [](const StoredEntry& a, const StoredEntry& b) { return a.bytes > b.bytes; });
     decision.stored = std::move(entries);
     return decision;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "text/Text.h"
@@ -16,8 +17,9 @@ struct StoredEntry {
 // walk of the item that also finds a folder looping back above itself:
 // - an extension of a format that is always compressed (AlwaysCompressed.h) is stored at once;
 // - any other extension, and the files without one, are judged by samples (FileSample.h) of
-//   their three largest files: stored when no sample shrinks (Shrinks.h), left to the archiver
-//   when every one does. Where they disagree (a game's .dat of text beside one of random
+//   their three largest files that hold enough to judge (an empty or tiny one is no sample,
+//   Shrinks.h): stored when no sample shrinks (Shrinks.h), left to the archiver
+//   when every one does, and when none could be judged. Where they disagree (a game's .dat of text beside one of random
 //   bytes), the large files of that extension are judged one by one and stored by name;
 // - an extension whose files hold little (under 256 KB together) is left to the archiver:
 //   storing it saves next to nothing, and its place in the line is worth more to others.
@@ -30,7 +32,17 @@ struct StoringDecision {
     // cannot be packed, and nothing was decided.
     bool loops = false;
     std::vector<StoredEntry> stored;
+    // What 排除's masks leave out of the item (ExcludeMasks.h), found in the same walk: full
+    // paths of files and folders, never the item itself. What they leave out is not judged.
+    std::vector<std::wstring> leftOut;
+    // The bytes of the files the archive will hold (what 排除 leaves out not counted), and of
+    // those among them that cannot shrink: with everything stored (judge false), all of them.
+    // Data that cannot shrink takes its whole size in the archive however it is packed, so
+    // the archive cannot be smaller than cannotShrinkBytes, nor (by much) larger than itemBytes.
+    std::uint64_t itemBytes = 0;
+    std::uint64_t cannotShrinkBytes = 0;
 };
-// Without judge the walk only looks for a loop: with everything stored there is nothing to
-// decide.
-StoringDecision DecideStoredFiles(const WideText& item, bool judge = true);
+// Without judge the walk only looks for a loop and what the masks leave out: with everything
+// stored there is nothing to decide.
+StoringDecision DecideStoredFiles(const WideText& item, bool judge = true,
+                                  const std::vector<WideText>& excludeMasks = {});

@@ -40,6 +40,9 @@ struct OnDiskCase {
     bool isDirectory;
     const char8_t* itemName;  // FolderTitle for a folder, FileNameWithoutExtension otherwise
     const char8_t* itemFolder;
+    // Set on the item once made, beside what it has: a folder stays a folder whatever else
+    // its attribute word says.
+    DWORD attributes = 0;
 };
 
 void PrintTo(const OnDiskCase& c, std::ostream* out) { *out << c.name; }
@@ -62,6 +65,13 @@ TEST_P(NamingOnDisk, DerivesNameAndFolderOfTheItem) {
         ASSERT_TRUE(WriteWholeFile(path, "x"));
     } else if (c.item == Item::Folder) {
         ASSERT_TRUE(MakeFolder(path));
+    }
+    if (c.attributes != 0) {
+        const DWORD before = GetFileAttributesW(WideOfGbk(path).c_str());
+        ASSERT_TRUE(SetFileAttributesW(WideOfGbk(path).c_str(), before | c.attributes));
+        // Wine keeps what it cannot map onto the Unix file in an extended attribute; a
+        // file system without them would make this case test nothing.
+        ASSERT_EQ(GetFileAttributesW(WideOfGbk(path).c_str()) & c.attributes, c.attributes);
     }
 
     EXPECT_EQ(IsDirectory(TextToWide(path)), c.isDirectory);
@@ -87,8 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
         OnDiskCase{"FileWithoutExtension", Item::File, u8"%T\\README", false, u8"README", u8"%T\\"},
         OnDiskCase{"Folder", Item::Folder, u8"%T\\Report", true, u8"Report", u8"%T\\"},
         OnDiskCase{"FolderKeepsExtension", Item::Folder, u8"%T\\notes.old", true, u8"notes.old", u8"%T\\"},
-        // A dot-named folder answers 0x12 (hidden + FILE_ATTRIBUTE_DIRECTORY) under Wine: named like a file.
-        OnDiskCase{"FolderWithFurtherAttribute", Item::Folder, u8"%T\\.notes.old", false, u8".notes", u8"%T\\"},
+        // A dot-named folder answers 0x12 (hidden + FILE_ATTRIBUTE_DIRECTORY) under Wine.
+        OnDiskCase{"DotNamedFolder", Item::Folder, u8"%T\\.notes.old", true, u8".notes.old", u8"%T\\"},
+        OnDiskCase{"DotNamedFolderOneDot", Item::Folder, u8"%T\\.config", true, u8".config", u8"%T\\"},
+        OnDiskCase{"HiddenFolder", Item::Folder, u8"%T\\报告 v2.1", true, u8"报告 v2.1", u8"%T\\",
+                   FILE_ATTRIBUTE_HIDDEN},
+        // Wine keeps only these two of a folder's further attributes (read-only and archive it drops).
+        OnDiskCase{"HiddenSystemFolder", Item::Folder, u8"%T\\报告 v2.1", true, u8"报告 v2.1", u8"%T\\",
+                   FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN},
+        // Only a file's dot ends its stem: one that starts the name keeps it whole.
+        OnDiskCase{"DotNamedFile", Item::File, u8"%T\\.gitignore", false, u8".gitignore", u8"%T\\"},
+        OnDiskCase{"DotNamedFileWithExtension", Item::File, u8"%T\\.env.local", false, u8".env", u8"%T\\"},
         // GetFileTitle refuses the trailing backslash; the name comes from the path.
         OnDiskCase{"FolderWithTrailingBackslash", Item::Folder, u8"%T\\Report\\", true, u8"Report", u8"%T\\"},
         OnDiskCase{"TrailByteBackslashFile", Item::File, u8"%T\\淺.txt", false, u8"淺", u8"%T\\"},
@@ -137,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TrailByteBackslashFolder", "D:\\" + kQian + "\\a.txt", ".txt", "a", "D:\\" + kQian + "\\"},
         TextCase{"Chinese", Gbk(u8"D:\\工作\\报告.tar.gz").Bytes(), ".gz", Gbk(u8"报告.tar").Bytes(),
                  Gbk(u8"D:\\工作\\").Bytes()},
+        TextCase{"DotNamed", "D:\\Work\\.gitignore", ".gitignore", ".gitignore", "D:\\Work\\"},
+        TextCase{"OnlyDots", "D:\\Work\\..x", ".x", ".", "D:\\Work\\"},
         TextCase{"Empty", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

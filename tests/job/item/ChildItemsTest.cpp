@@ -158,9 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {u8"F"},
                   true, false, {},
                   {u8"F\\报告.txt", u8"F\\旧报告（密码：38wf）.rar"}},
-        // Alone in its archive, a child 排除 leaves out would leave the archiver nothing.
+        // What 排除 leaves out of the folder is not packed on its own either: files by a mask
+        // without "\\", folders by one ending in it, a path by its last levels.
         ChildCase{"ChildrenLeftOutByExcludeAreNotChildren",
                   {{u8"F\\"},
+                   {u8"F\\照片.tmp\\"},
                    {u8"F\\草稿.TMP"},
                    {u8"F\\thumbs.db"},
                    {u8"F\\缓存\\"},
@@ -169,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {u8"F\\x"},
                    {u8"F\\报告.txt"}},
                   {u8"F"},
-                  true, false, {u8"*.tmp", u8"Thumbs.db", u8"缓存\\", u8"资料\\x", u8"报?.doc"},
-                  {u8"F\\x", u8"F\\报告.txt", u8"F\\缓存.txt", u8"F\\资料"}},
+                  true, false, {u8"*.tmp", u8"Thumbs.db", u8"缓存\\", u8"资料\\x", u8"报?.doc", u8"F\\报告.txt"},
+                  {u8"F\\x", u8"F\\缓存.txt", u8"F\\照片.tmp", u8"F\\资料"}},
         ChildCase{"EmptyFolderIsRefused", {{u8"空\\"}}, {u8"空"}, true, false, {}, {u8"空 ×NoChildren"}},
         ChildCase{"FolderOfProtectedFilesOnlyIsRefused",
                   {{u8"F\\"}, {u8"F\\desktop.ini", kHidden | kSystem}},

@@ -44,9 +44,19 @@ TEST(Shrinks, TooFewBytesAreLeftToTheArchiver) {
 
 // A file of a case: its path below the item (code page 936, "\" between levels) and bytes.
 struct CaseFile {
-    const char8_t* path;
+    std::u8string path;
     std::string bytes;
 };
+
+// count files 1<extension> to count<extension>, each holding bytes.
+std::vector<CaseFile> Numbered(int count, const char8_t* extension, const std::string& bytes) {
+    std::vector<CaseFile> files;
+    for (int i = 1; i <= count; ++i) {
+        const std::string number = std::to_string(i);
+        files.push_back({std::u8string(number.begin(), number.end()) + extension, bytes});
+    }
+    return files;
+}
 
 struct StoringCase {
     const char* name;
@@ -74,7 +84,7 @@ TEST_P(StoringTable, StoresWhatCannotShrink) {
     const Text item = temp / Gbk(u8"项目");
     ASSERT_TRUE(MakeFolder(item));
     for (const CaseFile& file : c.files) {
-        const Text path = item + Text("\\") + Gbk(file.path);
+        const Text path = item + Text("\\") + Gbk(file.path.c_str());
         const Text folder = Text(path.Bytes().substr(0, path.Bytes().rfind('\\')));
         if (!PathExists(folder)) {
             ASSERT_TRUE(MakeFolder(folder));
@@ -111,6 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {{u8"blob", Incompressible(300 * kKb)}, {u8"子\\other", Incompressible(100 * kKb)}},
                     {L"*."}},
         StoringCase{"TextWithoutExtension", {{u8"README", SlowToPack(400 * kKb)}}, {}},
+        // A file too small to judge is no sample: the ones that can be judged decide alone.
+        StoringCase{"EmptyFileBesideRandomOnes", {{u8"noext", Incompressible(300 * kKb)}, {u8"zero", ""}}, {L"*."}},
+        StoringCase{"TinyFilesBesideARandomOne",
+                    {{u8"a.qqq", Incompressible(300 * kKb)}, {u8"b.qqq", "x"}, {u8"c.qqq", SlowToPack(4 * kKb - 1)},
+                     {u8"子\\d.qqq", SlowToPack(100)}},
+                    {L"qqq"}},
+        // Tiny files never crowd the large ones out of the three samples.
+        StoringCase{"ManyTinyFilesAndOneLarge",
+                    {{u8"a.qqq", Incompressible(300 * kKb)}, {u8"b.qqq", SlowToPack(4000)}, {u8"c.qqq", SlowToPack(4001)},
+                     {u8"d.qqq", SlowToPack(4002)}},
+                    {L"qqq"}},
+        // Many files, each too small to judge, are left to the archiver however much they hold.
+        StoringCase{"OnlyFilesTooSmallToJudge", Numbered(66, u8".qqq", Incompressible(4000)), {}},
         // Too little to be worth a place in the line.
         StoringCase{"LittleOfAnExtension", {{u8"data.qqq", Incompressible(200 * kKb)}}, {}},
         // The samples disagree: the large files are judged one by one, and stored by name.
