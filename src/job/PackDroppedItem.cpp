@@ -24,7 +24,7 @@ void ShareOnClipboard(const std::vector<PackOutcome>& outcomes, const Settings& 
 }  // namespace
 
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
-                            std::optional<NoArchiveBecause> refused) {
+                            const std::optional<PackOutcome>& refused) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
     const bool packEach = PacksEachItem(arguments.size(), settings);
     // A run that packs takes its turn first: one archiver at a time in the session. One
@@ -68,7 +68,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
             };
         }
         const PackOutcome outcome = cancelled          ? NoArchive(NoArchiveBecause::Cancelled)
-                                    : refused          ? NoArchive(*refused)
+                                    : refused          ? *refused
                                     : !packEach        ? NoArchive(NoArchiveBecause::SeveralItems)
                                     : items[i].refused ? NoArchive(*items[i].refused)
                                     : !argument.item   ? NoArchive(NoArchiveBecause::NotAnItem)
@@ -86,7 +86,13 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     for (const FinishedItem& item : finished) outcomes.push_back(item.outcome);
     // Before the notice, which the user may answer by pasting.
     ShareOnClipboard(outcomes, settings, sides);
-    // The user who cancelled needs no news of it.
-    if (shown && !cancelled) sides.icon.Finish(NoticeFor(finished));
+    // The user who cancelled needs no news of it. One who dropped an item and got no archive
+    // does: without a word the drop would look like a success, or like nothing at all.
+    if (cancelled) return ExitCodeOf(outcomes);
+    const FinishedNotice notice = NoticeFor(finished);
+    const bool failureShown = notice.failed && settings.failureNotice && count != 0;
+    if (shown || (failureShown && sides.icon.Show(ProgressTip(count, count, items[count - 1].argument.shownName,
+                                                              std::nullopt))))
+        sides.icon.Finish(notice);
     return ExitCodeOf(outcomes);
 }

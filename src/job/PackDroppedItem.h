@@ -17,6 +17,8 @@
 // waits for the session's turn; a run cancelled while it waits packs nothing, and a cancel
 // ends the run: the items after it are not packed either. Returns once the last archiver has
 // ended, with what the run came to. A run refused before it packs (a preset the settings file
-// lacks) gives each item that reason, and waits for no turn.
+// lacks, no password the settings file says) gives each item that outcome, and waits for no turn.
+// A run that leaves an item without its archive shows its notice also without 进度提示 (not
+// with 失败提示=假), an icon that is there only for the notice.
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
-                            std::optional<NoArchiveBecause> refused = std::nullopt);
+                            const std::optional<PackOutcome>& refused = std::nullopt);

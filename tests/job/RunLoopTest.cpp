@@ -179,7 +179,7 @@ const std::wstring kItems = L"C:\\items\\";
 // One run of the loop, with 日志=真 and 进度提示=真 unless a test says otherwise.
 struct LoopRun {
     explicit LoopRun(const RunCase& c, bool progress = true, bool log = true, bool shareText = false,
-                     ClipboardPut answer = ClipboardPut::Put, std::optional<NoArchiveBecause> refused = std::nullopt)
+                     ClipboardPut answer = ClipboardPut::Put, std::optional<PackOutcome> refused = std::nullopt)
         : packer(icon, c.choice), clipboard(icon) {
         settings.shareText = shareText;
         clipboard.answer = answer;
@@ -366,7 +366,7 @@ TEST(RunLoopLog, AnArgumentIsNamedByItsFullPathAndShownByItsName) {
 // A run refused before it packs (a preset the settings file lacks): every item gets that
 // reason, nothing is packed, and no turn is waited for.
 TEST(RunLoopRefused, EachItemGetsTheReasonAndNoTurnIsTaken) {
-    const LoopRun run(kTwoItems, true, true, false, ClipboardPut::Put, NoArchiveBecause::UnknownPreset);
+    const LoopRun run(kTwoItems, true, true, false, ClipboardPut::Put, NoArchive(NoArchiveBecause::UnknownPreset));
     EXPECT_TRUE(run.packer.packed.empty());
     EXPECT_EQ(run.turn.waits, 0);
     EXPECT_EQ(run.exitCode, RunExitCode::ItemNotPacked);

@@ -27,6 +27,8 @@ enum class NoArchiveBecause {
     PasswordNotKept,          // 密码=随机, and neither the name nor the log would keep the password
     SeveralItems,       // several items at once, and the settings do not ask to pack each
     UnknownPreset,      // the entry's argument or the program's file name names a preset the settings file lacks
+    PasswordNotGiven,   // the settings file gives the run's settings no 密码 line the reader understood
+    SettingsNotRead,    // the settings file cannot be read
     ArchiverMissing,    // data\Rar.exe is not there
     ArchiverNotRunnable,  // data\Rar.exe is there but no program the system can run (empty, cut short)
     CommentNotRead,     // data\注释.txt cannot be read
@@ -62,11 +64,15 @@ struct PackOutcome {
     WideText password;
     bool passwordMade = false;
     NoArchiveBecause why = NoArchiveBecause::Unstated;
+    // The file the reason is about (the settings file, a file the archiver could not open),
+    // as a full path; empty when the reason names none.
+    WideText about;
 };
 
 // The outcome of a step that ended the packing before the archiver ran.
-inline PackOutcome NoArchive(NoArchiveBecause why) {
+inline PackOutcome NoArchive(NoArchiveBecause why, const WideText& about = WideText()) {
     PackOutcome outcome;
     outcome.why = why;
+    outcome.about = about;
     return outcome;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "job/publish/ArchiverExitCodes.h"
+#include "text/CodePage.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ std::u8string_view NoArchiveMeaning(NoArchiveBecause why) {
         case NoArchiveBecause::SeveralItems: return u8"一次拖入了多个文件或文件夹（要逐个压缩，请设置 多项分别压缩=真）";
         case NoArchiveBecause::UnknownPreset:
             return u8"压缩配置.ini 里没有所选的预设（菜单项或 packer（预设名）.exe 括号里的名字），请加上这一节或改回名字";
+        case NoArchiveBecause::PasswordNotGiven:
+            return u8"设置文件里没有看得懂的密码一行，不知道该用什么密码（请在 [初始化] 下写 密码=…，"
+                   u8"不加密就写 密码=；在非简体中文的 Windows 上用记事本保存时请选 UTF-8）";
+        case NoArchiveBecause::SettingsNotRead: return u8"无法读取设置文件";
         case NoArchiveBecause::ArchiverMissing: return u8"找不到压缩程序 data\\Rar.exe";
         case NoArchiveBecause::ArchiverNotRunnable: return u8"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试";
         case NoArchiveBecause::CommentNotRead: return u8"无法读取注释文件 data\\注释.txt";
@@ -118,6 +123,8 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::PasswordNotKept:
         case NoArchiveBecause::SeveralItems:
         case NoArchiveBecause::UnknownPreset:
+        case NoArchiveBecause::PasswordNotGiven:
+        case NoArchiveBecause::SettingsNotRead:
         case NoArchiveBecause::ArchiverMissing:
         case NoArchiveBecause::CommentNotRead:
         case NoArchiveBecause::FolderNotWritable:
@@ -150,9 +157,19 @@ std::u8string_view WhyNotPacked(const PackOutcome& outcome, bool testAfterPackin
 Bytes OutcomeWords(const PackOutcome& outcome, bool testAfterPacking) {
     if (outcome.archive && outcome.exitCode == 0u) return Words(u8"完成");
     if (outcome.archive) return Words(u8"完成，但有文件未能读取");
-    return Words(u8"未压缩：", WhyNotPacked(outcome, testAfterPacking));
+    Bytes words = Words(u8"未压缩：");
+    const Bytes why = NoArchiveWords(outcome, testAfterPacking);
+    words.data.insert(words.data.end(), why.data.begin(), why.data.end());
+    return words;
 }
 
+// The file the reason is about follows it, whole: the log keeps it, the notice shortens it.
 Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking) {
-    return Words(WhyNotPacked(outcome, testAfterPacking));
+    Bytes words = Words(WhyNotPacked(outcome, testAfterPacking));
+    if (outcome.about.Empty()) return words;
+    const Bytes about = WideToUtf8(outcome.about);
+    const std::u8string_view colon = u8"：";
+    words.data.insert(words.data.end(), colon.begin(), colon.end());
+    words.data.insert(words.data.end(), about.data.begin(), about.data.end());
+    return words;
 }
