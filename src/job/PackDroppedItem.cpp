@@ -24,7 +24,7 @@ void ShareOnClipboard(const std::vector<PackOutcome>& outcomes, const Settings& 
 }  // namespace
 
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
-                            const std::optional<PackOutcome>& refused) {
+                            const std::optional<PackOutcome>& refused, const std::vector<WideText>& notes) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
     const bool packEach = PacksEachItem(arguments.size(), settings);
     // A run that packs takes its turn first: one archiver at a time in the session. One
@@ -89,7 +89,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     // The user who cancelled needs no news of it. One who dropped an item and got no archive
     // does: without a word the drop would look like a success, or like nothing at all.
     if (cancelled) return ExitCodeOf(outcomes);
-    const FinishedNotice notice = NoticeFor(finished);
+    const FinishedNotice notice = NoticeFor(finished, notes);
     const bool failureShown = notice.failed && settings.failureNotice && count != 0;
     if (shown || (failureShown && sides.icon.Show(ProgressTip(count, count, items[count - 1].argument.shownName,
                                                               std::nullopt))))

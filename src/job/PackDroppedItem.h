@@ -19,6 +19,8 @@
 // ended, with what the run came to. A run refused before it packs (a preset the settings file
 // lacks, no password the settings file says) gives each item that outcome, and waits for no turn.
 // A run that leaves an item without its archive shows its notice also without 进度提示 (not
-// with 失败提示=假), an icon that is there only for the notice.
+// with 失败提示=假), an icon that is there only for the notice. The notes (what the settings
+// file holds that does nothing) end the notice.
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
-                            const std::optional<PackOutcome>& refused = std::nullopt);
+                            const std::optional<PackOutcome>& refused = std::nullopt,
+                            const std::vector<WideText>& notes = {});

@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cwctype>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "job/files/ReadFileBytes.h"
 #include "job/files/RunJournal.h"
+#include "job/item/ArchiveNaming.h"
 #include "job/item/DroppedItem.h"
+#include "job/item/EarlierArchives.h"
 #include "text/PathText.h"
 #include "win/UniqueFindHandle.h"
 
@@ -53,11 +56,33 @@ std::vector<std::wstring> JournalStems(const WideText& folder, const std::vector
     return stems;
 }
 
-bool IsChild(const Entry& entry, const std::vector<std::wstring>& runStems, const Settings& settings) {
+// The names the folder's entries give their archives' {名称}: a file's less its extension; a
+// folder's whole, or less its extension, as the packing names a folder of further attributes.
+std::vector<std::wstring> ItemNamesOf(const Entry& entry) {
+    const std::wstring stem = FileNameWithoutExtension(WideText{entry.name}).units;
+    if (!(entry.attributes & FILE_ATTRIBUTE_DIRECTORY)) return {stem};
+    if (stem == entry.name) return {entry.name};
+    return {entry.name, stem};
+}
+
+std::map<std::wstring, std::size_t> ItemNames(const std::vector<Entry>& entries) {
+    std::map<std::wstring, std::size_t> names;
+    for (const Entry& entry : entries)
+        for (const std::wstring& name : ItemNamesOf(entry)) ++names[name];
+    return names;
+}
+
+bool IsChild(const Entry& entry, const std::vector<std::wstring>& runStems,
+             const std::map<std::wstring, std::size_t>& itemNames, const Settings& settings) {
     constexpr DWORD kProtected = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     if ((entry.attributes & kProtected) == kProtected) return false;
     for (const std::wstring& stem : runStems)
         if (entry.name.starts_with(stem)) return false;
+    // An archive this run would make of a sibling is an earlier run's of that sibling: packed
+    // again, a drop after a drop would give archives of archives.
+    if (!(entry.attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        IsArchiveOfSibling(entry.name, itemNames, ItemNamesOf(entry), settings))
+        return false;
     return !ExcludedByMask(WideText{entry.name}, (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
                            settings.excludeMasks);
 }
@@ -85,9 +110,10 @@ std::vector<RunItem> ChildrenOf(const ItemArgument& dropped, const WideText& fol
     const std::optional<std::vector<Entry>> entries = ListFolder(folder);
     if (!entries) return {{dropped, NoArchiveBecause::ChildrenNotListed}};
     const std::vector<std::wstring> runStems = JournalStems(folder, *entries);
+    const std::map<std::wstring, std::size_t> itemNames = ItemNames(*entries);
     std::vector<std::wstring> names;
     for (const Entry& entry : *entries)
-        if (IsChild(entry, runStems, settings)) names.push_back(entry.name);
+        if (IsChild(entry, runStems, itemNames, settings)) names.push_back(entry.name);
     if (names.empty()) return {{dropped, NoArchiveBecause::NoChildren}};
     std::sort(names.begin(), names.end(),
               [](const std::wstring& a, const std::wstring& b) { return StrCmpLogicalW(a.c_str(), b.c_str()) < 0; });

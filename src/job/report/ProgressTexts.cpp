@@ -23,10 +23,23 @@ std::wstring Fit(const std::wstring& text, std::size_t units) {
 // An item's line of the notification: its archive's name, or its name and why it has none.
 std::wstring ItemLine(const FinishedItem& item) {
     if (item.outcome.archive) return ArchiveName(item.outcome);
-    return item.name.units + L"：" + FromUtf8(NoArchiveWords(item.outcome, item.testAfterPacking));
+    PackOutcome without = item.outcome;
+    without.about = WideText();
+    const std::wstring why = FromUtf8(NoArchiveWords(without, item.testAfterPacking));
+    const std::wstring about = item.outcome.about.Empty() ? L"" : L"：" + ShortenedPath(item.outcome.about.units);
+    return item.name.units + L"：" + why + about;
 }
 
 }  // namespace
+
+std::wstring ShortenedPath(const std::wstring& path) {
+    constexpr std::size_t kShownUnits = 48;
+    if (path.size() <= kShownUnits) return path;
+    const std::size_t last = path.find_last_of(L'\\');
+    const std::size_t folder = last == 0 || last == std::wstring::npos ? last : path.find_last_of(L'\\', last - 1);
+    if (folder == std::wstring::npos || folder == 0) return path;
+    return L"…" + path.substr(folder);
+}
 
 std::wstring ArchiveName(const PackOutcome& outcome) {
     std::wstring name = LastComponent(*outcome.archive).units;
@@ -43,7 +56,7 @@ WideText ProgressTip(std::size_t index, std::size_t count, const WideText& itemN
     return WideText{place + Fit(itemName.units, room) + done + after};
 }
 
-FinishedNotice NoticeFor(const std::vector<FinishedItem>& items) {
+FinishedNotice NoticeFor(const std::vector<FinishedItem>& items, const std::vector<WideText>& notes) {
     FinishedNotice notice;
     std::size_t packed = 0;
     for (const FinishedItem& item : items) {
@@ -67,6 +80,7 @@ FinishedNotice NoticeFor(const std::vector<FinishedItem>& items) {
                                          : L"已完成 " + std::to_wstring(packed) + L" 项，" + notPacked;
         for (const FinishedItem& item : items) text += (text.empty() ? L"" : L"\n") + ItemLine(item);
     }
+    for (const WideText& note : notes) text += (text.empty() ? L"" : L"\n") + note.units;
     notice.title = WideText{Fit(title, kNoticeTitleUnits)};
     notice.text = WideText{Fit(text, kNoticeTextUnits)};
     return notice;
