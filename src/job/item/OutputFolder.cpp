@@ -76,6 +76,10 @@ ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings
     if (InsideItem(folder.path, item.path)) return {{}, NoArchiveBecause::OutputFolderInsideItem};
     // A folder the user named but has not made yet is made, with its parents, on a drive or
     // share that is there; one that cannot be made is missing.
-    if (!IsFolder(folder.path) && !MakeFolderWithParents(folder.path)) return {{}, NoArchiveBecause::OutputFolderMissing};
+    // A % left after the variables were replaced is one not set (%USERPROFIL%): such a value
+    // names no folder the user meant, and none is made of it.
+    if (!IsFolder(folder.path) &&
+        (folder.path.units.find(L'%') != std::wstring::npos || !MakeFolderWithParents(folder.path)))
+        return {{}, NoArchiveBecause::OutputFolderMissing};
     return folder;
 }
