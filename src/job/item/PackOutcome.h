@@ -65,8 +65,10 @@ struct PackOutcome {
     bool passwordMade = false;
     NoArchiveBecause why = NoArchiveBecause::Unstated;
     // The file the reason is about (the settings file, a file the archiver could not open),
-    // as a full path; empty when the reason names none.
+    // as a full path; empty when the reason names none. And the system's words for why that
+    // file would not open, where it gave any.
     WideText about;
+    WideText systemText;
 };
 
 // The outcome of a step that ended the packing before the archiver ran.

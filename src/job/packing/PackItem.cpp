@@ -12,7 +12,7 @@
 
 PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const ArchiverWatch& watch) {
     const PackPlan plan = PlanPacking(item, inputs);
-    if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
+    if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why, plan.about);
     const auto withPassword = [&](PackOutcome outcome) {
         if (!IsBlankPassword(plan.password)) outcome.password = plan.password;
         outcome.passwordMade = inputs.settings.randomPasswordLength != 0;  // 密码=随机
@@ -36,7 +36,11 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
     const ArchiverRun run = RunArchiver(command, looked);
     files.TakeVolumes(plan);
     PackOutcome outcome = PublishRun(run, plan, files, seen);
-    if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive)
-        outcome.why = ArchiverFailure(run, item, inputs.dataDir);
+    if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive) {
+        const ArchiverFailureFound found = ArchiverFailure(run, item, inputs.dataDir);
+        outcome.why = found.why;
+        outcome.about = found.file;
+        outcome.systemText = found.systemText;
+    }
     return withPassword(outcome);
 }

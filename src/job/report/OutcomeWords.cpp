@@ -171,5 +171,8 @@ Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking) {
     const std::u8string_view colon = u8"：";
     words.data.insert(words.data.end(), colon.begin(), colon.end());
     words.data.insert(words.data.end(), about.data.begin(), about.data.end());
+    if (outcome.systemText.Empty()) return words;
+    const Bytes system = WideToUtf8(WideText{L"（" + outcome.systemText.units + L"）"});
+    words.data.insert(words.data.end(), system.data.begin(), system.data.end());
     return words;
 }
