@@ -34,8 +34,10 @@ std::vector<SettingsRemark> SettingsRemarks(const IniFile& file) {
         remarks.push_back({WideText(), WideText{line.written}, RemarkBecause::OutsideSection});
     for (const IniSection& section : file.sections) {
         if (FirstSection(file, section.name) != &section) {
-            remarks.push_back({WideText{section.name}, WideText{L"[" + section.name + L"]"},
-                               RemarkBecause::RepeatedSection});
+            // A preset's second section is said where the presets are (ReportPresets.h).
+            if (SameIniName(section.name, kSettingsSection))
+                remarks.push_back({WideText{section.name}, WideText{L"[" + section.name + L"]"},
+                                   RemarkBecause::RepeatedSection});
             continue;
         }
         RemarkLines(section, remarks);

@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ArchiverMissing", RemoveArchiver, u8"38wf", u8"真", u8"", "report.txt",
                  NoArchiveBecause::ArchiverMissing},
         RefusalCase{"CommentNotRead", RemoveComment, u8"38wf", u8"真", u8"", "report.txt", NoArchiveBecause::CommentNotRead},
-        RefusalCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=Z:\\no\\such\\folder", "report.txt",
+        RefusalCase{"OutputFolderMissing", nullptr, u8"38wf", u8"真", u8"输出文件夹=Q:\\no\\such\\folder", "report.txt",
                  NoArchiveBecause::OutputFolderMissing}),
     [](const auto& info) { return std::string(info.param.name); });
 
