@@ -14,13 +14,18 @@
 namespace {
 
 // Every line of the settings file that does nothing is said once per run: in the log (with
-// 日志=真), and as the notice's notes, which it returns.
+// 日志=真), and as the notice's notes, which it returns; then the values the run's settings
+// ignore, which each item's line of the log names already.
 std::vector<WideText> ReportRemarks(const RunInputs& inputs, LogWriter& log) {
     std::vector<WideText> notes;
     const Text time = LogTime();
     for (const SettingsRemark& remark : inputs.file.remarks) {
         const std::u8string words = SettingsRemarkWords(remark);
         if (inputs.packing.settings.log) log.Append(NoteLine(time, inputs.settingsPath, words));
+        notes.push_back(Utf8ToWide(Bytes{{words.begin(), words.end()}}));
+    }
+    for (const IgnoredSetting& ignored : inputs.packing.settings.ignored) {
+        const std::u8string words = IgnoredSettingNote(ignored);
         notes.push_back(Utf8ToWide(Bytes{{words.begin(), words.end()}}));
     }
     return notes;

@@ -22,7 +22,7 @@ void Append(Bytes& line, const std::string& ascii) { line.data.insert(line.data.
 
 std::u8string_view IgnoredMeaning(IgnoredBecause why) {
     switch (why) {
-        case IgnoredBecause::NotYesOrNo: return u8"只有“真”表示是";
+        case IgnoredBecause::NotYesOrNo: return u8"“真”或“是”表示是，“假”或“否”表示否";
         case IgnoredBecause::NotASize: return u8"应为带 k、m 或 g 的整数，例如 4g";
         case IgnoredBecause::NotAPercent: return u8"应为 1 到 10 的整数";
         case IgnoredBecause::NotAVolumeCount: return u8"应为 1 到 100 的整数，或加 %，例如 10%";
@@ -53,6 +53,16 @@ Bytes ShownValue(const WideText& value) {
 
 }  // namespace
 
+Bytes IgnoredSettingWords(const IgnoredSetting& ignored) {
+    Bytes words = WideToUtf8(ignored.key);
+    Append(words, u8"=");
+    Append(words, ShownValue(ignored.value));
+    Append(words, u8"（");
+    Append(words, IgnoredMeaning(ignored.why));
+    Append(words, u8"）");
+    return words;
+}
+
 Bytes LogLine(const LogEntry& entry) {
     const PackOutcome& outcome = entry.outcome;
     Bytes line;
@@ -79,14 +89,8 @@ Bytes LogLine(const LogEntry& entry) {
         Append(line, WideToUtf8(outcome.password));
     }
     for (std::size_t i = 0; i < entry.ignored.size(); ++i) {
-        const IgnoredSetting& ignored = entry.ignored[i];
         Append(line, i == 0 ? u8"\t已忽略的设置：" : u8"；");
-        Append(line, WideToUtf8(ignored.key));
-        Append(line, u8"=");
-        Append(line, ShownValue(ignored.value));
-        Append(line, u8"（");
-        Append(line, IgnoredMeaning(ignored.why));
-        Append(line, u8"）");
+        Append(line, IgnoredSettingWords(entry.ignored[i]));
     }
     Append(line, u8"\r\n");
     return line;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "job/report/LogLine.h"
 #include "text/CodePage.h"
 
 namespace {
@@ -43,4 +44,11 @@ std::u8string SettingsRemarkWords(const SettingsRemark& remark) {
     words += u8"：";
     words += RemarkMeaning(remark.why);
     return words;
+}
+
+std::u8string IgnoredSettingNote(const IgnoredSetting& ignored) {
+    const Bytes words = IgnoredSettingWords(ignored);
+    std::u8string note = u8"设置：已忽略 ";
+    note.append(words.data.begin(), words.data.end());
+    return note;
 }
