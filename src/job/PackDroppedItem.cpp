@@ -21,6 +21,19 @@ void ShareOnClipboard(const std::vector<PackOutcome>& outcomes, const Settings& 
     if (!meaning.empty() && settings.log) sides.log.Note(meaning);
 }
 
+// The run's notice, on the icon that showed the progress; without one, for a run that left an
+// item without its archive, on an icon shown for the notice alone: without a word the drop
+// would look like a success, or like nothing at all.
+void ShowNotice(const std::vector<FinishedItem>& finished, const std::vector<WideText>& notes, bool shown,
+                const Settings& settings, RunIcon& icon) {
+    if (finished.empty()) return;
+    const FinishedNotice notice = NoticeFor(finished, notes);
+    const bool failureShown = notice.failed && settings.failureNotice;
+    if (shown || (failureShown && icon.Show(ProgressTip(finished.size(), finished.size(), finished.back().name,
+                                                        std::nullopt))))
+        icon.Finish(notice);
+}
+
 }  // namespace
 
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
@@ -86,13 +99,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     for (const FinishedItem& item : finished) outcomes.push_back(item.outcome);
     // Before the notice, which the user may answer by pasting.
     ShareOnClipboard(outcomes, settings, sides);
-    // The user who cancelled needs no news of it. One who dropped an item and got no archive
-    // does: without a word the drop would look like a success, or like nothing at all.
-    if (cancelled) return ExitCodeOf(outcomes);
-    const FinishedNotice notice = NoticeFor(finished, notes);
-    const bool failureShown = notice.failed && settings.failureNotice && count != 0;
-    if (shown || (failureShown && sides.icon.Show(ProgressTip(count, count, items[count - 1].argument.shownName,
-                                                              std::nullopt))))
-        sides.icon.Finish(notice);
+    // The user who cancelled needs no news of it.
+    if (!cancelled) ShowNotice(finished, notes, shown, settings, sides.icon);
     return ExitCodeOf(outcomes);
 }
