@@ -149,8 +149,9 @@ struct SettingKey {
     std::array<const wchar_t*, 2> traditional{};
 };
 
-// Every key the program reads, in the order their ignored values are listed. A new key is a
-// row here and the member it lands in; a key the file lacks changes nothing.
+// Every key the program reads, in the order their ignored values are listed, each with its
+// Traditional forms. A new key is a row here and the member it lands in; a key the file lacks
+// changes nothing (but for 密码: without it the run packs nothing, RunInputs.h).
 inline constexpr SettingKey kSettingKeys[] = {
     {kPasswordKey, SettingKind::Password, &Settings::password, {L"密碼"}},
     {kNameShowsPasswordKey, SettingKind::YesNoQuiet, &Settings::nameShowsPassword, {L"文件名帶密碼"}},
