@@ -23,17 +23,21 @@ std::wstring Fit(const std::wstring& text, std::size_t units) {
 // An item's line of the notification: its archive's name, or its name and why it has none.
 std::wstring ItemLine(const FinishedItem& item) {
     if (item.outcome.archive) return ArchiveName(item.outcome);
-    PackOutcome without = item.outcome;
+    const PackOutcome& outcome = item.outcome;
+    PackOutcome without = outcome;
     without.about = WideText();
-    const std::wstring why = FromUtf8(NoArchiveWords(without, item.testAfterPacking));
-    const std::wstring about = item.outcome.about.Empty() ? L"" : L"：" + ShortenedPath(item.outcome.about.units);
-    return item.name.units + L"：" + why + about;
+    std::wstring line = item.name.units + L"：" + FromUtf8(NoArchiveWords(without, item.testAfterPacking));
+    if (outcome.about.Empty()) return line;
+    line += L"：" + ShortenedPath(outcome.about.units);
+    if (!outcome.systemText.Empty()) line += L"（" + outcome.systemText.units + L"）";
+    return line;
 }
 
 }  // namespace
 
 std::wstring ShortenedPath(const std::wstring& path) {
-    constexpr std::size_t kShownUnits = 48;
+    // A balloon is narrow, and a Chinese character takes two columns of it.
+    constexpr std::size_t kShownUnits = 32;
     if (path.size() <= kShownUnits) return path;
     const std::size_t last = path.find_last_of(L'\\');
     const std::size_t folder = last == 0 || last == std::wstring::npos ? last : path.find_last_of(L'\\', last - 1);
