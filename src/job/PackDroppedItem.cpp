@@ -22,10 +22,24 @@ void ShareOnClipboard(const std::vector<PackOutcome>& outcomes, const Settings& 
     if (!meaning.empty() && settings.log) sides.log.Note(meaning);
 }
 
+// The run's notice, on the icon that showed the progress; without one, for a run that left an
+// item without its archive, on an icon shown for the notice alone: without a word the drop
+// would look like a success, or like nothing at all.
+void ShowNotice(const std::vector<FinishedItem>& finished, const std::vector<WideText>& notes, bool shown,
+                const Settings& settings, Language language, RunIcon& icon) {
+    if (finished.empty()) return;
+    const FinishedNotice notice = NoticeFor(finished, language, notes);
+    const bool failureShown = notice.failed && settings.failureNotice;
+    if (shown || (failureShown && icon.Show(ProgressTip(language, finished.size(), finished.size(),
+                                                        finished.back().name, std::nullopt))))
+        icon.Finish(notice);
+}
+
 }  // namespace
 
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
-                            const RunSides& sides, std::optional<NoArchiveBecause> refused) {
+                            const RunSides& sides, const std::optional<PackOutcome>& refused,
+                            const std::vector<WideText>& notes) {
     // Of several items dropped at once none is packed, unless the settings ask for each.
     const bool packEach = PacksEachItem(arguments.size(), settings);
     // A run that packs takes its turn first: one archiver at a time in the session. One
@@ -69,7 +83,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
             };
         }
         const PackOutcome outcome = cancelled          ? NoArchive(NoArchiveBecause::Cancelled)
-                                    : refused          ? NoArchive(*refused)
+                                    : refused          ? *refused
                                     : !packEach        ? NoArchive(NoArchiveBecause::SeveralItems)
                                     : items[i].refused ? NoArchive(*items[i].refused)
                                     : !argument.item   ? NoArchive(NoArchiveBecause::NotAnItem)
@@ -88,6 +102,6 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     // Before the notice, which the user may answer by pasting.
     ShareOnClipboard(outcomes, settings, language, sides);
     // The user who cancelled needs no news of it.
-    if (shown && !cancelled) sides.icon.Finish(NoticeFor(finished, language));
+    if (!cancelled) ShowNotice(finished, notes, shown, settings, language, sides.icon);
     return ExitCodeOf(outcomes);
 }

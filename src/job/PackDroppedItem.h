@@ -18,7 +18,11 @@
 // waits for the session's turn; a run cancelled while it waits packs nothing, and a cancel
 // ends the run: the items after it are not packed either. Returns once the last archiver has
 // ended, with what the run came to. A run refused before it packs (a preset the settings file
-// lacks) gives each item that reason, and waits for no turn. Everything it says, in the log,
-// the icon and the share text, is in `language`, the run's.
+// lacks, no password the settings file says) gives each item that outcome, and waits for no turn.
+// A run that leaves an item without its archive shows its notice also without 进度提示 (not
+// with 失败提示=假), an icon that is there only for the notice. The notes (what the settings
+// file holds that does nothing) end the notice. Everything it says, in the log, the icon and
+// the share text, is in `language`, the run's.
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
-                            const RunSides& sides, std::optional<NoArchiveBecause> refused = std::nullopt);
+                            const RunSides& sides, const std::optional<PackOutcome>& refused = std::nullopt,
+                            const std::vector<WideText>& notes = {});

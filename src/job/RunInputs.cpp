@@ -24,6 +24,14 @@ RunInputs ReadRunInputs() {
     const RunSettings run = ChooseRunSettings(inputs.file, inputs.program, arguments);
     packing.settings = run.settings;
     inputs.items = ReadItemArguments(run.items);
-    if (run.unknownPreset) inputs.refused = NoArchiveBecause::UnknownPreset;
+    // Only a 密码 line the reader understood says what the archives are locked with: without
+    // one, an archive would be open to anyone while its owner believes it locked.
+    if (run.unknownPreset) {
+        inputs.refused = NoArchive(NoArchiveBecause::UnknownPreset);
+    } else if (!inputs.file.read) {
+        inputs.refused = NoArchive(NoArchiveBecause::SettingsNotRead, inputs.settingsPath);
+    } else if (!packing.settings.passwordGiven) {
+        inputs.refused = NoArchive(NoArchiveBecause::PasswordNotGiven, inputs.settingsPath);
+    }
     return inputs;
 }

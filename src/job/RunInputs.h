@@ -27,8 +27,9 @@ struct RunInputs {
     SettingsFile file;
     // One value per argument, in the command line's order; a preset's argument is no item.
     std::vector<ItemArgument> items;
-    // Why the run packs nothing before it starts: the preset it names is not in the file.
-    std::optional<NoArchiveBecause> refused;
+    // Why the run packs nothing before it starts: the preset it names is not in the file, or
+    // the file does not say what the archives are locked with.
+    std::optional<PackOutcome> refused;
 };
 
 // Reads this process's inputs: the data folder is chosen and provisioned (ChooseDataDir.h),

@@ -8,6 +8,31 @@
 #include "job/SystemSides.h"
 #include "job/data/DataFileNames.h"
 #include "job/menu/ExplorerMenu.h"
+#include "job/report/LogLine.h"
+#include "job/report/SettingsRemarkWords.h"
+#include "text/CodePage.h"
+
+namespace {
+
+// Every line of the settings file that does nothing is said once per run: in the log (with
+// 日志=真), and as the notice's notes, which it returns; then the values the run's settings
+// ignore, which each item's line of the log names already.
+std::vector<WideText> ReportRemarks(const RunInputs& inputs, LogWriter& log) {
+    std::vector<WideText> notes;
+    const Text time = LogTime();
+    for (const SettingsRemark& remark : inputs.file.remarks) {
+        const std::u8string words = SettingsRemarkWords(remark, inputs.language);
+        if (inputs.packing.settings.log) log.Append(NoteLine(time, inputs.settingsPath, words));
+        notes.push_back(Utf8ToWide(Bytes{{words.begin(), words.end()}}));
+    }
+    for (const IgnoredSetting& ignored : inputs.packing.settings.ignored) {
+        const std::u8string words = IgnoredSettingNote(ignored, inputs.language);
+        notes.push_back(Utf8ToWide(Bytes{{words.begin(), words.end()}}));
+    }
+    return notes;
+}
+
+}  // namespace
 
 // Every step runs whatever the earlier ones achieved: a failure only leaves an empty value
 // or a missing file for the steps after it, and the packing step says what came of it.
@@ -25,10 +50,11 @@ int RunPackJob() {
     ReportMenuChange(change, defaults, inputs.language, inputs.program, inputs.items.empty(), log, icon);
     ReportNotPresets(inputs.file, inputs.settingsPath, inputs.items.empty(), change == MenuChange::Changed,
                      inputs.language, log);
+    const std::vector<WideText> notes = ReportRemarks(inputs, log);
     ArchiverPacker packer(packing);
     SessionTurn turn;
     SystemClipboard clipboard;
     return static_cast<int>(
         PackDroppedItem(inputs.items, packing.settings, inputs.language, RunSides{packer, turn, icon, log, clipboard},
-                        inputs.refused));
+                        inputs.refused, notes));
 }

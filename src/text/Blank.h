@@ -8,6 +8,12 @@
 // VT and FF. CR and LF end a line instead; the ideographic space U+3000 is part of the text.
 inline bool IsIniBlank(wchar_t unit) { return unit == L' ' || unit == L'\t' || unit == L'\v' || unit == L'\f'; }
 
+// The blanks the settings reader drops around a line, a section's or key's name and a value:
+// the platform's (IsIniBlank) and the ideographic space U+3000, which a Chinese input method
+// types for the space bar in full-width mode, and which no one means as part of a key or at
+// the end of a value.
+inline bool IsSettingsBlank(wchar_t unit) { return IsIniBlank(unit) || unit == L'\u3000'; }
+
 // The blanks a user types between the settings' masks: space and tab, and the ideographic
 // space U+3000 that a Chinese input method types for the space bar in full-width mode.
 inline bool IsTypedBlank(wchar_t unit) { return unit == L' ' || unit == L'\t' || unit == L'\u3000'; }

@@ -54,17 +54,21 @@ std::optional<Text> WideToTextExactly(const WideText& wide) {
 
 std::optional<Bytes> WideToUtf8Exactly(const WideText& wide) { return Utf8Of(wide, WC_ERR_INVALID_CHARS); }
 
-WideText Utf8ToWide(const Bytes& utf8) {
-    if (utf8.Empty() || utf8.Size() > static_cast<std::size_t>(MAXINT)) return {};
-    const auto* bytes = reinterpret_cast<const char*>(utf8.data.data());
-    const int size = static_cast<int>(utf8.Size());
-    const int units = MultiByteToWideChar(kCodePageUtf8, 0, bytes, size, nullptr, 0);
+WideText CodePageToWide(const Bytes& text, unsigned codePage) {
+    if (text.Empty() || text.Size() > static_cast<std::size_t>(MAXINT)) return {};
+    const auto* bytes = reinterpret_cast<const char*>(text.data.data());
+    const int size = static_cast<int>(text.Size());
+    const int units = MultiByteToWideChar(codePage, 0, bytes, size, nullptr, 0);
     if (units <= 0) return {};
     WideText wide;
     wide.units.assign(static_cast<std::size_t>(units), L'\0');
-    if (MultiByteToWideChar(kCodePageUtf8, 0, bytes, size, wide.units.data(), units) <= 0) return {};
+    if (MultiByteToWideChar(codePage, 0, bytes, size, wide.units.data(), units) <= 0) return {};
     return wide;
 }
+
+unsigned SystemCodePage() { return GetACP(); }
+
+WideText Utf8ToWide(const Bytes& utf8) { return CodePageToWide(utf8, kCodePageUtf8); }
 
 WideText Utf16BytesToWide(const Bytes& utf16, bool bigEndian) {
     WideText wide;

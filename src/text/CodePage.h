@@ -32,6 +32,12 @@ std::optional<Bytes> WideToUtf8Exactly(const WideText& wide);
 // Malformed UTF-8 becomes U+FFFD (the platform's answer since Vista, and Wine's), which no
 // code page 936 text can hold.
 WideText Utf8ToWide(const Bytes& utf8);
+// Bytes of the given code page (a text file saved as "ANSI" on a system of that code page) to
+// UTF-16, every character the bytes hold; a byte the code page does not map becomes its best
+// fit or U+FFFD, which none of the settings' names holds.
+WideText CodePageToWide(const Bytes& bytes, unsigned codePage);
+// The system's ANSI code page: what Notepad saves "ANSI" in there.
+unsigned SystemCodePage();
 // Pairs of bytes, low byte first unless bigEndian. An odd last byte is dropped.
 WideText Utf16BytesToWide(const Bytes& utf16, bool bigEndian);
 // The units as pairs of bytes, low byte first, every one of them.

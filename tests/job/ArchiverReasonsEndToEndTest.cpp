@@ -90,24 +90,50 @@ TEST_F(ArchiverReasons, ExitSixNamesWhatTheArchiverMetInTheFile) {
         const char* name;
         std::string output;
         const char8_t* outcome;
+        const Text* file;  // the file the reason names, with the system's words where it gives them
+        bool systemText;
     };
     const Case cases[] = {
         {"held, English", creating + adding + english(held) + "WARNING: Cannot open 1 file\r\n",
-         u8"有文件被其他程序占用"},
-        {"held, Chinese", creating + adding + chinese(held), u8"有文件被其他程序占用"},
-        {"removed, English", creating + english(removed) + adding, u8"有文件在压缩时被删除"},
-        {"removed, Chinese", creating + chinese(removed) + adding, u8"有文件在压缩时被删除"},
+         u8"有文件被其他程序占用", &held, true},
+        {"held, Chinese", creating + adding + chinese(held), u8"有文件被其他程序占用", &held, true},
+        {"removed, English", creating + english(removed) + adding, u8"有文件在压缩时被删除", &removed, false},
+        {"removed, Chinese", creating + chinese(removed) + adding, u8"有文件在压缩时被删除", &removed, false},
         // The first file named tells.
-        {"removed, then held", creating + chinese(removed) + chinese(held), u8"有文件在压缩时被删除"},
+        {"removed, then held", creating + chinese(removed) + chinese(held), u8"有文件在压缩时被删除", &removed, false},
         // A file that opens now, or a line naming no file of the item: only that some file failed.
-        {"opens now", creating + english(present), u8"有文件无法打开"},
-        {"no file named", creating + "WARNING: Cannot open 1 file\r\n", u8"有文件无法打开"},
+        {"opens now", creating + english(present), u8"有文件无法打开", nullptr, false},
+        {"no file named", creating + "WARNING: Cannot open 1 file\r\n", u8"有文件无法打开", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteWholeFile(packer_->Data() + Text("\\recorder-output.bin"), c.output));
         EXPECT_EQ(packer_->Run({Item(u8"报告")}, items_), kItemNotPacked);
-        EXPECT_EQ(LastLine(), ExpectedLine(c.outcome, "6"));
+        const std::string line = LastLine();
+        const std::string expected = ExpectedLine(c.outcome, "6");
+        if (!c.file) {
+            EXPECT_EQ(line, expected);
+        } else {
+            // The reason, "：" and the file's full path, then the system's words in brackets.
+            std::string tail = "\t";
+            tail += Utf8(u8"退出码：6");
+            std::string head = expected.substr(0, expected.size() - tail.size());
+            head += Utf8(u8"：");
+            head += Utf8Of(WideOfGbk(*c.file));
+            ASSERT_GE(line.size(), head.size() + tail.size()) << line;
+            EXPECT_EQ(line.substr(0, head.size()), head);
+            EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+            const std::string words = line.substr(head.size(), line.size() - head.size() - tail.size());
+            const std::string open = Utf8(u8"（");
+            const std::string close = Utf8(u8"）");
+            if (c.systemText) {
+                EXPECT_GT(words.size(), open.size() + close.size()) << line;
+                EXPECT_EQ(words.rfind(open, 0), 0u) << line;
+                EXPECT_TRUE(words.ends_with(close)) << line;
+            } else {
+                EXPECT_EQ(words, "") << line;
+            }
+        }
         // The partial archive the archiver left is removed, as after any failure.
         EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"报告")}));
     }

@@ -125,3 +125,30 @@ TEST_F(PackedChildren, AnEmptyFolderGetsNoArchiveAndAFileIsPackedAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same folder dropped again: the archives the first drop made beside the children are
+// earlier runs' archives, not children, so the second drop gives (2) archives of the children
+// themselves, each holding its child alone, and no archive of an archive; an archive the
+// user keeps there that no child names is a child as before.
+TEST_F(PackedChildren, ASecondDropPacksNoArchiveOfAnArchive) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    const std::string kept = ReadWholeFile(packer_->Program()).value_or("").substr(0, 4096);
+    ASSERT_NO_FATAL_FAILURE(
+        Write({{u8"相册\\说明.txt", "readme"}, {u8"相册\\2024\\海边.jpg", "photo"}, {u8"相册\\旧照片.rar", kept}}));
+
+    ASSERT_EQ(packer_->Run({Item(u8"相册")}, current_), 0) << LastOutcome(packer_->Log());
+    ASSERT_EQ(packer_->Run({Item(u8"相册")}, current_), 0) << LastOutcome(packer_->Log());
+
+    EXPECT_EQ(ListFolderWide(WideOfGbk(Item(u8"相册"))),
+              Sorted({L"2024", Wide(u8"2024（密码：38wf）.rar"), Wide(u8"2024（密码：38wf）(2).rar"), Wide(u8"说明.txt"),
+                      Wide(u8"说明（密码：38wf）.rar"), Wide(u8"说明（密码：38wf）(2).rar"), Wide(u8"旧照片.rar"),
+                      Wide(u8"旧照片（密码：38wf）.rar"), Wide(u8"旧照片（密码：38wf）(2).rar")}));
+    ExpectArchiveHolds(Item(u8"相册\\说明（密码：38wf）(2).rar"), {Utf8(u8"说明.txt")}, {{u8"说明.txt", "readme"}});
+    ExpectArchiveHolds(Item(u8"相册\\2024（密码：38wf）(2).rar"), {"2024", Utf8(u8"2024/海边.jpg")},
+                       {{u8"2024\\海边.jpg", "photo"}});
+    ExpectArchiveHolds(Item(u8"相册\\旧照片（密码：38wf）(2).rar"), {Utf8(u8"旧照片.rar")}, {{u8"旧照片.rar", kept}});
+}
+
+}  // namespace

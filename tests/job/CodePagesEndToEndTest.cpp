@@ -19,6 +19,7 @@
 #include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/Unrar.h"
+#include "text/CodePage.h"
 
 namespace {
 
@@ -233,6 +234,55 @@ TEST_F(CodePages, ExplorerEntryReadsBack) {
     EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\Directory\\shell\\" + ours[0]).c_str(), 0,
                             KEY_READ, &gone),
               ERROR_SUCCESS);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings saved as Notepad saves "ANSI" on this system: in its own code page, where one
+// that lacks a character writes "?" for it (Japanese has 碼 but not 码, English neither). Such
+// a file never gives an archive that is not locked: where the code page holds the text, it
+// reads as written and locks the archive with its password; where it does not, the file says
+// no password, and nothing is packed.
+TEST_F(CodePages, SettingsSavedAsThisSystemsAnsiNeverPackUnlocked) {
+    ASSERT_EQ(Run(std::nullopt), 0);
+    struct Case {
+        const char8_t* folder;
+        const char8_t* settings;
+    };
+    for (const Case& c : {Case{u8"资料一", u8"[初始化]\r\n密码=漢字abc\r\n文件名带密码=假\r\n"},
+                          Case{u8"资料二", u8"[初始化]\r\n密碼=漢字abc\r\n文件名帶密碼=假\r\n"}}) {
+        SCOPED_TRACE(Utf8(c.folder));
+        const WideText written{Wide(c.settings)};
+        const Text saved = WideToText(written, GetACP());
+        const bool heldWhole = CodePageToWide(::Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, GetACP()).units ==
+                               written.units;
+        ASSERT_NO_FATAL_FAILURE(Prepare(saved.Bytes()));
+        const std::wstring folder = Folder(c.folder, u8"说明.txt");
+
+        const long exitCode = Run(folder);
+
+        const std::wstring archive = folder + L".rar";
+        if (!heldWhole) {
+            EXPECT_EQ(exitCode, 2);
+            EXPECT_FALSE(PathExistsWide(archive));
+            continue;
+        }
+        ASSERT_EQ(exitCode, 0);
+        const UnrarResult locked = RunUnrarWide({L"lb", L"-p-", archive});
+        EXPECT_EQ(locked.output.find(Utf8(u8"说明.txt")), std::string::npos) << "listed without the password";
+        const Unpacked unpacked = Unpack(archive, Wide(u8"漢字abc"));
+        EXPECT_EQ(unpacked.testExit, 0);
+        EXPECT_NE(unpacked.members.find(Utf8(u8"说明.txt")), std::string::npos) << unpacked.members;
+    }
+    // 936 holds both; 932 the Traditional 碼 alone; 1252 neither.
+    if (GetACP() == 936) {
+        EXPECT_TRUE(PathExistsWide(items_ + L"\\" + Wide(u8"资料一.rar")));
+    }
+    if (GetACP() == 932) {
+        EXPECT_TRUE(PathExistsWide(items_ + L"\\" + Wide(u8"资料二.rar")));
+    }
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"PasswordOfOnlyQuotes", u8"packer", u8"\"\"\"\"\"", u8"\"\"\"", u8"假", u8"report.txt", false,
                  u8"report.rar"},
         ItemCase{"EmptyPasswordGivesNoPasswordSwitch", u8"packer", u8"", u8"", u8"真", u8"report.txt", false,
-                 u8"report（密码：）.rar"},
+                 u8"report.rar"},
         ItemCase{"NameWithoutPassword", u8"packer", u8"38wf", u8"38wf", u8"假", u8"report.txt", false,
                  u8"report.rar"},
         // Only 真 itself is yes.

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"EditedSeveralLineComment", u8"packer", u8"38wf", u8"真",
                      u8"第一行 first line\r\n第二行：✓ «UTF-8»\n\n  最后一行\n", u8"数据（密码：38wf）.rar", u8"38wF"},
         SettingsCase{"NameWithoutPassword", u8"packer", u8"38wf", u8"假", nullptr, u8"数据.rar", u8"38w"},
-        SettingsCase{"EmptyPasswordIsNotEncrypted", u8"packer", u8"", u8"真", nullptr, u8"数据（密码：）.rar", nullptr},
+        SettingsCase{"EmptyPasswordIsNotEncrypted", u8"packer", u8"", u8"真", nullptr, u8"数据.rar", nullptr},
         SettingsCase{"ProgramFolderWithBlanks", u8"Program Files (x86)", u8"38wf", u8"真", nullptr,
                      u8"数据（密码：38wf）.rar", u8"38wf "},
         SettingsCase{"PasswordWithBlank", u8"packer", u8"a b", u8"真", nullptr, u8"数据（密码：a b）.rar", u8"a"},

@@ -263,7 +263,8 @@ TEST_P(UnusableOutputFolder, MakesNoArchiveAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Values, UnusableOutputFolder,
     ::testing::Values(
-        UnusableCase{"Missing", u8"<temp>\\没有", false, false, u8"未压缩：输出文件夹不存在"},
+        // A folder that does not exist is made, but not on a drive that is not there.
+        UnusableCase{"OnNoDrive", u8"Q:\\没有\\输出", false, false, u8"未压缩：输出文件夹不存在"},
         UnusableCase{"VariableNotSet", u8"%PACKER_TEST_NOT_SET%\\输出", false, false, u8"未压缩：输出文件夹不存在"},
         UnusableCase{"AFile", u8"<temp>\\items\\报告.txt", false, false, u8"未压缩：输出文件夹不存在"},
         UnusableCase{"ReadOnly", u8"<temp>\\输出", true, false, u8"未压缩：输出文件夹无法写入"},
@@ -272,8 +273,24 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"TheFolderPackedItself", u8"<temp>\\items\\项目", false, false,
                      u8"未压缩：输出文件夹在要压缩的文件夹里面"},
         // A folder that code page 936 cannot name is looked for as any other.
-        UnusableCase{"OutsideCodePage936AndMissing", u8"<temp>\\한국", false, true, u8"未压缩：输出文件夹不存在"}),
+        UnusableCase{"OutsideCodePage936AndMissing", u8"Q:\\한국", false, true, u8"未压缩：输出文件夹不存在"},
+        // Nor under a file, nor inside the folder being packed.
+        UnusableCase{"UnderAFile", u8"<temp>\\items\\报告.txt\\输出", false, false, u8"未压缩：输出文件夹不存在"},
+        UnusableCase{"MissingInsideTheFolderPacked", u8"<temp>\\items\\项目\\新\\归档", false, false,
+                     u8"未压缩：输出文件夹在要压缩的文件夹里面"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An output folder the user named but did not make is made, with every folder above it that
+// is missing, and the archive goes there.
+TEST_F(ReadOnlyPlaces, AMissingOutputFolderIsMadeWithItsParents) {
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    ASSERT_TRUE(WriteLoggedSettings(Gbk(u8"输出文件夹=") + InTemp(u8"新\\压缩包")));
+
+    EXPECT_EQ(packer_->Run({Item(u8"报告.txt")}, items_), kPacked) << LastOutcome(packer_->Log());
+
+    EXPECT_EQ(ListFolderWide(WideOfGbk(InTemp(u8"新\\压缩包"))), std::vector<std::wstring>{Wide(u8"报告（密码：38wf）.rar")});
+    EXPECT_EQ(Open(InTemp(u8"新\\压缩包\\报告（密码：38wf）.rar"), "38wf").testExitCode, 0);
+}
 
 // The Windows archiver ends with 12 ("read error") or 5 (write error) when the disk it
 // writes to fills up, and leaves what it wrote, or removes the file it was writing first

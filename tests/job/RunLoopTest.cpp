@@ -180,8 +180,11 @@ const std::wstring kItems = L"C:\\items\\";
 // One run of the loop, with 日志=真 and 进度提示=真 unless a test says otherwise.
 struct LoopRun {
     explicit LoopRun(const RunCase& c, bool progress = true, bool log = true, bool shareText = false,
-                     ClipboardPut answer = ClipboardPut::Put, std::optional<NoArchiveBecause> refused = std::nullopt)
+                     ClipboardPut answer = ClipboardPut::Put, std::optional<PackOutcome> refused = std::nullopt,
+                     bool failureNotice = true, const std::vector<WideText>& notes = {}, bool iconAvailable = true)
         : packer(icon, c.choice), clipboard(icon) {
+        settings.failureNotice = failureNotice;
+        icon.available = iconAvailable;
         settings.shareText = shareText;
         clipboard.answer = answer;
         settings.separateItems = c.separateItems;
@@ -193,7 +196,7 @@ struct LoopRun {
         for (const std::wstring& argument : c.arguments) arguments.push_back(WideText{argument});
         items = ReadItemArguments(arguments);
         exitCode = PackDroppedItem(items, settings, Language::Simplified,
-                                   RunSides{packer, turn, icon, log_, clipboard}, refused);
+                                   RunSides{packer, turn, icon, log_, clipboard}, refused, notes);
     }
     const std::vector<std::string>& LogLines() const { return log_.lines; }
 
@@ -368,7 +371,7 @@ TEST(RunLoopLog, AnArgumentIsNamedByItsFullPathAndShownByItsName) {
 // A run refused before it packs (a preset the settings file lacks): every item gets that
 // reason, nothing is packed, and no turn is waited for.
 TEST(RunLoopRefused, EachItemGetsTheReasonAndNoTurnIsTaken) {
-    const LoopRun run(kTwoItems, true, true, false, ClipboardPut::Put, NoArchiveBecause::UnknownPreset);
+    const LoopRun run(kTwoItems, true, true, false, ClipboardPut::Put, NoArchive(NoArchiveBecause::UnknownPreset));
     EXPECT_TRUE(run.packer.packed.empty());
     EXPECT_EQ(run.turn.waits, 0);
     EXPECT_EQ(run.exitCode, RunExitCode::ItemNotPacked);
@@ -377,6 +380,55 @@ TEST(RunLoopRefused, EachItemGetsTheReasonAndNoTurnIsTaken) {
     for (const std::string& line : run.LogLines())
         EXPECT_NE(line.find(std::string(words.data.begin(), words.data.end())), std::string::npos) << line;
 }
+
+// Without 进度提示 a run that leaves an item without its archive shows the notice all the same
+// (an icon for it alone, shown at the end), unless 失败提示=假 or there is no notification
+// area; a run that packs every item shows nothing. The notes (lines of the settings file that
+// do nothing) end the notice.
+struct NoticeCase {
+    const char* name;
+    std::vector<std::wstring> arguments;
+    bool failureNotice;
+    bool iconAvailable;
+    std::vector<WideText> notes;
+    RunExitCode exitCode;
+    bool notice;
+};
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
+
+class RunLoopFailureNotice : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(RunLoopFailureNotice, ShowsWhenAnItemGotNoArchive) {
+    const NoticeCase& c = GetParam();
+    const RunCase run{c.name, c.arguments, true, true, {}, 0, {}, {}, {}, false, 0};
+
+    const LoopRun loop(run, false, false, false, ClipboardPut::Put, std::nullopt, c.failureNotice, c.notes,
+                       c.iconAvailable);
+
+    EXPECT_EQ(loop.exitCode, c.exitCode);
+    ASSERT_EQ(loop.icon.notice.has_value(), c.notice);
+    // Nothing watches the packing without 进度提示: the icon comes only for the notice.
+    for (const bool watched : loop.packer.watched) EXPECT_FALSE(watched);
+    if (!c.notice) return;
+    EXPECT_TRUE(loop.icon.notice->failed);
+    EXPECT_EQ(loop.icon.tips.size(), 1u);
+    const std::wstring& text = loop.icon.notice->text.units;
+    EXPECT_NE(text.find(L"fail1"), std::wstring::npos) << Utf8Of(text);
+    for (const WideText& note : c.notes) EXPECT_TRUE(text.ends_with(note.units)) << Utf8Of(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunLoopFailureNotice,
+    ::testing::Values(
+        NoticeCase{"PackedShowsNothing", {kItems + L"ok1"}, true, true, {}, RunExitCode::Packed, false},
+        NoticeCase{"FailedShows", {kItems + L"fail1"}, true, true, {}, RunExitCode::ItemNotPacked, true},
+        NoticeCase{"OneOfTwoFailedShows", {kItems + L"ok1", kItems + L"fail1"}, true, true, {},
+                   RunExitCode::ItemNotPacked, true},
+        NoticeCase{"FailureNoticeOff", {kItems + L"fail1"}, false, true, {}, RunExitCode::ItemNotPacked, false},
+        NoticeCase{"NoNotificationArea", {kItems + L"fail1"}, true, false, {}, RunExitCode::ItemNotPacked, false},
+        NoticeCase{"NotesEndTheNotice", {kItems + L"fail1"}, true, true,
+                   {WideText{L"设置：[初始化] 颜色=红：不是本程序的设置项，没有作用"}}, RunExitCode::ItemNotPacked, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // 复制分享文字: the archives the run made, with their passwords, on the clipboard once, before
 // the notice; nothing for a run that made none or without the key; a clipboard that does not

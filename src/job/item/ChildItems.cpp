@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwctype>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "job/files/ReadFileBytes.h"
 #include "job/files/RunJournal.h"
+#include "job/item/ArchiveNaming.h"
 #include "job/item/DroppedItem.h"
+#include "job/item/EarlierArchives.h"
 #include "job/item/ExcludeMasks.h"
 #include "text/PathText.h"
 #include "win/UniqueFindHandle.h"
@@ -53,13 +57,34 @@ std::vector<std::wstring> JournalStems(const WideText& folder, const std::vector
     return stems;
 }
 
+// The names the folder's entries give their archives' {名称}: a file's less its extension; a
+// folder's whole, or less its extension, as the packing names a folder of further attributes.
+std::vector<std::wstring> ItemNamesOf(const Entry& entry) {
+    const std::wstring stem = FileNameWithoutExtension(WideText{entry.name}).units;
+    if (!(entry.attributes & FILE_ATTRIBUTE_DIRECTORY)) return {stem};
+    if (stem == entry.name) return {entry.name};
+    return {entry.name, stem};
+}
+
+std::map<std::wstring, std::size_t> ItemNames(const std::vector<Entry>& entries) {
+    std::map<std::wstring, std::size_t> names;
+    for (const Entry& entry : entries)
+        for (const std::wstring& name : ItemNamesOf(entry)) ++names[name];
+    return names;
+}
+
 // folderName: the dropped folder's own name, the first level of the paths 排除 is matched against.
 bool IsChild(const Entry& entry, const std::wstring& folderName, const std::vector<std::wstring>& runStems,
-             const Settings& settings) {
+             const std::map<std::wstring, std::size_t>& itemNames, const Settings& settings) {
     constexpr DWORD kProtected = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     if ((entry.attributes & kProtected) == kProtected) return false;
     for (const std::wstring& stem : runStems)
         if (entry.name.starts_with(stem)) return false;
+    // An archive this run would make of a sibling is an earlier run's of that sibling: packed
+    // again, a drop after a drop would give archives of archives.
+    if (!(entry.attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        IsArchiveOfSibling(entry.name, itemNames, ItemNamesOf(entry), settings))
+        return false;
     return !LeftOutByMasks(folderName + L"\\" + entry.name, (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
                            settings.excludeMasks);
 }
@@ -70,9 +95,10 @@ std::vector<RunItem> ChildrenOf(const ItemArgument& dropped, const WideText& fol
     if (!entries) return {{dropped, NoArchiveBecause::ChildrenNotListed}};
     const std::vector<std::wstring> runStems = JournalStems(folder, *entries);
     const std::wstring folderName = LastComponent(folderPath).units;
+    const std::map<std::wstring, std::size_t> itemNames = ItemNames(*entries);
     std::vector<std::wstring> names;
     for (const Entry& entry : *entries)
-        if (IsChild(entry, folderName, runStems, settings)) names.push_back(entry.name);
+        if (IsChild(entry, folderName, runStems, itemNames, settings)) names.push_back(entry.name);
     if (names.empty()) return {{dropped, NoArchiveBecause::NoChildren}};
     std::sort(names.begin(), names.end(),
               [](const std::wstring& a, const std::wstring& b) { return StrCmpLogicalW(a.c_str(), b.c_str()) < 0; });

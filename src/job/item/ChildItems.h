@@ -28,10 +28,13 @@ bool PacksEachItem(std::size_t count, const Settings& settings);
 // the run writes into the folder afterwards never becomes a child. Not children: the files a
 // journal of the program's runs names in the folder ("<stem>.*" beside "<stem>.jnl") and that
 // journal, which are the program's, never the user's; Windows' own protected files, hidden and
-// system both (desktop.ini, Thumbs.db, $RECYCLE.BIN), which Explorer never shows; and a child
-// that a mask of 排除 leaves out of the folder (ExcludeMasks.h, matched as "<folder>\<child>"):
-// what the folder's own archive would not hold, no archive of its own holds. Everything else is a child, hidden files and earlier runs' archives too: they are
-// the user's files. A folder left with no child is refused with NoChildren, one that cannot
+// system both (desktop.ini, Thumbs.db, $RECYCLE.BIN), which Explorer never shows; a file that
+// is an archive these settings name after one of the folder's other entries (an earlier run's
+// archive of that child, EarlierArchives.h), which packed again would give an archive of an
+// archive; and a child that a mask of 排除 leaves out of the folder (ExcludeMasks.h, matched as
+// "<folder>\<child>"): what the folder's own archive would not hold, no archive of its own
+// holds. Everything else is a child, hidden files and other archives too: they are the user's
+// files. A folder left with no child is refused with NoChildren, one that cannot
 // be listed with ChildrenNotListed. A file, a root, a name that is no folder stays as it was
 // dropped: the packing decides what comes of it. Without listChildren (a run that packs
 // nothing) every argument stays as it is.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "text/AsciiLetters.h"
+#include "text/Blank.h"
 #include "text/CodePage.h"
 #include "text/Digits.h"
 #include "text/FileNameUnits.h"
@@ -87,9 +88,13 @@ NameMoment LocalMoment() {
     return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
+// No password (密码= or only blanks) makes the plain name: a name that says （密码：） would
+// tell the receiver the archive is locked.
 WideText NamePattern(const Settings& settings) {
     if (!settings.nameFormat.Empty()) return settings.nameFormat;
-    return WideText{settings.nameShowsPassword ? kDefaultWithPassword : kDefaultWithoutPassword};
+    const bool noPassword =
+        settings.randomPasswordLength == 0 && std::ranges::all_of(settings.password.units, IsSpaceBarBlank);
+    return WideText{settings.nameShowsPassword && !noPassword ? kDefaultWithPassword : kDefaultWithoutPassword};
 }
 
 bool NameUses(const WideText& pattern, const wchar_t* placeholder) {

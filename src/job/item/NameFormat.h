@@ -31,7 +31,8 @@ struct NameValues {
     WideText random;  // needed only by a pattern that holds {随机} (NameUses)
 };
 
-// The pattern the settings name archives with: 名字格式, or the default when it is empty.
+// The pattern the settings name archives with: 名字格式, or the default when it is empty
+// (with the password when 文件名带密码=真 and there is a password).
 WideText NamePattern(const Settings& settings);
 // Whether the pattern holds the placeholder ("{" + placeholder + "}").
 bool NameUses(const WideText& pattern, const wchar_t* placeholder);

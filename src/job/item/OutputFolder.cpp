@@ -6,6 +6,7 @@
 #include <string>
 
 #include "job/files/FinalPath.h"
+#include "job/files/MakeFolder.h"
 #include "text/PathText.h"
 #include "win/GrowingBuffer.h"
 
@@ -47,10 +48,12 @@ ArchiveFolder OutputFolder(const WideText& value, const WideText& programFolder)
     if (!path || path->empty()) return {{}, NoArchiveBecause::OutputFolderMissing};
     while (path->size() > 3 && path->back() == L'\\') path->pop_back();
     if (path->back() != L'\\') path->push_back(L'\\');
-    const DWORD attributes = GetFileAttributesW(WidePathForCall(WideText{*path}).Data());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return {{}, NoArchiveBecause::OutputFolderMissing};
     return {WideText{*path}};
+}
+
+bool IsFolder(const WideText& path) {
+    const DWORD attributes = GetFileAttributesW(WidePathForCall(path).Data());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // Whether the folder is the item or lies in it. Compared as the folders they are: a link or a
@@ -68,7 +71,15 @@ ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings
     if (settings.outputFolder.Empty())
         return {ParentFolder(item.path)};
     ArchiveFolder folder = OutputFolder(settings.outputFolder, programFolder);
-    if (folder.why == NoArchiveBecause::Unstated && InsideItem(folder.path, item.path))
-        return {{}, NoArchiveBecause::OutputFolderInsideItem};
+    if (folder.why != NoArchiveBecause::Unstated) return folder;
+    // Looked at before a missing folder is made: one inside the item is never made.
+    if (InsideItem(folder.path, item.path)) return {{}, NoArchiveBecause::OutputFolderInsideItem};
+    // A folder the user named but has not made yet is made, with its parents, on a drive or
+    // share that is there; one that cannot be made is missing.
+    // A % left after the variables were replaced is one not set (%USERPROFIL%): such a value
+    // names no folder the user meant, and none is made of it.
+    if (!IsFolder(folder.path) &&
+        (folder.path.units.find(L'%') != std::wstring::npos || !MakeFolderWithParents(folder.path)))
+        return {{}, NoArchiveBecause::OutputFolderMissing};
     return folder;
 }

@@ -18,7 +18,8 @@ struct ArchiveFolder {
 // - a value that is no full path is taken against programFolder (the folder of packer.exe):
 //   压缩包 is programFolder\压缩包, ..\压缩包 lies beside it, and \压缩包 is on its drive;
 // - "." and ".." are resolved.
-// There is never another place instead: a value that names
-// no existing folder, or a folder inside the folder being packed (whose archive would take
-// in its own temporary files) gives no folder, with that reason.
+// A folder that does not exist is made, with the folders above it, when its drive or share is
+// there and no variable was left unreplaced (a path that still holds % after the replacing). There is never another place instead: a value that names no folder that exists or
+// can be made, or a folder inside the folder being packed (whose archive would take in its
+// own temporary files; such a folder is never made) gives no folder, with that reason.
 ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const WideText& programFolder);

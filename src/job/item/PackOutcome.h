@@ -27,6 +27,8 @@ enum class NoArchiveBecause {
     PasswordNotKept,          // 密码=随机, and neither the name nor the log would keep the password
     SeveralItems,       // several items at once, and the settings do not ask to pack each
     UnknownPreset,      // the entry's argument or the program's file name names a preset the settings file lacks
+    PasswordNotGiven,   // the settings file gives the run's settings no 密码 line the reader understood
+    SettingsNotRead,    // the settings file cannot be read
     ArchiverMissing,    // data\Rar.exe is not there
     ArchiverNotRunnable,  // data\Rar.exe is there but no program the system can run (empty, cut short)
     // A build that carries no archiver, and no data\Rar.exe:
@@ -79,6 +81,11 @@ struct PackOutcome {
     std::uint64_t freeBytes = 0;
     // With PathTooLong: the item path's length, in the characters Windows counts (UTF-16 units).
     std::uint64_t pathLength = 0;
+    // The file the reason is about (the settings file, a file the archiver could not open),
+    // as a full path; empty when the reason names none. And the system's words for why that
+    // file would not open, where it gave any.
+    WideText about;
+    WideText systemText;
 };
 
 // The outcome of a disk with less room than the archive needs, before the archiver ran.
@@ -99,8 +106,9 @@ inline PackOutcome PathTooLong(std::uint64_t pathLength) {
 }
 
 // The outcome of a step that ended the packing before the archiver ran.
-inline PackOutcome NoArchive(NoArchiveBecause why) {
+inline PackOutcome NoArchive(NoArchiveBecause why, const WideText& about = WideText()) {
     PackOutcome outcome;
     outcome.why = why;
+    outcome.about = about;
     return outcome;
 }

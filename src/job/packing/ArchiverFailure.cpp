@@ -2,6 +2,7 @@
 
 #include "job/files/FileExists.h"
 #include "job/files/ReadAccess.h"
+#include "job/files/SystemErrorText.h"
 #include "text/CodePage.h"
 #include "text/PathText.h"
 
@@ -14,27 +15,29 @@ constexpr std::uint32_t kInterpreterCannotRun = 9009;
 // names no file, and must not read as one removed.
 bool HoldsWildcard(const WideText& path) { return path.units.find_first_of(L"?*") != std::wstring::npos; }
 
-NoArchiveBecause WhyNotOpened(const std::vector<Text>& named, const WideText& item) {
+ArchiverFailureFound WhyNotOpened(const std::vector<Text>& named, const WideText& item) {
     for (const Text& name : named) {
         const WideText path = TextToWide(name);
         if (HoldsWildcard(path) || !IsWithinFolder(path, item)) continue;
-        switch (ReadAccessOf(path)) {
-            case ReadAccess::Gone: return NoArchiveBecause::FileRemoved;
-            case ReadAccess::Held: return NoArchiveBecause::FileHeld;
-            case ReadAccess::Refused: return NoArchiveBecause::FileNotOpened;
+        unsigned long error = 0;
+        switch (ReadAccessOf(path, error)) {
+            case ReadAccess::Gone: return {NoArchiveBecause::FileRemoved, path, {}};
+            case ReadAccess::Held: return {NoArchiveBecause::FileHeld, path, SystemErrorText(error)};
+            case ReadAccess::Refused: return {NoArchiveBecause::FileNotOpened, path, SystemErrorText(error)};
             case ReadAccess::Opens: break;
         }
     }
-    return NoArchiveBecause::Unstated;
+    return {};
 }
 
 }  // namespace
 
-NoArchiveBecause ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const ChosenArchiver& archiver) {
-    if (!run.exitCode) return NoArchiveBecause::Unstated;
+ArchiverFailureFound ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const ChosenArchiver& archiver) {
+    if (!run.exitCode) return {};
     if (*run.exitCode == kInterpreterCannotRun && FileExists(archiver.path))
-        return archiver.source == ArchiverSource::Installed ? NoArchiveBecause::InstalledArchiverNotRunnable
-                                                            : NoArchiveBecause::ArchiverNotRunnable;
+        return {archiver.source == ArchiverSource::Installed ? NoArchiveBecause::InstalledArchiverNotRunnable
+                                                             : NoArchiveBecause::ArchiverNotRunnable,
+                {}, {}};
     if (*run.exitCode == kCannotOpen) return WhyNotOpened(run.namedFiles, item.path);
-    return NoArchiveBecause::Unstated;
+    return {};
 }

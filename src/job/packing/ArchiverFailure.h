@@ -15,4 +15,11 @@
 //   refusing to open (FileNotOpened). The archiver's words for why differ by language and by
 //   build; the file itself, looked at now, tells the same in every one. A file that opens now
 //   was let go in the meantime, and tells nothing.
-NoArchiveBecause ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const ChosenArchiver& archiver);
+// With a file, the file (its full path) and the system's words for why it does not open (none
+// for one that is gone: the reason says it).
+struct ArchiverFailureFound {
+    NoArchiveBecause why = NoArchiveBecause::Unstated;
+    WideText file;
+    WideText systemText;
+};
+ArchiverFailureFound ArchiverFailure(const ArchiverRun& run, const DroppedItem& item, const ChosenArchiver& archiver);

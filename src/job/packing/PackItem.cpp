@@ -19,7 +19,7 @@
 
 PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const ArchiverWatch& watch) {
     const PackPlan plan = PlanPacking(item, inputs);
-    if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why);
+    if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why, plan.about);
     const auto withPassword = [&](PackOutcome outcome) {
         if (inputs.archiver.source == ArchiverSource::Installed) outcome.archiver = inputs.archiver.path;
         if (!IsBlankPassword(plan.password)) outcome.password = plan.password;
@@ -53,7 +53,11 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
     const ArchiverRun run = RunArchiver(command, looked);
     files.TakeVolumes(plan);
     PackOutcome outcome = PublishRun(run, plan, files, seen, place);
-    if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive)
-        outcome.why = ArchiverFailure(run, item, inputs.archiver);
+    if (outcome.why == NoArchiveBecause::Unstated && !outcome.archive) {
+        const ArchiverFailureFound found = ArchiverFailure(run, item, inputs.archiver);
+        outcome.why = found.why;
+        outcome.about = found.file;
+        outcome.systemText = found.systemText;
+    }
     return withPassword(outcome);
 }

@@ -66,9 +66,10 @@ NamedArchive NameAndPassword(const DroppedItem& item, const Settings& settings) 
     return {stem.stem, values.password, stem.why};
 }
 
-PackPlan NoPlan(NoArchiveBecause why) {
+PackPlan NoPlan(NoArchiveBecause why, const WideText& about = WideText()) {
     PackPlan plan;
     plan.why = why;
+    plan.about = about;
     return plan;
 }
 
@@ -84,7 +85,7 @@ PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     if (const NoArchiveBecause why = WithoutArchiver(inputs.archiver); why != NoArchiveBecause::Unstated)
         return NoPlan(why);
     const std::optional<Bytes> comment = ReadFileBytes(dataDir + WideText{kCommentFileName});
-    if (!comment) return NoPlan(NoArchiveBecause::CommentNotRead);
+    if (!comment) return NoPlan(NoArchiveBecause::CommentNotRead, dataDir + WideText{kCommentFileName});
     const ArchiveFolder archiveFolder = ArchiveFolderFor(item, settings, inputs.programFolder);
     if (archiveFolder.why != NoArchiveBecause::Unstated) return NoPlan(archiveFolder.why);
 

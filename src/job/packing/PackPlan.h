@@ -30,6 +30,7 @@ struct PackPlan {
     // Why the item is not packed at all, stated by the check that found it; Unstated when
     // the plan stands.
     NoArchiveBecause why = NoArchiveBecause::Unstated;
+    WideText about;  // the file the reason is about, if any (the comment file)
 };
 
 // Plans the packing of the item with the data folder's archiver and comment and the run's

@@ -54,6 +54,16 @@ Bytes ShownValue(const WideText& value) {
 
 }  // namespace
 
+Bytes IgnoredSettingWords(const IgnoredSetting& ignored, Language language) {
+    Bytes words = WideToUtf8(ignored.key);
+    Append(words, u8"=");
+    Append(words, ShownValue(ignored.value));
+    Append(words, Utf8Word(language, IDS_LOG_WHY_OPEN));
+    Append(words, Utf8Word(language, IgnoredMeaning(ignored.why)));
+    Append(words, Utf8Word(language, IDS_LOG_WHY_CLOSE));
+    return words;
+}
+
 Bytes LogLine(const LogEntry& entry, Language language) {
     const auto word = [language](unsigned id) { return Utf8Word(language, id); };
     const PackOutcome& outcome = entry.outcome;
@@ -90,15 +100,9 @@ Bytes LogLine(const LogEntry& entry, Language language) {
         Append(line, WideToUtf8(outcome.password));
     }
     for (std::size_t i = 0; i < entry.ignored.size(); ++i) {
-        const IgnoredSetting& ignored = entry.ignored[i];
         if (i == 0) Append(line, u8"\t");
         Append(line, word(i == 0 ? IDS_LOG_IGNORED : IDS_LOG_IGNORED_SEPARATOR));
-        Append(line, WideToUtf8(ignored.key));
-        Append(line, u8"=");
-        Append(line, ShownValue(ignored.value));
-        Append(line, word(IDS_LOG_WHY_OPEN));
-        Append(line, word(IgnoredMeaning(ignored.why)));
-        Append(line, word(IDS_LOG_WHY_CLOSE));
+        Append(line, IgnoredSettingWords(entry.ignored[i], language));
     }
     Append(line, u8"\r\n");
     return line;

@@ -30,6 +30,9 @@ struct LogEntry {
 // into a blank.
 Bytes LogLine(const LogEntry& entry, Language language);
 
+// An ignored value as the log and the notice show it: "分卷大小=abc（应为带 k、m 或 g 的整数，例如 4g）".
+Bytes IgnoredSettingWords(const IgnoredSetting& ignored, Language language);
+
 // A line of the log about the program rather than an item: the time, the subject (the
 // program's path) and a note, separated by tabs, UTF-8, ending in CR LF.
 Bytes NoteLine(const Text& time, const WideText& subject, std::u8string_view note);

@@ -60,6 +60,8 @@ unsigned NoArchiveMeaning(NoArchiveBecause why) {
         case NoArchiveBecause::PasswordNotKept: return IDS_PASSWORD_NOT_KEPT;
         case NoArchiveBecause::SeveralItems: return IDS_SEVERAL_ITEMS;
         case NoArchiveBecause::UnknownPreset: return IDS_UNKNOWN_PRESET;
+        case NoArchiveBecause::PasswordNotGiven: return IDS_PASSWORD_NOT_GIVEN;
+        case NoArchiveBecause::SettingsNotRead: return IDS_SETTINGS_NOT_READ;
         case NoArchiveBecause::ArchiverMissing: return IDS_ARCHIVER_MISSING;
         case NoArchiveBecause::ArchiverNotRunnable: return IDS_ARCHIVER_NOT_RUNNABLE;
         case NoArchiveBecause::NoArchiverFound: return IDS_NO_ARCHIVER_FOUND;
@@ -117,6 +119,8 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::PasswordNotKept:
         case NoArchiveBecause::SeveralItems:
         case NoArchiveBecause::UnknownPreset:
+        case NoArchiveBecause::PasswordNotGiven:
+        case NoArchiveBecause::SettingsNotRead:
         case NoArchiveBecause::ArchiverMissing:
         case NoArchiveBecause::NoArchiverFound:
         case NoArchiveBecause::InstalledArchiver32Bit:
@@ -172,9 +176,21 @@ std::u8string WhyNotPackedInFull(const PackOutcome& outcome, bool testAfterPacki
 Bytes OutcomeWords(const PackOutcome& outcome, bool testAfterPacking, Language language) {
     if (outcome.archive && outcome.exitCode == 0u) return Words(Utf8Word(language, IDS_DONE));
     if (outcome.archive) return Words(Utf8Word(language, IDS_DONE_UNREAD));
-    return Words(Utf8Word(language, IDS_NOT_PACKED_BECAUSE) + WhyNotPackedInFull(outcome, testAfterPacking, language));
+    Bytes words = Words(Utf8Word(language, IDS_NOT_PACKED_BECAUSE));
+    const Bytes why = NoArchiveWords(outcome, testAfterPacking, language);
+    words.data.insert(words.data.end(), why.data.begin(), why.data.end());
+    return words;
 }
 
+// The file the reason is about follows it, whole: the log keeps it, the notice shortens it.
 Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking, Language language) {
-    return Words(WhyNotPackedInFull(outcome, testAfterPacking, language));
+    Bytes words = Words(WhyNotPackedInFull(outcome, testAfterPacking, language));
+    if (outcome.about.Empty()) return words;
+    const Bytes about = WideToUtf8(WideText{Word(language, IDS_ITEM_BECAUSE) + outcome.about.units});
+    words.data.insert(words.data.end(), about.data.begin(), about.data.end());
+    if (outcome.systemText.Empty()) return words;
+    const Bytes system = WideToUtf8(
+        WideText{Word(language, IDS_LOG_WHY_OPEN) + outcome.systemText.units + Word(language, IDS_LOG_WHY_CLOSE)});
+    words.data.insert(words.data.end(), system.data.begin(), system.data.end());
+    return words;
 }

@@ -24,8 +24,16 @@ std::wstring Fit(const std::wstring& text, std::size_t units) {
 // An item's line of the notification: its archive's name, or its name and why it has none.
 std::wstring ItemLine(const FinishedItem& item, Language language) {
     if (item.outcome.archive) return ArchiveName(item.outcome, language);
-    return item.name.units + Word(language, IDS_ITEM_BECAUSE) +
-           FromUtf8(NoArchiveWords(item.outcome, item.testAfterPacking, language));
+    const PackOutcome& outcome = item.outcome;
+    PackOutcome without = outcome;
+    without.about = WideText();
+    std::wstring line = item.name.units + Word(language, IDS_ITEM_BECAUSE) +
+                        FromUtf8(NoArchiveWords(without, item.testAfterPacking, language));
+    if (outcome.about.Empty()) return line;
+    line += Word(language, IDS_ITEM_BECAUSE) + ShortenedPath(outcome.about.units);
+    if (!outcome.systemText.Empty())
+        line += Word(language, IDS_LOG_WHY_OPEN) + outcome.systemText.units + Word(language, IDS_LOG_WHY_CLOSE);
+    return line;
 }
 
 // The title of a notice of one item.
@@ -45,6 +53,16 @@ std::wstring SeveralItemsTitle(std::size_t packed, std::size_t count, Language l
 
 }  // namespace
 
+std::wstring ShortenedPath(const std::wstring& path) {
+    // A balloon is narrow, and a Chinese character takes two columns of it.
+    constexpr std::size_t kShownUnits = 32;
+    if (path.size() <= kShownUnits) return path;
+    const std::size_t last = path.find_last_of(L'\\');
+    const std::size_t folder = last == 0 || last == std::wstring::npos ? last : path.find_last_of(L'\\', last - 1);
+    if (folder == std::wstring::npos || folder == 0) return path;
+    return L"…" + path.substr(folder);
+}
+
 std::wstring ArchiveName(const PackOutcome& outcome, Language language) {
     std::wstring name = LastComponent(*outcome.archive).units;
     if (outcome.volumes > 0) name += WordWith(language, IDS_VOLUMES, std::to_wstring(outcome.volumes));
@@ -60,7 +78,8 @@ WideText ProgressTip(Language language, std::size_t index, std::size_t count, co
     return WideText{place + Fit(itemName.units, room) + done + after};
 }
 
-FinishedNotice NoticeFor(const std::vector<FinishedItem>& items, Language language) {
+FinishedNotice NoticeFor(const std::vector<FinishedItem>& items, Language language,
+                         const std::vector<WideText>& notes) {
     FinishedNotice notice;
     std::size_t packed = 0;
     for (const FinishedItem& item : items) {
@@ -78,6 +97,7 @@ FinishedNotice NoticeFor(const std::vector<FinishedItem>& items, Language langua
         title = SeveralItemsTitle(packed, items.size(), language);
         for (const FinishedItem& item : items) text += (text.empty() ? L"" : L"\n") + ItemLine(item, language);
     }
+    for (const WideText& note : notes) text += (text.empty() ? L"" : L"\n") + note.units;
     notice.title = WideText{Fit(title, kNoticeTitleUnits)};
     notice.text = WideText{Fit(text, kNoticeTextUnits)};
     return notice;

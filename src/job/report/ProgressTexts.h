@@ -35,9 +35,14 @@ struct FinishedNotice {
 };
 
 // For one item: 已完成 (or the outcome's words, when files could not be read) and the
-// archive's name, or 未压缩 and why. For several: how many got their archive, and a line
-// per item.
-FinishedNotice NoticeFor(const std::vector<FinishedItem>& items, Language language);
+// archive's name, or 未压缩 and why (the file it is about shortened to its last folder and
+// name). For several: how many got their archive, and a line per item. Then a line per note
+// (what the settings file holds that does nothing), as far as the shell's room goes.
+FinishedNotice NoticeFor(const std::vector<FinishedItem>& items, Language language,
+                         const std::vector<WideText>& notes = {});
+
+// A path as a notice shows it: whole when short, else "…" and its last folder and name.
+std::wstring ShortenedPath(const std::wstring& path);
 
 // An archive's name as every report shows it: its file name, for a set the first volume's
 // with the number of volumes ("报告.part1.rar（共 3 卷）"). Only for an outcome with an archive.

@@ -10,7 +10,12 @@
 
 namespace {
 
-std::wstring_view Trimmed(std::wstring_view text) { return WithoutBlanksAround(text, IsIniBlank); }
+// A Chinese input method in full-width mode types these for the keys [ ] and =.
+constexpr std::wstring_view kOpenBrackets = L"[\u3010\uFF3B";   // [ 【 ［
+constexpr std::wstring_view kCloseBrackets = L"]\u3011\uFF3D";  // ] 】 ］
+constexpr std::wstring_view kEqualsSigns = L"=\uFF1D";          // = ＝
+
+std::wstring_view Trimmed(std::wstring_view text) { return WithoutBlanksAround(text, IsSettingsBlank); }
 
 std::wstring_view WithoutEnclosingQuotes(std::wstring_view value) {
     if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front())
@@ -19,24 +24,23 @@ std::wstring_view WithoutEnclosingQuotes(std::wstring_view value) {
 }
 
 // The name of the section a line's header names, or absent for a line that is no header.
-// Without a ] the line is no section header: the platform reads it as a key.
+// Without a closing bracket the line is no section header: the platform reads it as a key.
 std::optional<std::wstring_view> HeaderName(std::wstring_view line) {
-    if (line.empty() || line.front() != L'[') return std::nullopt;
-    const std::size_t close = line.rfind(L']');
-    if (close == std::wstring_view::npos) return std::nullopt;
+    if (line.empty() || kOpenBrackets.find(line.front()) == std::wstring_view::npos) return std::nullopt;
+    const std::size_t close = line.find_last_of(kCloseBrackets);
+    if (close == std::wstring_view::npos || close == 0) return std::nullopt;
     return Trimmed(line.substr(1, close - 1));
 }
 
-// Calls line(trimmed) for every line of the file that is not blank, until it answers false.
-template <typename Line>
-void ForEachLine(std::wstring_view text, Line line) {
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find_first_of(L"\r\n", start);
-        if (end == std::wstring_view::npos) end = text.size();
-        const std::wstring_view trimmed = Trimmed(text.substr(start, end - start));
-        start = end + 1;
-        if (!trimmed.empty() && !line(trimmed)) return;
+IniLine LineOf(std::wstring_view line) {
+    const std::size_t equals = line.find_first_of(kEqualsSigns);
+    IniLine read{std::wstring(Trimmed(line.substr(0, equals))), std::nullopt, std::wstring(line)};
+    if (equals != std::wstring_view::npos) {
+        std::wstring_view value = WithoutEnclosingQuotes(Trimmed(line.substr(equals + 1)));
+        value = value.substr(0, value.find(L'\0'));
+        read.value = std::wstring(value);
     }
+    return read;
 }
 
 }  // namespace
@@ -48,40 +52,45 @@ bool SameIniName(std::wstring_view a, std::wstring_view b) {
                       [](wchar_t x, wchar_t y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
+IniFile ReadIni(const WideText& file) {
+    const std::wstring_view text(file.units);
+    IniFile read;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find_first_of(L"\r\n", start);
+        if (end == std::wstring_view::npos) end = text.size();
+        const std::wstring_view line = Trimmed(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty()) continue;
+        if (const std::optional<std::wstring_view> name = HeaderName(line))
+            read.sections.push_back({std::wstring(*name), {}});
+        else
+            (read.sections.empty() ? read.outside : read.sections.back().lines).push_back(LineOf(line));
+    }
+    return read;
+}
+
+const IniSection* FirstSection(const IniFile& file, std::wstring_view name) {
+    for (const IniSection& section : file.sections)
+        if (SameIniName(section.name, name)) return &section;
+    return nullptr;
+}
+
 WideText IniValue(const WideText& file, const WideText& section, const WideText& key) {
     return IniEntry(file, section, key).value_or(WideText());
 }
 
 std::vector<WideText> IniSections(const WideText& file) {
     std::vector<WideText> names;
-    ForEachLine(file.units, [&](std::wstring_view line) {
-        if (const std::optional<std::wstring_view> name = HeaderName(line)) names.push_back(WideText{std::wstring(*name)});
-        return true;
-    });
+    for (const IniSection& section : ReadIni(file).sections) names.push_back(WideText{section.name});
     return names;
 }
 
 std::optional<WideText> IniEntry(const WideText& file, const WideText& section, const WideText& key) {
-    const std::wstring_view wantedSection(section.units);
-    const std::wstring_view wantedKey(key.units);
-    if (wantedSection.empty() || wantedKey.empty()) return std::nullopt;
-
-    bool inSection = false;
-    std::optional<WideText> found;
-    ForEachLine(file.units, [&](std::wstring_view line) {
-        if (const std::optional<std::wstring_view> name = HeaderName(line)) {
-            // Only the first section of the name is searched: it ended without the key.
-            if (inSection) return false;
-            inSection = SameIniName(*name, wantedSection);
-            return true;
-        }
-        if (!inSection) return true;
-        const std::size_t equals = line.find(L'=');
-        if (!SameIniName(Trimmed(line.substr(0, equals)), wantedKey)) return true;
-        found = equals == std::wstring_view::npos
-                    ? WideText()
-                    : WideText{std::wstring(WithoutEnclosingQuotes(Trimmed(line.substr(equals + 1))))};
-        return false;
-    });
-    return found;
+    if (section.Empty() || key.Empty()) return std::nullopt;
+    const IniFile read = ReadIni(file);
+    const IniSection* found = FirstSection(read, section.units);
+    if (!found) return std::nullopt;
+    for (const IniLine& line : found->lines)
+        if (SameIniName(line.name, key.units)) return WideText{line.value.value_or(std::wstring())};
+    return std::nullopt;
 }

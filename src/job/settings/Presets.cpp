@@ -4,6 +4,8 @@
 
 #include "job/data/DataFileNames.h"
 #include "job/settings/IniValue.h"
+#include "job/settings/SettingsRemarks.h"
+#include "job/settings/SettingsText.h"
 #include "text/FileNameUnits.h"
 
 namespace {
@@ -32,30 +34,48 @@ std::optional<NotAPresetBecause> WhyNotAPreset(const WideText& name, const Setti
     return std::nullopt;
 }
 
+// The value the section's first line of the key gives, in any of the key's forms; absent
+// when no line with an equals sign names it.
+std::optional<WideText> KeyText(const IniSection* section, const wchar_t* key) {
+    if (!section) return std::nullopt;
+    const SettingKey* wanted = FindSettingKey(key);
+    for (const IniLine& line : section->lines)
+        if (line.value && FindSettingKey(line.name) == wanted) return WideText{*line.value};
+    return std::nullopt;
+}
+
 }  // namespace
 
 SettingsFile CheckSettingsFile(const WideText& text) {
-    const WideText base{kSettingsSection};
+    const IniFile ini = ReadIni(text);
+    const IniSection* base = FirstSection(ini, kSettingsSection);
     SettingsFile file;
-    file.defaults = CheckSettings([&](const wchar_t* key) { return IniValue(text, base, WideText{key}); });
-    for (const WideText& name : IniSections(text)) {
-        if (SameIniName(name.units, base.units)) continue;
+    file.defaults = CheckSettings([&](const wchar_t* key) { return KeyText(base, key); });
+    for (const IniSection& section : ini.sections) {
+        const WideText name{section.name};
+        if (SameIniName(name.units, kSettingsSection)) continue;
         if (const std::optional<NotAPresetBecause> why = WhyNotAPreset(name, file)) {
             file.notPresets.push_back({name, *why});
             continue;
         }
-        // 初始化's value is read only for a key the preset does not name.
+        // 初始化's value is read only for a key the preset does not give.
         Settings settings = CheckSettings([&](const wchar_t* key) {
-            if (std::optional<WideText> own = IniEntry(text, name, WideText{key})) return *own;
-            return IniValue(text, base, WideText{key});
+            if (std::optional<WideText> own = KeyText(&section, key)) return own;
+            return KeyText(base, key);
         });
         settings.explorerMenu = file.defaults.explorerMenu;
         file.presets.push_back({name, std::move(settings)});
     }
+    file.remarks = SettingsRemarks(ini);
     return file;
 }
 
-SettingsFile ReadSettingsFile(const WideText& settingsPath) { return CheckSettingsFile(ReadSettingsText(settingsPath)); }
+SettingsFile ReadSettingsFile(const WideText& settingsPath) {
+    const std::optional<WideText> text = ReadSettingsText(settingsPath);
+    SettingsFile file = CheckSettingsFile(text.value_or(WideText()));
+    file.read = text.has_value();
+    return file;
+}
 
 const Preset* FindPreset(const SettingsFile& file, const WideText& name) {
     for (const Preset& preset : file.presets)

@@ -27,21 +27,42 @@ struct Preset {
     Settings settings;
 };
 
-// The settings file read once: 初始化's settings, the presets in the file's order, and the
-// sections that could not be presets, in the file's order.
+// Why a line of the settings file does nothing: each is told, so that no slip is lost unseen.
+enum class RemarkBecause {
+    NotAKey,          // the line's name is no key of the program (nor a form of one)
+    NoEqualsSign,     // the line has no = (nor ＝): it gives no value
+    RepeatedKey,      // the section gave the key before: only its first line counts
+    RepeatedSection,  // a section of the name came before: only the first is read
+    OutsideSection,   // the line stands above the first section
+    NotInPreset,      // a key read from 初始化 only (右键菜单), in a preset
+};
+
+struct SettingsRemark {
+    WideText section;  // the section's name; empty above the first
+    WideText line;     // the line as written, blanks around dropped (the header, for a section)
+    RemarkBecause why;
+};
+
+// The settings file read once: 初始化's settings, the presets in the file's order, the
+// sections that could not be presets, in the file's order, and the lines that do nothing.
 struct SettingsFile {
     Settings defaults;
     std::vector<Preset> presets;
     std::vector<NotAPreset> notPresets;
+    std::vector<SettingsRemark> remarks;
+    // The file could be read. One that cannot gives settings that ask for nothing, and
+    // nothing is packed with them: the archive would not be locked as the file says.
+    bool read = true;
 };
 
 // The submenu's entry for 初始化's settings, first above the presets.
 inline constexpr wchar_t kDefaultEntryName[] = L"默认";
 
-// Reads the settings file as ReadSettings does (encoding, INI rules), with its presets. A key
-// a preset's section names, even with an empty value, is read from there (密码= in a preset
-// packs without a password); every other key from 初始化. 右键菜单 is 初始化's alone: the
-// entries are one for the whole file.
+// Reads the settings file in the encoding it is saved in (SettingsText.h), by IniValue.h's
+// rules, with its presets. A key is read from the first line of the section that gives it a
+// value (with = or ＝), in its own or a Traditional form. A key a preset's section gives,
+// even an empty value, is read from there (密码= in a preset packs without a password);
+// every other key from 初始化. 右键菜单 is 初始化's alone: the entries are one for the whole file.
 SettingsFile ReadSettingsFile(const WideText& settingsPath);
 
 // The same on the file's decoded text.

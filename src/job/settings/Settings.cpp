@@ -5,16 +5,19 @@
 #include <string>
 #include <string_view>
 
-#include "job/files/ReadFileBytes.h"
 #include "job/settings/IniValue.h"
+#include "job/settings/Presets.h"
 #include "text/AsciiLetters.h"
 #include "text/Blank.h"
 #include "text/Digits.h"
-#include "text/SavedText.h"
+#include "text/FullWidth.h"
 
 namespace {
 
 constexpr wchar_t kSettingNo[] = L"假";
+// What a user who answers a question writes for yes and no.
+constexpr wchar_t kSettingYesWord[] = L"是";
+constexpr wchar_t kSettingNoWord[] = L"否";
 constexpr wchar_t kFullWidthSemicolon = L'；';
 constexpr wchar_t kFullWidthPercent[] = L"％";
 
@@ -66,13 +69,19 @@ Number LeadingNumber(const std::wstring& units) {
 // no otherwise, as it was) and otherwise leave it and say why the value is ignored.
 
 std::optional<IgnoredBecause> CheckYesNo(const WideText& value, bool& yes) {
-    yes = value.units == kSettingYes;
-    if (yes || value.units == kSettingNo) return std::nullopt;
-    return IgnoredBecause::NotYesOrNo;
+    if (value.units == kSettingYes || value.units == kSettingYesWord) {
+        yes = true;
+    } else if (value.units == kSettingNo || value.units == kSettingNoWord) {
+        yes = false;
+    } else {
+        return IgnoredBecause::NotYesOrNo;
+    }
+    return std::nullopt;
 }
 
+// The numbers' checks read a full-width ４ｇ as the 4g the user meant.
 std::optional<IgnoredBecause> CheckSize(const WideText& value, WideText& size) {
-    const auto [number, unit] = LeadingNumber(value.units);
+    const auto [number, unit] = LeadingNumber(HalfWidthForms(value.units));
     if (!unit.empty() && unit.size() <= 2 && (unit.size() == 1 || unit[1] == L'b' || unit[1] == L'B')) {
         const wchar_t letter = AsciiLower(unit[0]);
         const bool unitKnown = letter == L'k' || letter == L'm' || letter == L'g';
@@ -85,7 +94,7 @@ std::optional<IgnoredBecause> CheckSize(const WideText& value, WideText& size) {
 }
 
 std::optional<IgnoredBecause> CheckPercent(const WideText& value, int& percent) {
-    const auto [number, rest] = LeadingNumber(value.units);
+    const auto [number, rest] = LeadingNumber(HalfWidthForms(value.units));
     const bool restFits = rest.empty() || rest == L"%" || rest == kFullWidthPercent;
     const int read = !number.empty() && number.size() <= 2 ? std::stoi(number) : 0;
     if (!restFits || read < 1 || read > 10) return IgnoredBecause::NotAPercent;
@@ -95,7 +104,7 @@ std::optional<IgnoredBecause> CheckPercent(const WideText& value, int& percent) 
 
 // The recovery volumes ask for nothing without volumes, whose size is read first.
 std::optional<IgnoredBecause> CheckVolumeCount(const WideText& value, const Settings& read, WideText& count) {
-    const auto [number, rest] = LeadingNumber(value.units);
+    const auto [number, rest] = LeadingNumber(HalfWidthForms(value.units));
     const bool percent = rest == L"%" || rest == kFullWidthPercent;
     const int n = !number.empty() && number.size() <= 3 ? std::stoi(number) : 0;
     if ((!rest.empty() && !percent) || n < 1 || n > 100) return IgnoredBecause::NotAVolumeCount;
@@ -129,6 +138,8 @@ std::optional<IgnoredBecause> CheckWay(const WideText& value, CompressionWay& wa
         {L"最快", CompressionWay::Fastest},
         {L"存储", CompressionWay::Store},
         {L"最大", CompressionWay::Best},
+        {L"標準", CompressionWay::Standard},
+        {L"存儲", CompressionWay::Store},
     };
     for (const Named& named : kWays) {
         if (value.units == named.name) {
@@ -155,6 +166,7 @@ std::optional<IgnoredBecause> Check(const SettingKey& key, const WideText& value
 }
 
 constexpr wchar_t kRandomPassword[] = L"随机";
+constexpr wchar_t kRandomPasswordTraditional[] = L"隨機";
 constexpr unsigned kRandomPasswordLength = 8;
 constexpr unsigned kShortestRandomPassword = 6;
 constexpr unsigned kLongestRandomPassword = 32;
@@ -162,10 +174,12 @@ constexpr unsigned kLongestRandomPassword = 32;
 // 随机 and 随机<digits> ask for a made password; the length of one that is out of range is
 // listed, and the password is made all the same: a value that asks for a made password but
 // got the value itself, or none, would lock the archive with what the user did not mean.
+// The word in either form and full-width digits (随机１２) mean the same.
 std::optional<IgnoredBecause> CheckRandomPassword(const WideText& value, unsigned& length) {
     const std::wstring_view word(kRandomPassword);
-    if (value.units.rfind(word, 0) != 0) return std::nullopt;
-    const std::wstring rest = value.units.substr(word.size());
+    const std::wstring units = HalfWidthForms(value.units);
+    if (units.rfind(word, 0) != 0 && units.rfind(kRandomPasswordTraditional, 0) != 0) return std::nullopt;
+    const std::wstring rest = units.substr(word.size());
     if (!std::all_of(rest.begin(), rest.end(), IsDecimalDigit)) return std::nullopt;
     length = kRandomPasswordLength;
     if (rest.empty()) return std::nullopt;
@@ -185,7 +199,7 @@ void Land(const SettingKey& key, const WideText& value, Settings& settings) {
         if (const std::optional<IgnoredBecause> why = CheckRandomPassword(value, settings.randomPasswordLength))
             settings.ignored.push_back({WideText{key.name}, value, *why});
     } else if (key.kind == SettingKind::YesNoQuiet) {
-        Member<bool>(settings, key) = value.units == kSettingYes;
+        Member<bool>(settings, key) = value.units == kSettingYes || value.units == kSettingYesWord;
     } else if (!value.Empty()) {
         if (const std::optional<IgnoredBecause> why = Check(key, value, settings))
             settings.ignored.push_back({WideText{key.name}, value, *why});
@@ -194,19 +208,23 @@ void Land(const SettingKey& key, const WideText& value, Settings& settings) {
 
 }  // namespace
 
-Settings CheckSettings(const std::function<WideText(const wchar_t* key)>& textOf) {
+const SettingKey* FindSettingKey(std::wstring_view name) {
+    for (const SettingKey& key : kSettingKeys) {
+        if (SameIniName(name, key.name)) return &key;
+        for (const wchar_t* form : key.traditional)
+            if (form && SameIniName(name, form)) return &key;
+    }
+    return nullptr;
+}
+
+Settings CheckSettings(const std::function<std::optional<WideText>(const wchar_t* key)>& textOf) {
     Settings settings;
-    for (const SettingKey& key : kSettingKeys) Land(key, textOf(key.name), settings);
+    for (const SettingKey& key : kSettingKeys) {
+        const std::optional<WideText> text = textOf(key.name);
+        if (key.name == std::wstring_view(kPasswordKey)) settings.passwordGiven = text.has_value();
+        Land(key, text.value_or(WideText()), settings);
+    }
     return settings;
 }
 
-WideText ReadSettingsText(const WideText& settingsPath) {
-    const std::optional<Bytes> file = ReadFileBytes(settingsPath);
-    return file ? DecodeSavedText(*file) : WideText();
-}
-
-Settings ReadSettings(const WideText& settingsPath) {
-    const WideText text = ReadSettingsText(settingsPath);
-    const WideText section{kSettingsSection};
-    return CheckSettings([&](const wchar_t* key) { return IniValue(text, section, WideText{key}); });
-}
+Settings ReadSettings(const WideText& settingsPath) { return ReadSettingsFile(settingsPath).defaults; }

@@ -1,6 +1,9 @@
 #pragma once
 // Room settings: the settings file's keys, one table of them read into the settings a run packs with.
+#include <array>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -86,6 +89,13 @@ struct Settings {
     // 复制分享文字=真: at the end of a run the clipboard holds each archive's name and password,
     // to paste into a chat (report/ShareText.h).
     bool shareText = false;
+    // 失败提示=假: a run that leaves an item without its archive shows no notice (a script that
+    // reads the exit code); without it such a run shows one also without 进度提示.
+    bool failureNotice = true;
+    // The settings file had a 密码 line with an equals sign for these settings (in their
+    // section, or in 初始化 for a preset that names none): only such a line says what the
+    // archives are locked with, and without one the run packs nothing.
+    bool passwordGiven = false;
     // The values not used, in the order of kSettingKeys.
     std::vector<IgnoredSetting> ignored;
 };
@@ -100,9 +110,10 @@ enum class SettingKind {
     // set randomPasswordLength: 8 for 随机, the number when it is 6 to 32; another number is
     // listed and makes 8. Any other text (随机应变) is a password like any other.
     Password,
-    // bool, checked: only 真 is yes; 假 is no; anything else is no and listed.
+    // bool, checked: 真 or 是 is yes; 假 or 否 is no; anything else leaves the member at its
+    // default and is listed.
     YesNo,
-    // bool: only 真 is yes; anything else is no and not listed.
+    // bool: only 真 or 是 is yes; anything else is no and not listed.
     YesNoQuiet,
     // WideText, checked: digits and one of k, m, g (either case; the archiver would read K, M, G
     // as thousands, millions and billions, which no one who writes 4G means), optionally
@@ -122,52 +133,55 @@ enum class SettingKind {
     // the blanks a user types around it (space, tab, U+3000), empty parts dropped. Any other
     // text is a mask: the archiver can only leave files out with it.
     Masks,
-    // CompressionWay, checked: 标准, 最快, 存储 or 最大, exactly.
+    // CompressionWay, checked: 标准, 最快, 存储 or 最大, exactly, or the Traditional 標準, 存儲.
     Way,
 };
 
-// One key of the settings file's section: its name, its kind, and the member of Settings it
-// lands in (of the type its kind names).
+// One key of the settings file's section: its name, its kind, the member of Settings it
+// lands in (of the type its kind names), and the key's Traditional forms, which a user of
+// Traditional Chinese writes for it and which mean the same (none where the name is the same).
 struct SettingKey {
     const wchar_t* name;
     SettingKind kind;
     std::variant<WideText Settings::*, bool Settings::*, int Settings::*, std::vector<WideText> Settings::*,
                  CompressionWay Settings::*>
         member;
+    std::array<const wchar_t*, 2> traditional{};
 };
 
-// Every key the program reads, in the order their ignored values are listed. A new key is a
-// row here and the member it lands in; a key the file lacks changes nothing.
+// Every key the program reads, in the order their ignored values are listed, each with its
+// Traditional forms. A new key is a row here and the member it lands in; a key the file lacks
+// changes nothing (but for 密码: without it the run packs nothing, RunInputs.h).
 inline constexpr SettingKey kSettingKeys[] = {
-    {kPasswordKey, SettingKind::Password, &Settings::password},
-    {kNameShowsPasswordKey, SettingKind::YesNoQuiet, &Settings::nameShowsPassword},
+    {kPasswordKey, SettingKind::Password, &Settings::password, {L"密碼"}},
+    {kNameShowsPasswordKey, SettingKind::YesNoQuiet, &Settings::nameShowsPassword, {L"文件名帶密碼"}},
     {L"名字格式", SettingKind::Text, &Settings::nameFormat},
-    {L"多项分别压缩", SettingKind::YesNo, &Settings::separateItems},
-    {L"子项分别压缩", SettingKind::YesNo, &Settings::separateChildren},
+    {L"多项分别压缩", SettingKind::YesNo, &Settings::separateItems, {L"多項分別壓縮"}},
+    {L"子项分别压缩", SettingKind::YesNo, &Settings::separateChildren, {L"子項分別壓縮"}},
     {L"分卷大小", SettingKind::Size, &Settings::volumeSize},
-    {L"恢复记录", SettingKind::Percent, &Settings::recoveryPercent},
-    {L"恢复卷", SettingKind::VolumeCount, &Settings::recoveryVolumes},
+    {L"恢复记录", SettingKind::Percent, &Settings::recoveryPercent, {L"恢復記錄"}},
+    {L"恢复卷", SettingKind::VolumeCount, &Settings::recoveryVolumes, {L"恢復卷"}},
     {L"排除", SettingKind::Masks, &Settings::excludeMasks},
-    {L"压缩后测试", SettingKind::YesNo, &Settings::testAfterPacking},
-    {L"压缩方式", SettingKind::Way, &Settings::compression},
-    {L"日志", SettingKind::YesNo, &Settings::log},
-    {L"进度提示", SettingKind::YesNo, &Settings::progress},
-    {L"输出文件夹", SettingKind::Text, &Settings::outputFolder},
-    {L"右键菜单", SettingKind::YesNo, &Settings::explorerMenu},
-    {L"复制分享文字", SettingKind::YesNo, &Settings::shareText},
+    {L"压缩后测试", SettingKind::YesNo, &Settings::testAfterPacking, {L"壓縮後測試"}},
+    {L"压缩方式", SettingKind::Way, &Settings::compression, {L"壓縮方式"}},
+    {L"日志", SettingKind::YesNo, &Settings::log, {L"日誌"}},
+    {L"进度提示", SettingKind::YesNo, &Settings::progress, {L"進度提示"}},
+    {L"输出文件夹", SettingKind::Text, &Settings::outputFolder, {L"輸出資料夾", L"輸出文件夾"}},
+    {L"右键菜单", SettingKind::YesNo, &Settings::explorerMenu, {L"右鍵選單", L"右鍵菜單"}},
+    {L"复制分享文字", SettingKind::YesNo, &Settings::shareText, {L"複製分享文字"}},
+    {L"失败提示", SettingKind::YesNo, &Settings::failureNotice, {L"失敗提示"}},
 };
 
-// Reads every key of kSettingKeys from section 初始化 of the settings file, in the encoding
-// the file is saved in (DecodeSavedText: a byte-order mark decides; without one, valid UTF-8
-// is UTF-8 and anything else code page 936, on every system), by IniValue's rules, and checks
-// it by its kind. A missing file, section or key gives the empty text; a value of any length
-// is read whole.
+// The key a line's name writes, in its own or a Traditional form (ASCII case ignored, as
+// section names compare); null for a name that is no key of the program.
+const SettingKey* FindSettingKey(std::wstring_view name);
+
+// Reads every key of kSettingKeys from section 初始化 of the settings file (as
+// ReadSettingsFile does, Presets.h), and checks it by its kind. A missing file, section or
+// key gives the empty text; a value of any length is read whole.
 Settings ReadSettings(const WideText& settingsPath);
 
-// The settings file's text as ReadSettings reads it (DecodeSavedText); empty when the file
-// cannot be read.
-WideText ReadSettingsText(const WideText& settingsPath);
-
 // What ReadSettings does once a key's text is read: textOf gives each key's text, by the
-// key's name, in the order of kSettingKeys; the empty text for an absent or empty key.
-Settings CheckSettings(const std::function<WideText(const wchar_t* key)>& textOf);
+// key's name, in the order of kSettingKeys; absent for a key the file does not give (which
+// changes nothing, as an empty one does). passwordGiven tells whether 密码's was given.
+Settings CheckSettings(const std::function<std::optional<WideText>(const wchar_t* key)>& textOf);

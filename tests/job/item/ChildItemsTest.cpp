@@ -148,16 +148,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {u8"F\\~packer-1f-2a.cmt"},
                    {u8"F\\~packer-5-a.rar"},
                    {u8"F\\~packer-9-bad.jnl"},
-                   {u8"F\\~packer-9-bad.rar"}},
+                   {u8"F\\~packer-9-bad.cmt"}},
                   {u8"F"},
                   true, false, {},
-                  {u8"F\\~packer-5-a.rar", u8"F\\~packer-9-bad.jnl", u8"F\\~packer-9-bad.rar", u8"F\\报告.txt"}},
-        // The archives of earlier runs are files like any other.
-        ChildCase{"EarlierArchivesAreChildren",
-                  {{u8"F\\"}, {u8"F\\旧报告（密码：38wf）.rar"}, {u8"F\\报告.txt"}},
+                  {u8"F\\~packer-5-a.rar", u8"F\\~packer-9-bad.cmt", u8"F\\~packer-9-bad.jnl", u8"F\\报告.txt"}},
+        // Other archives are files like any other; an archive these settings name after
+        // another child (报告.rar of 报告.txt, 相册.part1.rar and its recovery volume of 相册,
+        // a second copy's (2)) is an earlier run's of that child, and packed again would give
+        // an archive of an archive. An archive named after nothing in the folder is a child.
+        ChildCase{"OnlyArchivesOfOtherChildrenAreNotChildren",
+                  {{u8"F\\"},
+                   {u8"F\\旧报告（密码：38wf）.rar"},
+                   {u8"F\\报告.txt"},
+                   {u8"F\\报告.rar"},
+                   {u8"F\\报告(2).RAR"},
+                   {u8"F\\相册\\"},
+                   {u8"F\\相册.part1.rar"},
+                   {u8"F\\相册.part1.rev"},
+                   {u8"F\\相册.zip"}},
                   {u8"F"},
                   true, false, {},
-                  {u8"F\\报告.txt", u8"F\\旧报告（密码：38wf）.rar"}},
+                  {u8"F\\报告.txt", u8"F\\旧报告（密码：38wf）.rar", u8"F\\相册", u8"F\\相册.zip"}},
         // What 排除 leaves out of the folder is not packed on its own either: files by a mask
         // without "\\", folders by one ending in it, a path by its last levels.
         ChildCase{"ChildrenLeftOutByExcludeAreNotChildren",

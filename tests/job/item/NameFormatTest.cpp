@@ -33,6 +33,7 @@ TEST_P(NameFormatTable, MakesTheNameOrSaysWhyNot) {
     Settings settings;
     settings.nameFormat = WideText{Wide(c.pattern)};
     settings.nameShowsPassword = c.nameShowsPassword;
+    settings.password = WideText{Wide(c.password)};
     const NameValues values{.name = WideText{Wide(c.itemName)},
                             .password = WideText{Wide(c.password)},
                             .moment = kMoment,
@@ -57,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         // (an empty password, a name that no pattern of the user's could make).
         NameCase{"DefaultWithPassword", u8"", true, u8"报告", u8"38wf", u8"报告（密码：38wf）"},
         NameCase{"DefaultWithoutPassword", u8"", false, u8"报告", u8"38wf", u8"报告"},
-        NameCase{"DefaultWithEmptyPassword", u8"", true, u8"报告", u8"", u8"报告（密码：）"},
+        // No password: the plain name, which claims no lock.
+        NameCase{"DefaultWithEmptyPassword", u8"", true, u8"报告", u8"", u8"报告"},
+        NameCase{"DefaultWithBlankPassword", u8"", true, u8"报告", u8" 　", u8"报告"},
         NameCase{"DefaultKeepsBracesOfTheName", u8"", true, u8"{x} 报告", u8"38wf", u8"{x} 报告（密码：38wf）"},
         NameCase{"DefaultKeepsATrailingBlank", u8"", false, u8"报告 ", u8"38wf", u8"报告 "},
         NameCase{"DefaultKeepsADeviceName", u8"", false, u8"CON", u8"38wf", u8"CON"},
@@ -130,6 +133,11 @@ TEST(NamePattern, IsTheDefaultWithoutNameFormat) {
     Settings settings;
     EXPECT_EQ(NamePattern(settings).units, L"{名称}");
     settings.nameShowsPassword = true;
+    EXPECT_EQ(NamePattern(settings).units, L"{名称}") << "no password: the name claims none";
+    settings.randomPasswordLength = 8;
+    EXPECT_EQ(NamePattern(settings).units, L"{名称}（密码：{密码}）");
+    settings.randomPasswordLength = 0;
+    settings.password = WideText{L"38wf"};
     EXPECT_EQ(NamePattern(settings).units, L"{名称}（密码：{密码}）");
     settings.nameFormat = WideText{L"{名称}_{日期}"};
     EXPECT_EQ(NamePattern(settings).units, L"{名称}_{日期}");

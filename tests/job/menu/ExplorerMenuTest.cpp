@@ -479,7 +479,7 @@ TEST_P(ExplorerMenuRemoval, RemovesEveryKeyOfThisCopyAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Cases, ExplorerMenuRemoval,
                          ::testing::Values(RemovalCase{"KeyNo", u8"右键菜单=假", false},
                                            RemovalCase{"KeyMissing", u8"", false},
-                                           RemovalCase{"KeyNotYes", u8"右键菜单=是", false},
+                                           RemovalCase{"KeyNotYes", u8"右键菜单=开", false},
                                            RemovalCase{"IdentityDeleted", u8"右键菜单=假", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

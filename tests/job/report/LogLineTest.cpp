@@ -131,11 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                   IgnoredSetting{WideText{L"恢复卷"}, WideText{L"3"}, IgnoredBecause::NoVolumes},
                   // A value in any script is shown as it was read.
                   IgnoredSetting{WideText{L"压缩方式"}, WideText{L"빠른 🎉"}, IgnoredBecause::NotAMethod},
-                  IgnoredSetting{WideText{L"日志"}, WideText{L"是"}, IgnoredBecause::NotYesOrNo}},
+                  IgnoredSetting{WideText{L"日志"}, WideText{L"开"}, IgnoredBecause::NotYesOrNo}},
                  u8"D:\\Work\\报告.txt\t压缩包：报告.rar\t完成\t退出码：0\t已忽略的设置：分卷大小=abc（应为带 k、m 或 g "
                  u8"的整数，例如 4g）；恢复记录=50（应为 1 到 10 的整数）；恢复卷=101（应为 1 到 100 的整数，或加 %，例如 10%）；"
                  u8"恢复卷=3（只在设置了 分卷大小 时有用）；压缩方式=빠른 🎉（应为 标准、最快、存储 或 最大）；"
-                 u8"日志=是（只有“真”表示是）\r\n"},
+                 u8"日志=开（“真”或“是”表示是，“假”或“否”表示否）\r\n"},
         // A password made for the archive is in its line, also where the name does not show
         // it: nowhere else would it be kept. One the settings give is not (the file has it),
         // nor a made one that locks no archive.

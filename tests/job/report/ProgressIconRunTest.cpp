@@ -299,6 +299,36 @@ TEST_F(ProgressIconRun, RefusedEntryIsToldOnTheDoubleClick) {
     EXPECT_NE(log.find(Utf8(u8"\t右键菜单：未加入：packer.exe 的路径含有 %")), std::string::npos) << log;
 }
 
+// Without 进度提示 a run that leaves its item without an archive shows its notice all the same
+// (the icon there for it alone, gone by itself), unless 失败提示=假; a run that packs shows
+// nothing.
+TEST_F(ProgressIconRun, AFailedRunShowsItsNoticeWithoutTheKey) {
+    const Text item = Item(u8"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    struct Case {
+        const char8_t* settings;
+        DWORD exitCode;
+        std::size_t icons;
+    };
+    for (const Case& c : {Case{u8"输出文件夹=Q:\\没有\r\n", 2, 1}, Case{u8"输出文件夹=Q:\\没有\r\n失败提示=假\r\n", 2, 0},
+                          Case{u8"", 0, 0}}) {
+        ASSERT_NO_FATAL_FAILURE(Settings(c.settings));
+        const ULONGLONG start = GetTickCount64();
+        const UniqueProcessInformation run = Start({item});
+        ASSERT_TRUE(run.process);
+        const WatchedRun watched = Watch(run, Item(u8"nothing.rar"));
+
+        ASSERT_TRUE(watched.ended) << Utf8(c.settings);
+        EXPECT_EQ(watched.exitCode, c.exitCode) << Utf8(c.settings);
+        EXPECT_EQ(watched.mostIcons, c.icons) << Utf8(c.settings);
+        if (c.icons) {
+            EXPECT_GE(watched.endedAt - start, kNoticeMs / 2) << "the notice was not kept to be read";
+        } else {
+            EXPECT_LT(watched.endedAt - start, kNoticeMs / 2) << Utf8(c.settings) << ": waited for no notice";
+        }
+    }
+}
+
 // Several items in one drop: one icon for the whole run, an archive each.
 TEST_F(ProgressIconRun, SeveralItemsShareOneIcon) {
     ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n多项分别压缩=真\r\n"));

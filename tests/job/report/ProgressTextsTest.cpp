@@ -125,3 +125,41 @@ TEST(FinishedNotice, ManyItemsAreCutToWhatTheShellKeeps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reason about a file: the notice shows the file by its last folder and name, the log whole.
+TEST(FinishedNotice, AFileTheReasonNamesIsShortened) {
+    PackOutcome held = NoArchive(NoArchiveBecause::FileHeld,
+                                 WideText{L"D:\\共享的工作文件夹\\二〇二五年\\第一季度的报表和各部门交来的资料\\财务\\数据.xlsx"});
+    held.exitCode = 6u;
+    held.systemText = WideText{L"另一个程序正在使用此文件，进程无法访问。"};
+
+    const FinishedNotice notice = NoticeFor({{WideText{L"资料"}, held, false}}, Language::Simplified);
+
+    EXPECT_EQ(Utf8Of(notice.text.units),
+              Utf8(u8"资料：有文件被其他程序占用：…\\财务\\数据.xlsx（另一个程序正在使用此文件，进程无法访问。）"));
+}
+
+struct ShortCase {
+    const char* name;
+    const wchar_t* path;
+    const wchar_t* shown;
+};
+void PrintTo(const ShortCase& c, std::ostream* out) { *out << c.name; }
+
+class ShortenedPaths : public ::testing::TestWithParam<ShortCase> {};
+
+TEST_P(ShortenedPaths, KeepTheLastFolderAndName) { EXPECT_EQ(ShortenedPath(GetParam().path), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortenedPaths,
+    ::testing::Values(ShortCase{"Short", L"D:\\a\\b.txt", L"D:\\a\\b.txt"},
+                      ShortCase{"Long", L"D:\\0123456789\\0123456789\\0123456789\\0123456789\\报告\\数据.xlsx",
+                                L"…\\报告\\数据.xlsx"},
+                      ShortCase{"LongNameAlone",
+                                L"D:\\0123456789012345678901234567890123456789012345678901234567890.txt",
+                                L"D:\\0123456789012345678901234567890123456789012345678901234567890.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -74,8 +74,9 @@ struct Asks {
     const char8_t* outputFolder = u8"";
     bool explorerMenu = false;
     bool shareText = false;
+    bool failureNotice = true;
 };
-static_assert(std::size(kSettingKeys) == 16, "a new key gets its column in Asks, its assertion and its cases");
+static_assert(std::size(kSettingKeys) == 17, "a new key gets its column in Asks, its assertion and its cases");
 
 struct SettingsCase {
     const char* name;
@@ -122,6 +123,7 @@ TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
     EXPECT_EQ(Utf8Of(settings.outputFolder.units), Utf8(a.outputFolder));
     EXPECT_EQ(settings.explorerMenu, a.explorerMenu);
     EXPECT_EQ(settings.shareText, a.shareText);
+    EXPECT_EQ(settings.failureNotice, a.failureNotice);
 }
 
 Texts Only(const char8_t* key, WideText text) { return {{key, text}}; }
@@ -146,14 +148,15 @@ Texts AllSet() {
             {u8"进度提示", Value(u8"真")},
             {u8"输出文件夹", Value(u8"D:\\压缩包")},
             {u8"右键菜单", Value(u8"真")},
-            {u8"复制分享文字", Value(u8"真")}};
+            {u8"复制分享文字", Value(u8"真")},
+            {u8"失败提示", Value(u8"假")}};
 }
 
 Texts AllInvalid() {
     return {{u8"密码", Value(u8"비밀번호🎉")},
-            {u8"文件名带密码", Value(u8"是")},
+            {u8"文件名带密码", Value(u8"对")},
             {u8"名字格式", Value(u8"{x}")},
-            {u8"多项分别压缩", Value(u8"是")},
+            {u8"多项分别压缩", Value(u8"行")},
             {u8"子项分别压缩", Value(u8"对")},
             {u8"分卷大小", Value(u8"abc")},
             {u8"恢复记录", Value(u8"50")},
@@ -165,7 +168,8 @@ Texts AllInvalid() {
             {u8"进度提示", Value(u8"on")},
             {u8"输出文件夹", Value(u8"D:\\압축 파일")},
             {u8"右键菜单", Value(u8"开")},
-            {u8"复制分享文字", Value(u8"是")}};
+            {u8"复制分享文字", Value(u8"好")},
+            {u8"失败提示", Value(u8"关")}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                       .progress = true,
                       .outputFolder = u8"D:\\压缩包",
                       .explorerMenu = true,
-                      .shareText = true},
+                      .shareText = true,
+                      .failureNotice = false},
                      ""},
         // Each checked key that is not valid is listed, in the order of the keys; a password
         // that asks for no made one, the name rule, the name's pattern and the output folder
@@ -196,13 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
         // taken as any others: the password, the mask and the folder as read.
         SettingsCase{"AllInvalid", AllInvalid(),
                      {.password = u8"비밀번호🎉", .nameFormat = u8"{x}", .excludeMasks = {u8"한국어 자료"}, .outputFolder = u8"D:\\압축 파일"},
-                     Ignored(u8"多项分别压缩", u8"是", "NotYesOrNo") + Ignored(u8"子项分别压缩", u8"对", "NotYesOrNo") +
+                     Ignored(u8"多项分别压缩", u8"行", "NotYesOrNo") + Ignored(u8"子项分别压缩", u8"对", "NotYesOrNo") +
                          Ignored(u8"分卷大小", u8"abc", "NotASize") +
                          Ignored(u8"恢复记录", u8"50", "NotAPercent") + Ignored(u8"恢复卷", u8"101", "NotAVolumeCount") +
                          Ignored(u8"压缩后测试", u8"1", "NotYesOrNo") + Ignored(u8"压缩方式", u8"-m0", "NotAMethod") +
                          Ignored(u8"日志", u8"yes", "NotYesOrNo") +
                          Ignored(u8"进度提示", u8"on", "NotYesOrNo") + Ignored(u8"右键菜单", u8"开", "NotYesOrNo") +
-                         Ignored(u8"复制分享文字", u8"是", "NotYesOrNo")},
+                         Ignored(u8"复制分享文字", u8"好", "NotYesOrNo") + Ignored(u8"失败提示", u8"关", "NotYesOrNo")},
         // The password is taken as it stands, in any script.
         SettingsCase{"PasswordAsRead", Only(u8"密码", Value(u8"新密码#1")), {.password = u8"新密码#1"}, ""},
         SettingsCase{"PasswordOutsideCodePage936", Only(u8"密码", Value(u8"한국🎉")), {.password = u8"한국🎉"}, ""},
@@ -233,7 +238,28 @@ INSTANTIATE_TEST_SUITE_P(
         // The name shows the password only with 真; any other value is a quiet no.
         SettingsCase{"NameShowsPassword", Only(u8"文件名带密码", Value(u8"真")), {.nameShowsPassword = true}, ""},
         SettingsCase{"NameWithoutPassword", Only(u8"文件名带密码", Value(u8"假")), {}, ""},
-        SettingsCase{"NameRuleOtherValueIsNo", Only(u8"文件名带密码", Value(u8"是")), {}, ""},
+        SettingsCase{"NameRuleOtherValueIsNo", Only(u8"文件名带密码", Value(u8"对")), {}, ""},
+        // What a user answering a question writes: 是 and 否 mean 真 and 假, for every yes/no key.
+        SettingsCase{"NameRuleYesWord", Only(u8"文件名带密码", Value(u8"是")), {.nameShowsPassword = true}, ""},
+        SettingsCase{"YesWord", Only(u8"日志", Value(u8"是")), {.log = true}, ""},
+        SettingsCase{"NoWord", Only(u8"进度提示", Value(u8"否")), {}, ""},
+        SettingsCase{"FailureNoticeOff", Only(u8"失败提示", Value(u8"否")), {.failureNotice = false}, ""},
+        // A value the key cannot take leaves the notice on: only a clear no turns it off.
+        SettingsCase{"FailureNoticeOtherValueStaysOn", Only(u8"失败提示", Value(u8"off")), {},
+                     Ignored(u8"失败提示", u8"off", "NotYesOrNo")},
+        // Full-width forms a Chinese input method types, read where a number or a word is
+        // read; a password of full-width letters is a password as written.
+        SettingsCase{"RandomPasswordFullWidthDigits", Only(u8"密码", Value(u8"随机１２")),
+                     {.password = u8"随机１２", .randomPasswordLength = 12}, ""},
+        SettingsCase{"RandomPasswordTraditional", Only(u8"密码", Value(u8"隨機")),
+                     {.password = u8"隨機", .randomPasswordLength = 8}, ""},
+        SettingsCase{"FullWidthPasswordAsWritten", Only(u8"密码", Value(u8"ａｂｃ１２")), {.password = u8"ａｂｃ１２"}, ""},
+        SettingsCase{"SizeFullWidth", Only(u8"分卷大小", Value(u8"４ｇ")), {.volumeSize = "4g"}, ""},
+        SettingsCase{"SizeFullWidthUpperWithB", Only(u8"分卷大小", Value(u8"７００ＭＢ")), {.volumeSize = "700m"}, ""},
+        SettingsCase{"PercentFullWidth", Only(u8"恢复记录", Value(u8"１０％")), {.recoveryPercent = 10}, ""},
+        SettingsCase{"RecoveryVolumesFullWidth", Volumes(u8"３"), {.volumeSize = "100k", .recoveryVolumes = "3"}, ""},
+        SettingsCase{"WayTraditionalStandard", Only(u8"压缩方式", Value(u8"標準")), {}, ""},
+        SettingsCase{"WayTraditionalStore", Only(u8"压缩方式", Value(u8"存儲")), {.compression = CompressionWay::Store}, ""},
         SettingsCase{"NameRuleOutsideCodePage936IsNo", Only(u8"文件名带密码", Value(u8"참")), {}, ""},
         // 假 is a plain no, not worth a word in the log.
         SettingsCase{"NoIsNo", Only(u8"多项分别压缩", Value(u8"假")), {}, ""},

@@ -1,0 +1,150 @@
+// The settings file as a user writes it with a Chinese input method or in Traditional
+// characters: what each form gives, whether the file says what the archives are locked with,
+// and every line that does nothing, named with why; and a file saved as "ANSI" on a system of
+// another code page, read in that code page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "job/settings/Presets.h"
+#include "job/settings/SettingsText.h"
+#include "support/Gbk.h"
+#include "text/CodePage.h"
+
+namespace {
+
+// "<why>:<line>" of each remark, in order.
+std::string Shown(const std::vector<SettingsRemark>& remarks) {
+    static const char* const kWhy[] = {"NotAKey", "NoEquals", "RepeatedKey", "RepeatedSection", "Outside", "NotInPreset"};
+    std::string shown;
+    for (const SettingsRemark& remark : remarks)
+        shown += std::string("[") + kWhy[static_cast<int>(remark.why)] + ":" + Utf8Of(remark.line.units) + "]";
+    return shown;
+}
+
+struct FormCase {
+    const char* name;
+    const char8_t* file;
+    bool passwordGiven;
+    const char8_t* password;
+    bool nameShowsPassword = false;
+    bool log = false;
+    const char* volumeSize = "";
+    const char8_t* outputFolder = u8"";
+    std::string remarks = "";
+};
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsForms : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(SettingsForms, MeanWhatTheUserMeant) {
+    const FormCase& c = GetParam();
+
+    const SettingsFile file = CheckSettingsFile(WideText{Wide(c.file)});
+
+    const Settings& s = file.defaults;
+    EXPECT_EQ(s.passwordGiven, c.passwordGiven);
+    EXPECT_EQ(Utf8Of(s.password.units), Utf8(c.password));
+    EXPECT_EQ(s.nameShowsPassword, c.nameShowsPassword);
+    EXPECT_EQ(s.log, c.log);
+    EXPECT_EQ(Utf8Of(s.volumeSize.units), c.volumeSize);
+    EXPECT_EQ(Utf8Of(s.outputFolder.units), Utf8(c.outputFolder));
+    EXPECT_EQ(Shown(file.remarks), c.remarks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsForms,
+    ::testing::Values(
+        FormCase{"Plain", u8"[初始化]\r\n密码=abc\r\n文件名带密码=真", true, u8"abc", true},
+        // Full-width brackets, equals signs and blanks, as an input method types them.
+        FormCase{"FullWidthBrackets", u8"【初始化】\r\n密码=abc", true, u8"abc"},
+        FormCase{"FullWidthSquareBrackets", u8"［初始化］\r\n密码=abc", true, u8"abc"},
+        FormCase{"FullWidthEquals", u8"[初始化]\r\n密码＝abc\r\n文件名带密码＝真", true, u8"abc", true},
+        FormCase{"IdeographicBlanks", u8"　[初始化]　\r\n　密码　=　abc　\r\n\u3000日志 ＝\u3000真", true, u8"abc", false, true},
+        FormCase{"FullWidthNumber", u8"[初始化]\r\n密码=abc\r\n分卷大小＝４ｇ", true, u8"abc", false, false, "4g"},
+        // A full-width equals sign inside a value after the first sign is the value's.
+        FormCase{"EqualsSignsInTheValue", u8"[初始化]\r\n密码=a＝b=c", true, u8"a＝b=c"},
+        // Traditional forms of keys and values.
+        FormCase{"TraditionalKeys", u8"[初始化]\r\n密碼=abc\r\n文件名帶密碼=是\r\n日誌=真\r\n分卷大小=1g\r\n輸出資料夾=D:\\包",
+                 true, u8"abc", true, true, "1g", u8"D:\\包"},
+        FormCase{"TraditionalFolderKeyOtherForm", u8"[初始化]\r\n密码=\r\n輸出文件夾=D:\\包", true, u8"", false, false, "",
+                 u8"D:\\包"},
+        // An explicit empty password is given: it packs without one.
+        FormCase{"EmptyPasswordIsGiven", u8"[初始化]\r\n密码=\r\n", true, u8""},
+        FormCase{"BlankPasswordIsGiven", u8"[初始化]\r\n密码=　", true, u8""},
+        // No understood 密码 line: not given, and the lines that are no key are named.
+        FormCase{"NoPasswordLine", u8"[初始化]\r\n文件名带密码=真", false, u8"", true},
+        FormCase{"NoSection", u8"密码=abc\r\n", false, u8"", false, false, "", u8"", "[Outside:密码=abc]"},
+        FormCase{"OtherSectionOnly", u8"[初始]\r\n密码=abc", false, u8""},
+        FormCase{"PasswordWithoutEquals", u8"[初始化]\r\n密码 abc", false, u8"", false, false, "", u8"",
+                 "[NotAKey:密码 abc]"},
+        FormCase{"PasswordKeyAlone", u8"[初始化]\r\n密码", false, u8"", false, false, "", u8"", "[NoEquals:密码]"},
+        FormCase{"QuestionMarksOfAnotherCodePage", u8"[初始化]\r\n密?=パスワード", false, u8"", false, false, "", u8"",
+                 "[NotAKey:密?=パスワード]"},
+        // Repeats: the first counts, the others are named.
+        FormCase{"RepeatedKey", u8"[初始化]\r\n密码=abc\r\n密碼=xyz", true, u8"abc", false, false, "", u8"",
+                 "[RepeatedKey:密碼=xyz]"},
+        FormCase{"RepeatedSection", u8"[初始化]\r\n密码=abc\r\n[初始化]\r\n日志=真", true, u8"abc", false, false, "", u8"",
+                 "[RepeatedSection:[初始化]]"},
+        FormCase{"UnknownKeyAndMenuInAPreset",
+                 u8"[初始化]\r\n密码=abc\r\n颜色=红\r\n[群文件]\r\n右键菜单=真\r\n日志=真", true, u8"abc", false, false, "",
+                 u8"", "[NotAKey:颜色=红][NotInPreset:右键菜单=真]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A preset without its own 密码 takes 初始化's, and is given one only where 初始化 gives it.
+TEST(SettingsForms, APresetIsGivenThePasswordOf初始化OrItsOwn) {
+    const SettingsFile given = CheckSettingsFile(WideText{Wide(u8"[初始化]\r\n密码=abc\r\n[仅存储]\r\n压缩方式=存储")});
+    ASSERT_EQ(given.presets.size(), 1u);
+    EXPECT_TRUE(given.presets[0].settings.passwordGiven);
+    EXPECT_EQ(given.presets[0].settings.password.units, L"abc");
+
+    const SettingsFile own = CheckSettingsFile(WideText{Wide(u8"[初始化]\r\n日志=真\r\n【仅存储】\r\n密碼＝xyz")});
+    EXPECT_FALSE(own.defaults.passwordGiven);
+    ASSERT_EQ(own.presets.size(), 1u);
+    EXPECT_TRUE(own.presets[0].settings.passwordGiven);
+    EXPECT_EQ(own.presets[0].settings.password.units, L"xyz");
+}
+
+// A file saved as "ANSI" on a system of another code page is read in that code page, and a
+// file of code page 936 that holds the settings' names stays code page 936 on every system.
+struct CodePageCase {
+    const char* name;
+    unsigned codePage;  // the file's, and the system's
+    unsigned system;
+};
+void PrintTo(const CodePageCase& c, std::ostream* out) { *out << c.name; }
+
+class AnsiOfAnotherSystem : public ::testing::TestWithParam<CodePageCase> {};
+
+TEST_P(AnsiOfAnotherSystem, IsReadInItsCodePage) {
+    const CodePageCase& c = GetParam();
+    // The section, a Traditional key and a password every one of these code pages holds.
+    const WideText written{Wide(u8"[初始化]\r\n密碼=漢字abc\r\n")};
+    const Text saved = WideToText(written, c.codePage);
+    ASSERT_EQ(CodePageToWide(Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, c.codePage).units, written.units)
+        << "the code page cannot hold the text";
+
+    const WideText read = DecodeSettingsText(Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, c.system);
+    const SettingsFile file = CheckSettingsFile(read);
+
+    EXPECT_TRUE(file.defaults.passwordGiven);
+    EXPECT_EQ(Utf8Of(file.defaults.password.units), Utf8(u8"漢字abc"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnsiOfAnotherSystem,
+                         ::testing::Values(CodePageCase{"JapaneseOnJapanese", 932, 932},
+                                           CodePageCase{"TraditionalOnTraditional", 950, 950},
+                                           CodePageCase{"ChineseOnJapanese", 936, 932},
+                                           CodePageCase{"ChineseOnChinese", 936, 936}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where neither code page finds the names (a Western system's "ANSI" keeps no Chinese), the
+// file says no password, and the run packs nothing.
+TEST(AnsiOfAnotherSystem, WithoutTheNamesGivesNoPassword) {
+    const Text saved = WideToText(WideText{Wide(u8"[初始化]\r\n密码=abc\r\n")}, 1252);
+    const WideText read = DecodeSettingsText(Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, 1252);
+    EXPECT_FALSE(CheckSettingsFile(read).defaults.passwordGiven);
+}
+
+}  // namespace
