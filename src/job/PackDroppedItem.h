@@ -17,6 +17,8 @@
 // waits for the session's turn; a run cancelled while it waits packs nothing, and a cancel
 // ends the run: the items after it are not packed either. Returns once the last archiver has
 // ended, with what the run came to. A run refused before it packs (a preset the settings file
-// lacks) gives each item that reason, and waits for no turn.
+// lacks) gives each item that reason, and waits for no turn. A selection (the items Explorer
+// dropped on an entry's drop target) packs each of its items, as the entry's command used to
+// in one run per item: here one run, one icon, one notice and one share text for them all.
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, const RunSides& sides,
-                            std::optional<NoArchiveBecause> refused = std::nullopt);
+                            std::optional<NoArchiveBecause> refused = std::nullopt, bool selection = false);

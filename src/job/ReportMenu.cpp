@@ -18,8 +18,9 @@ struct MenuNote {
 std::optional<MenuNote> NoteOf(MenuChange change) {
     switch (change) {
         case MenuChange::RefusedPercent:
-            return MenuNote{u8"右键菜单：未加入",
-                            u8"packer.exe 的路径含有 %，资源管理器会改写菜单的命令（请把 packer 放到路径不含 % 的文件夹）"};
+            return MenuNote{u8"右键菜单：文件夹空白处未加入",
+                            u8"packer.exe 的路径含有 %，资源管理器会改写空白处菜单的命令（文件和文件夹上的菜单项照常可用；"
+                            u8"请把 packer 放到路径不含 % 的文件夹）"};
         // A failure may be another start's turn at the entries, which it is making meanwhile
         // (the lock's wait ran out), or a key that refuses to be written; the next start
         // tries again.

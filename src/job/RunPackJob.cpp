@@ -20,11 +20,14 @@ int RunPackJob() {
     // are one for the whole file, so 初始化 decides them and what is said of them.
     const MenuChange change =
         MatchExplorerMenu(defaults.explorerMenu, inputs.program, packing.dataDir, PresetNames(inputs.file));
-    ReportMenuChange(change, defaults, inputs.program, inputs.items.empty(), log, icon);
-    ReportNotPresets(inputs.file, inputs.settingsPath, inputs.items.empty(), change == MenuChange::Changed, log);
+    // A server that got no drop was not started by the user: nothing is told as to a double-click.
+    const bool doubleClick = inputs.items.empty() && !inputs.served;
+    ReportMenuChange(change, defaults, inputs.program, doubleClick, log, icon);
+    ReportNotPresets(inputs.file, inputs.settingsPath, doubleClick, change == MenuChange::Changed, log);
     ArchiverPacker packer(packing);
     SessionTurn turn;
     SystemClipboard clipboard;
     return static_cast<int>(
-        PackDroppedItem(inputs.items, packing.settings, RunSides{packer, turn, icon, log, clipboard}, inputs.refused));
+        PackDroppedItem(inputs.items, packing.settings, RunSides{packer, turn, icon, log, clipboard}, inputs.refused,
+                                            inputs.served));
 }
