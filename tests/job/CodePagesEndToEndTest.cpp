@@ -193,13 +193,14 @@ TEST(CodePagesTexts, NotificationTextsReadBack) {
     EXPECT_EQ(Utf8Of(notice.title.units) + "|" + Utf8Of(notice.text.units), Bytes(u8"已完成|报告（密码：38wf）.rar"));
 }
 
-// The Explorer entry this copy makes is named 加密压缩 and runs this copy, whatever the code page.
+// The Explorer entry this copy makes is named 加密压缩 and runs this copy, whatever the code page
+// (read on an open folder's background, the place whose entry is a command).
 TEST_F(CodePages, ExplorerEntryReadsBack) {
     ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n")));
     ASSERT_EQ(Run(std::nullopt), 0);
 
     HKEY shell = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Classes\\Directory\\shell", 0, KEY_READ, &shell),
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Classes\\Directory\\Background\\shell", 0, KEY_READ, &shell),
               ERROR_SUCCESS);
     std::vector<std::wstring> ours;
     wchar_t name[256];
@@ -224,7 +225,7 @@ TEST_F(CodePages, ExplorerEntryReadsBack) {
     ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"压缩配置.ini"), Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=假\r\n")));
     EXPECT_EQ(Run(std::nullopt), 0);
     HKEY gone = nullptr;
-    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\Directory\\shell\\" + ours[0]).c_str(), 0,
+    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\Directory\\Background\\shell\\" + ours[0]).c_str(), 0,
                             KEY_READ, &gone),
               ERROR_SUCCESS);
 }

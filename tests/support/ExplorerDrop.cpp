@@ -159,3 +159,12 @@ DropResult DropAsExplorer(const std::wstring& clsid, const std::wstring& folder,
         result.exitCode = static_cast<long>(exitCode);
     return result;
 }
+
+void RemoveVerbAndItsClasses(const std::wstring& verb) {
+    std::vector<std::wstring> verbs{verb};
+    for (const std::wstring& entry : Subkeys(verb + L"\\shell")) verbs.push_back(verb + L"\\shell\\" + entry);
+    for (const std::wstring& path : verbs)
+        if (const std::optional<std::wstring> clsid = DropTargetClassOf(path))
+            RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(L"CLSID\\" + *clsid).c_str());
+    RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(verb).c_str());
+}

@@ -26,3 +26,7 @@ struct DropResult {
 // per-user class is copied there for the creation and removed again afterwards.
 DropResult DropAsExplorer(const std::wstring& clsid, const std::wstring& folder, const std::vector<std::wstring>& names,
                           const std::wstring& program, unsigned timeoutMs = 300000);
+
+// Removes a verb and the classes its drop targets (its own, its submenu's) name: what a test
+// that failed half-way leaves behind.
+void RemoveVerbAndItsClasses(const std::wstring& verb);

@@ -85,6 +85,8 @@ public:
         return Copies(effect);
     }
     const std::optional<std::vector<WideText>>& Paths() const { return paths_; }
+    // Whether every caller has let go of it: only its own reference is left.
+    bool LetGo() const { return references_ == 1; }
 
 private:
     static HRESULT Copies(DWORD* effect) {
@@ -139,16 +141,20 @@ private:
     bool registered_ = false;
 };
 
-// Serves the calls that reach the apartment until the drop has come or the time is up.
-void WaitForDrop(const SelectionTarget& target, unsigned waitMs) {
+// Serves the calls that reach the apartment until the condition holds or the time is up.
+template <typename Condition>
+void ServeUntil(const Condition& condition, unsigned waitMs) {
     const ULONGLONG deadline = GetTickCount64() + waitMs;
-    while (!target.Paths()) {
+    while (!condition()) {
         const ULONGLONG now = GetTickCount64();
         if (now >= deadline) return;
         MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         PumpMessages();
     }
 }
+
+// Explorer lets go at once; one that does not is not waited for longer than this.
+constexpr unsigned kLetGoWaitMs = 5000;
 
 }  // namespace
 
@@ -166,8 +172,11 @@ std::optional<std::vector<WideText>> ServeOneDrop(const WideText& clsid, unsigne
     TargetFactory factory(target);
     ClassRegistration registration(id, &factory);
     if (!registration.Registered()) return std::nullopt;
-    WaitForDrop(target, waitMs);
+    ServeUntil([&] { return target.Paths().has_value(); }, waitMs);
     registration.Revoke();
+    // The caller lets go of the object once Drop has returned: its Release still comes to this
+    // apartment, which must not end under it (Wine's ole32 then reads freed memory).
+    if (target.Paths()) ServeUntil([&] { return target.LetGo(); }, kLetGoWaitMs);
     // Whatever a caller still holds reaches nothing once the objects are gone.
     CoDisconnectObject(&target, 0);
     CoDisconnectObject(&factory, 0);

@@ -148,10 +148,11 @@ TEST_F(SelectionDrop, APresetsEntryPacksWithItsKeys) {
     ASSERT_EQ(Start(copy, std::u8string(kSettings) + u8"\r\n[甲组]\r\n密码=ab"), 0);
     struct Case {
         const wchar_t* entry;
+        const char8_t* folder;
         const char8_t* item;
         const char* password;
     };
-    const Case cases[] = {{L"01", u8"默认的.txt", "38wf"}, {L"02", u8"甲组的.txt", "ab"}};
+    const Case cases[] = {{L"01", u8"默认", u8"默认的.txt", "38wf"}, {L"02", u8"甲组", u8"甲组的.txt", "ab"}};
     std::vector<std::wstring> classes;
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8Of(c.entry));
@@ -159,7 +160,7 @@ TEST_F(SelectionDrop, APresetsEntryPacksWithItsKeys) {
             DropTargetClassOf(Verb(L"*\\shell", copy) + L"\\shell\\" + c.entry);
         ASSERT_TRUE(clsid);
         classes.push_back(*clsid);
-        const Text folder = Items(u8"预设的", {{c.item, "preset"}});
+        const Text folder = Items(c.folder, {{c.item, "preset"}});
         const DropResult drop = DropAsExplorer(*clsid, WideOfGbk(folder), Names({c.item}), Program(copy));
         ASSERT_TRUE(drop.dropped) << drop.failure;
         EXPECT_EQ(drop.exitCode, 0);
