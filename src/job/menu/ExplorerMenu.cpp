@@ -155,6 +155,10 @@ enum class Owner {
     ThisCopy,
     CopyOfThisCopy,  // a copy made of this one's whole folder, carrying its identity
     Gone,  // a copy deleted since: its program is no more, and its entries would start nothing
+    // A copy beside this one, sharing its data folder and so its identity (packer.exe beside
+    // packer（仅存储）.exe): the one entry of both, which either may run; its presets' entries
+    // name their preset by argument, whichever program they start.
+    SharingTheDataFolder,
     Another,
 };
 
@@ -162,6 +166,9 @@ Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::wstrin
               const std::optional<WideText>& identity) {
     if (SameProgram(entry.program, program) || SameProgram(entry.program, commandProgram)) return Owner::ThisCopy;
     if (!identity || entry.verb != VerbOf(*identity)) return IsFile(entry.program) ? Owner::Another : Owner::Gone;
+    if (IsFile(entry.program) && SameIgnoringCase(ParentFolder(WideText{entry.program}).units,
+                                                  ParentFolder(WideText{program}).units))
+        return Owner::SharingTheDataFolder;
     // This copy's identity, another program: moved away from there, or copied from there.
     const std::optional<WideText> there = IsFile(entry.program) ? ReadCopyIdentity(DataFolderOf(entry.program))
                                                                 : std::nullopt;
@@ -372,12 +379,18 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideTex
     std::vector<Entry> own;
     std::vector<Entry> gone;
     bool carriedElsewhere = false;
+    // The program the entry starts: this one, or the copy beside it whose entry it already is,
+    // which no start of either then rewrites.
+    std::wstring serving = self;
     for (const Entry& entry : EntriesOfEveryCopy()) {
         const Owner owner = OwnerOf(entry, self, runs, identity);
-        if (owner == Owner::ThisCopy) own.push_back(entry);
+        if (owner == Owner::ThisCopy || owner == Owner::SharingTheDataFolder) own.push_back(entry);
+        if (owner == Owner::SharingTheDataFolder && !entry.classes.empty()) serving = entry.program;
         if (owner == Owner::Gone) gone.push_back(entry);
         carriedElsewhere = carriedElsewhere || owner == Owner::CopyOfThisCopy;
     }
+    const std::optional<WideText> servingCommand =
+        serving == self ? command : CommandProgram(WideText{serving});
 
     MenuOutcome outcome;
     // An identity is made only for entries: a copy that never adds any writes no file for it.
@@ -391,7 +404,9 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideTex
         ownClasses.insert(ownClasses.end(), entry.classes.begin(), entry.classes.end());
         if (!wanted || entry.verb != VerbOf(*identity)) RemoveEntry(entry, outcome);
     }
-    if (wanted) WriteEntries(self, runs, *identity, presets, ownClasses, outcome);
+    if (wanted)
+        WriteEntries(serving, servingCommand ? servingCommand->units : std::wstring(), *identity, presets, ownClasses,
+                     outcome);
     else if (outcome.changed)
         for (const wchar_t* parent : kParents) RemoveEmptyClassKey(parent);
     if (refused && !outcome.failed) return MenuChange::RefusedPercent;

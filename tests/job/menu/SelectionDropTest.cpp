@@ -67,6 +67,22 @@ protected:
     std::vector<std::unique_ptr<PackerFolder>> copies_;
 };
 
+// The verbs of the three places whose submenu's first entry starts one of the programs (by
+// its command, or its drop target's server), as "place\verb".
+std::vector<std::string> EntriesRunning(const std::vector<std::wstring>& programs) {
+    std::vector<std::string> found;
+    for (const wchar_t* place : {L"*\\shell", L"Directory\\shell", L"Directory\\Background\\shell"})
+        for (const std::wstring& name : Subkeys(place)) {
+            const std::wstring entry = std::wstring(place) + L"\\" + name + L"\\shell\\01";
+            std::optional<std::wstring> start = StringValue(entry + L"\\command", nullptr);
+            if (const std::optional<std::wstring> clsid = DropTargetClassOf(entry); clsid && !start)
+                start = StringValue(L"CLSID\\" + *clsid + L"\\LocalServer32", nullptr);
+            for (const std::wstring& program : programs)
+                if (start && start->find(L"\"" + program + L"\"") == 0) found.push_back(Utf8Of(entry));
+        }
+    return found;
+}
+
 std::vector<std::wstring> Names(const std::vector<const char8_t*>& names) {
     std::vector<std::wstring> wide;
     for (const char8_t* name : names) wide.push_back(Wide(name));
@@ -221,6 +237,40 @@ TEST_F(SelectionDrop, ADeletedCopysEntriesGoAtTheNextStartOfAnother) {
             << Utf8Of(place);
     EXPECT_FALSE(StringValue(L"CLSID\\" + *goneClass, nullptr)) << "the class stays";
     EXPECT_TRUE(DropTargetClassOf(otherVerb));
+}
+
+
+// Copies beside each other share one data folder and so one identity (packer.exe beside
+// packer（仅存储）.exe): they have one entry, with the presets' submenu, which either start
+// leaves as it is; neither renews the identity the other keeps.
+TEST_F(SelectionDrop, CopiesSharingADataFolderHaveOneEntry) {
+    PackerFolder& copy = Copy(u8"两份");
+    ASSERT_TRUE(copy.Ready());
+    const std::wstring sibling = WideOfGbk(temp_ / Gbk(u8"两份\\packer（仅存储）.exe"));
+    ASSERT_TRUE(CopyFileW(Program(copy).c_str(), sibling.c_str(), TRUE));
+    const std::u8string settings = std::u8string(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n") + kSettings +
+                                   u8"\r\n[仅存储]\r\n压缩方式=存储\r\n";
+    ASSERT_TRUE(copy.WriteSettingsFile(Gbk(settings.c_str()).Bytes()));
+    ASSERT_EQ(copy.Run({}, temp_.Path()), 0);
+    const std::optional<std::string> identity = ReadWholeFile(copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName));
+    ASSERT_TRUE(identity);
+    const std::vector<std::string> before = EntriesRunning({Program(copy), sibling});
+    ASSERT_EQ(before.size(), 3u);
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "the copy beside it" : "the first again");
+        ASSERT_EQ(RunAndWaitWide(L"\"" + (start == 0 ? sibling : Program(copy)) + L"\"", WideOfGbk(temp_.Path())), 0);
+        EXPECT_EQ(ReadWholeFile(copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName)), identity);
+        EXPECT_EQ(EntriesRunning({Program(copy), sibling}), before) << "one entry for both";
+        const std::vector<std::wstring> entries = Subkeys(Verb(L"*\\shell", copy) + L"\\shell");
+        EXPECT_EQ(entries.size(), 2u) << "默认 and 仅存储";
+        EXPECT_EQ(Shown(StringValue(L"CLSID\\" +
+                                        DropTargetClassOf(Verb(L"*\\shell", copy) + L"\\shell\\02").value_or(L"") +
+                                        L"\\LocalServer32",
+                                    nullptr)),
+                  Shown(L"\"" + Program(copy) + L"\" \"|预设=仅存储\""));
+    }
+    ASSERT_TRUE(DeleteFileW(sibling.c_str()));
 }
 
 }  // namespace
