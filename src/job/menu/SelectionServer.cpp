@@ -174,8 +174,9 @@ std::optional<std::vector<WideText>> ServeOneDrop(const WideText& clsid, unsigne
     if (!registration.Registered()) return std::nullopt;
     ServeUntil([&] { return target.Paths().has_value(); }, waitMs);
     registration.Revoke();
-    // The caller lets go of the object once Drop has returned: its Release still comes to this
-    // apartment, which must not end under it (Wine's ole32 then reads freed memory).
+    // The caller lets go of the object once Drop has returned, and that Release still comes to
+    // this apartment: it is served before the objects and the apartment go, as a server ends
+    // once its objects are released, rather than left to a disconnected stub.
     if (target.Paths()) ServeUntil([&] { return target.LetGo(); }, kLetGoWaitMs);
     // Whatever a caller still holds reaches nothing once the objects are gone.
     CoDisconnectObject(&target, 0);
