@@ -22,8 +22,8 @@ std::optional<WideText> RenewCopyIdentity(const WideText& dataDir);
 
 // The identity of a copy that cannot keep one of its own: drawn from its path (ignoring case),
 // so every start of it finds the same, and no other copy's. Such a copy's entries do not follow
-// it when it moves: it is a new copy there, and the entries of the old place are left to the
-// old place's starts.
+// it when it moves: it is a new copy there, and the entries of the old place go as those of a
+// deleted copy do (ExplorerMenu.h).
 WideText IdentityOfPath(const WideText& program);
 
 // The class of the drop target that an entry of this identity names, its server started with

@@ -11,7 +11,9 @@
 // Each copy of the program has entries of its own, a verb named "packer." and its identity
 // (CopyIdentity.h) in each of the three places, so two copies never write over each other's
 // entries. A copy's entries are those named by its identity, and those whose command or drop
-// target's server runs its own packer.exe (kept from before its data folder, and the identity in it, was deleted).
+// target's server runs its own packer.exe (kept from before its data folder, and the identity
+// in it, was deleted). Copies beside each other share one data folder, so one identity and
+// one entry, which a start of either leaves running the copy it runs.
 // Entries under its identity that run a packer.exe elsewhere are its own from before a move,
 // and are pointed here; unless the packer.exe there keeps the same identity in its data
 // folder: then the whole folder was copied, the entries are that copy's, and this copy takes

@@ -212,7 +212,9 @@ TEST_F(SelectionDrop, AServerWithoutADropEndsByItself) {
     const std::optional<std::string> before = copy.Log();
     const ULONGLONG start = GetTickCount64();
     EXPECT_EQ(copy.RunWide({L"-Embedding"}, WideOfGbk(temp_.Path())), 0);
-    EXPECT_LT(GetTickCount64() - start, 60000u);
+    const ULONGLONG served = GetTickCount64() - start;
+    EXPECT_GE(served, 10000u) << "it did not wait to serve";
+    EXPECT_LT(served, 60000u);
     EXPECT_EQ(copy.Log(), before) << "nothing was packed, nothing said";
 }
 
