@@ -165,7 +165,10 @@ enum class Owner {
 Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::wstring& commandProgram,
               const std::optional<WideText>& identity) {
     if (SameProgram(entry.program, program) || SameProgram(entry.program, commandProgram)) return Owner::ThisCopy;
-    if (!identity || entry.verb != VerbOf(*identity)) return IsFile(entry.program) ? Owner::Another : Owner::Gone;
+    // Only an entry that names its program is known to start nothing: one that names none (a key
+    // its own copy could not finish writing) is left to that copy's next start.
+    if (!identity || entry.verb != VerbOf(*identity))
+        return entry.program.empty() || IsFile(entry.program) ? Owner::Another : Owner::Gone;
     if (IsFile(entry.program) && SameIgnoringCase(ParentFolder(WideText{entry.program}).units,
                                                   ParentFolder(WideText{program}).units))
         return Owner::SharingTheDataFolder;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -231,8 +232,21 @@ TEST_F(SelectionDrop, ADeletedCopysEntriesGoAtTheNextStartOfAnother) {
     ASSERT_TRUE(goneClass);
     const std::wstring otherVerb = Verb(L"*\\shell", other);
     ASSERT_TRUE(DeleteFileA(gone.Program().CStr()));
+    // An entry that names no program at all (a copy's start that could not finish writing it)
+    // is that copy's to finish: another copy leaves it.
+    const std::wstring unfinished = L"*\\shell\\packer.fedcba9876543210fedcba9876543210";
+    HKEY made = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, UnderClasses(unfinished).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &made, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(made);
 
     ASSERT_EQ(Start(other, kSettings), 0);
+    const std::vector<std::wstring> verbs = Subkeys(L"*\\shell");
+    const bool unfinishedLeft =
+        std::find(verbs.begin(), verbs.end(), unfinished.substr(std::wstring(L"*\\shell\\").size())) != verbs.end();
+    RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(unfinished).c_str());
+    EXPECT_TRUE(unfinishedLeft);
     for (const wchar_t* place : {L"*\\shell", L"Directory\\shell", L"Directory\\Background\\shell"})
         EXPECT_TRUE(Subkeys(std::wstring(place) + goneVerb.substr(goneVerb.find(L'\\', 2))).empty() &&
                     !StringValue(std::wstring(place) + goneVerb.substr(goneVerb.find(L'\\', 2)), nullptr))
