@@ -39,9 +39,12 @@ void ShowNotice(const std::vector<FinishedItem>& finished, const std::vector<Wid
 
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
                             const RunSides& sides, const std::optional<PackOutcome>& refused,
-                            const std::vector<WideText>& notes) {
-    // Of several items dropped at once none is packed, unless the settings ask for each.
-    const bool packEach = PacksEachItem(arguments.size(), settings);
+                            const std::vector<WideText>& notes, bool selection) {
+    // Of several items dropped at once none is packed, unless the settings ask for each; of a
+    // selection each is, as if they asked (a folder's children too, with 子项分别压缩=真).
+    Settings eachSettings = settings;
+    eachSettings.separateItems = settings.separateItems || selection;
+    const bool packEach = PacksEachItem(arguments.size(), eachSettings);
     // A run that packs takes its turn first: one archiver at a time in the session. One
     // cancelled while it waits packs nothing, as if cancelled at its first item.
     const bool packs = !arguments.empty() && packEach && !refused;
@@ -50,7 +53,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     // A folder's children are listed once the turn is taken: no archiver of the session
     // writes into the folder then, and nothing this run writes can become a child. A run
     // that never got its turn lists nothing.
-    const std::vector<RunItem> items = ItemsOfRun(arguments, settings, holdsTurn);
+    const std::vector<RunItem> items = ItemsOfRun(arguments, eachSettings, holdsTurn);
     const std::size_t count = items.size();
     // One icon for the whole run, from its turn on; none when nothing was dropped.
     const bool shown = settings.progress && count != 0 && !cancelled &&

@@ -22,7 +22,9 @@
 // A run that leaves an item without its archive shows its notice also without 进度提示 (not
 // with 失败提示=假), an icon that is there only for the notice. The notes (what the settings
 // file holds that does nothing) end the notice. Everything it says, in the log, the icon and
-// the share text, is in `language`, the run's.
+// the share text, is in `language`, the run's. A selection (the items Explorer dropped on an
+// entry's drop target) packs each of its items, as the entry's command used to in one run per
+// item: here one run, one icon, one notice and one share text for them all.
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
                             const RunSides& sides, const std::optional<PackOutcome>& refused = std::nullopt,
-                            const std::vector<WideText>& notes = {});
+                            const std::vector<WideText>& notes = {}, bool selection = false);

@@ -16,7 +16,7 @@ struct MenuNote {
 
 std::optional<MenuNote> NoteOf(MenuChange change) {
     switch (change) {
-        case MenuChange::RefusedPercent: return MenuNote{IDS_MENU_NOT_ADDED, IDS_MENU_PERCENT};
+        case MenuChange::RefusedPercent: return MenuNote{IDS_MENU_BACKGROUND_NOT_ADDED, IDS_MENU_BACKGROUND_PERCENT};
         // A failure may be another start's turn at the entries, which it is making meanwhile
         // (the lock's wait ran out), or a key that refuses to be written; the next start
         // tries again.

@@ -6,6 +6,8 @@
 #include "job/data/DataFileNames.h"
 #include "job/data/InstalledArchivers.h"
 #include "job/data/RunDir.h"
+#include "job/menu/ExplorerMenu.h"
+#include "job/menu/SelectionServer.h"
 #include "job/settings/RunSettings.h"
 #include "text/Arguments.h"
 
@@ -21,9 +23,18 @@ RunInputs ReadRunInputs() {
     inputs.file = ReadSettingsFile(inputs.settingsPath);
     std::vector<WideText> arguments;
     GetArguments(arguments);
+    inputs.served = StartedByCom(arguments);
+    if (inputs.served) arguments.pop_back();
     const RunSettings run = ChooseRunSettings(inputs.file, inputs.program, arguments);
     packing.settings = run.settings;
-    inputs.items = ReadItemArguments(run.items);
+    if (inputs.served) {
+        // The class's argument is the preset's, or none: it tells which entry's class to serve.
+        const WideText argument = arguments.empty() ? WideText() : arguments.front();
+        const WideText clsid = ServedClass(inputs.program, packing.dataDir, argument);
+        inputs.items = ReadItemArguments(ServeOneDrop(clsid, kDropWaitMs).value_or(std::vector<WideText>{}));
+    } else {
+        inputs.items = ReadItemArguments(run.items);
+    }
     // Only a 密码 line the reader understood says what the archives are locked with: without
     // one, an archive would be open to anyone while its owner believes it locked.
     if (run.unknownPreset) {

@@ -26,7 +26,10 @@ struct RunInputs {
     WideText settingsPath;
     SettingsFile file;
     // One value per argument, in the command line's order; a preset's argument is no item.
+    // For a start by COM, one per item of the selection dropped on its drop target.
     std::vector<ItemArgument> items;
+    // Started by COM as an entry's drop target: the items are a selection, each packed.
+    bool served = false;
     // Why the run packs nothing before it starts: the preset it names is not in the file, or
     // the file does not say what the archives are locked with.
     std::optional<PackOutcome> refused;
@@ -35,5 +38,6 @@ struct RunInputs {
 // Reads this process's inputs: the data folder is chosen and provisioned (ChooseDataDir.h),
 // the archiver chosen (ChooseArchiver.h: an installed WinRAR's only in a build that carries none),
 // the settings read from its file with the preset the command line or the program's file
-// name chooses (RunSettings.h), the arguments from the command line.
+// name chooses (RunSettings.h), the arguments from the command line; or, started by COM, the
+// selection dropped on the entry's drop target (menu/SelectionServer.h), once it has come.
 RunInputs ReadRunInputs();

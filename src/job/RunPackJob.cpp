@@ -46,15 +46,17 @@ int RunPackJob() {
     // are one for the whole file, so 初始化 decides them and what is said of them.
     const MenuChange change = MatchExplorerMenu(defaults.explorerMenu, inputs.program, packing.dataDir,
                                                 inputs.language, PresetNames(inputs.file));
-    ReportNoArchiver(packing.archiver, defaults, inputs.items.empty(), inputs.language, log, icon);
-    ReportMenuChange(change, defaults, inputs.language, inputs.program, inputs.items.empty(), log, icon);
-    ReportNotPresets(inputs.file, inputs.settingsPath, inputs.items.empty(), change == MenuChange::Changed,
-                     inputs.language, log);
+    // A server that got no drop was not started by the user: nothing is told as to a double-click.
+    const bool doubleClick = inputs.items.empty() && !inputs.served;
+    ReportNoArchiver(packing.archiver, defaults, doubleClick, inputs.language, log, icon);
+    ReportMenuChange(change, defaults, inputs.language, inputs.program, doubleClick, log, icon);
+    ReportNotPresets(inputs.file, inputs.settingsPath, doubleClick, change == MenuChange::Changed, inputs.language,
+                     log);
     const std::vector<WideText> notes = ReportRemarks(inputs, log);
     ArchiverPacker packer(packing);
     SessionTurn turn;
     SystemClipboard clipboard;
     return static_cast<int>(
         PackDroppedItem(inputs.items, packing.settings, inputs.language, RunSides{packer, turn, icon, log, clipboard},
-                        inputs.refused, notes));
+                        inputs.refused, notes, inputs.served));
 }

@@ -200,13 +200,14 @@ TEST(CodePagesTexts, NotificationTextsReadBack) {
 }
 
 // The Explorer entry this copy makes runs this copy, whatever the code page, and is named in the
-// system's language: 加密压缩 on a Chinese one.
+// system's language: 加密压缩 on a Chinese one (read on an open folder's background, the place
+// whose entry is a command).
 TEST_F(CodePages, ExplorerEntryReadsBack) {
     ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n")));
     ASSERT_EQ(Run(std::nullopt), 0);
 
     HKEY shell = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Classes\\Directory\\shell", 0, KEY_READ, &shell),
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Classes\\Directory\\Background\\shell", 0, KEY_READ, &shell),
               ERROR_SUCCESS);
     std::vector<std::wstring> ours;
     wchar_t name[256];
@@ -231,7 +232,7 @@ TEST_F(CodePages, ExplorerEntryReadsBack) {
     ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"压缩配置.ini"), Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=假\r\n")));
     EXPECT_EQ(Run(std::nullopt), 0);
     HKEY gone = nullptr;
-    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\Directory\\shell\\" + ours[0]).c_str(), 0,
+    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\Directory\\Background\\shell\\" + ours[0]).c_str(), 0,
                             KEY_READ, &gone),
               ERROR_SUCCESS);
 }

@@ -181,7 +181,8 @@ const std::wstring kItems = L"C:\\items\\";
 struct LoopRun {
     explicit LoopRun(const RunCase& c, bool progress = true, bool log = true, bool shareText = false,
                      ClipboardPut answer = ClipboardPut::Put, std::optional<PackOutcome> refused = std::nullopt,
-                     bool failureNotice = true, const std::vector<WideText>& notes = {}, bool iconAvailable = true)
+                     bool failureNotice = true, const std::vector<WideText>& notes = {}, bool iconAvailable = true,
+                     bool selection = false)
         : packer(icon, c.choice), clipboard(icon) {
         settings.failureNotice = failureNotice;
         icon.available = iconAvailable;
@@ -196,7 +197,7 @@ struct LoopRun {
         for (const std::wstring& argument : c.arguments) arguments.push_back(WideText{argument});
         items = ReadItemArguments(arguments);
         exitCode = PackDroppedItem(items, settings, Language::Simplified,
-                                   RunSides{packer, turn, icon, log_, clipboard}, refused, notes);
+                                   RunSides{packer, turn, icon, log_, clipboard}, refused, notes, selection);
     }
     const std::vector<std::string>& LogLines() const { return log_.lines; }
 
@@ -268,6 +269,25 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"WarnedAndFailed", {kItems + L"warn", kItems + L"fail"}, true, true, {}, 0, {L"warn", L"fail"},
                 {Warned, Failed}, RunExitCode::ItemNotPacked, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A selection Explorer dropped on the entry's drop target packs each item without
+// 多项分别压缩 (each selected item had a run of its own before), and as one run: one turn, one
+// icon, one notice, one share text holding every archive.
+TEST(RunLoopSelection, PacksEachItemAsOneRun) {
+    const RunCase c{"Selection", {kItems + L"ok1", kItems + L"ok2", kItems + L"ok3"}, false, true, {}, 0, {}, {}, {},
+                    true, 0};
+    const LoopRun run(c, true, true, true, ClipboardPut::Put, std::nullopt, true, {}, true, true);
+    EXPECT_EQ(run.packer.packed, (std::vector<std::wstring>{kItems + L"ok1", kItems + L"ok2", kItems + L"ok3"}));
+    EXPECT_EQ(run.exitCode, RunExitCode::Packed);
+    EXPECT_EQ(run.turn.waits, 1);
+    EXPECT_EQ(run.turn.releases, 1);
+    EXPECT_TRUE(run.icon.shown);
+    EXPECT_TRUE(run.icon.notice.has_value());
+    ASSERT_EQ(run.clipboard.texts.size(), 1u);
+    for (const wchar_t* name : {L"ok1（", L"ok2（", L"ok3（"})
+        EXPECT_NE(run.clipboard.texts[0].find(name), std::wstring::npos) << Utf8Of(run.clipboard.texts[0]);
+    EXPECT_EQ(run.LogLines().size(), 3u);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     SeveralItems, RunLoop,
@@ -514,13 +534,14 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
     }
     EXPECT_EQ(icon.notice.has_value(), c.notified);
     if (c.notified) {
-        EXPECT_EQ(icon.notice->title.units, L"右键菜单：未加入");
+        EXPECT_EQ(icon.notice->title.units, L"右键菜单：文件夹空白处未加入");
         EXPECT_TRUE(icon.notice->failed);
     }
 }
 
 constexpr char8_t kRefusedNote[] =
-    u8"右键菜单：未加入：packer.exe 的路径含有 %，资源管理器会改写菜单的命令（请把 packer 放到路径不含 % 的文件夹）";
+    u8"右键菜单：文件夹空白处未加入：packer.exe 的路径含有 %，资源管理器会改写空白处菜单的命令"
+    u8"（文件和文件夹上的菜单项照常可用；请把 packer 放到路径不含 % 的文件夹）";
 constexpr char8_t kFailedNote[] = u8"右键菜单：出错：注册表里的菜单项未能全部读取或写入，下次启动 packer.exe 时再试";
 
 INSTANTIATE_TEST_SUITE_P(

@@ -88,3 +88,34 @@ std::optional<WideText> RenewCopyIdentity(const WideText& dataDir) {
         return std::nullopt;
     return ReadCopyIdentity(dataDir);
 }
+
+namespace {
+
+// Two 64-bit FNV-1a hashes of different offsets: 128 bits, as an identity of its own has.
+std::wstring DigitsDrawnFrom(const std::wstring& text) {
+    std::uint64_t halves[2] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull};
+    for (std::uint64_t& hash : halves)
+        for (const wchar_t unit : text) {
+            hash ^= static_cast<std::uint64_t>(unit);
+            hash *= 0x100000001b3ull;
+        }
+    std::wstring digits;
+    for (const std::uint64_t hash : halves)
+        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(static_cast<wchar_t>(LowerHexDigit(hash >> shift)));
+    return digits;
+}
+
+}  // namespace
+
+WideText IdentityOfPath(const WideText& program) {
+    std::wstring upper = program.units;
+    CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+    return WideText{DigitsDrawnFrom(upper)};
+}
+
+WideText EntryClass(const WideText& identity, const WideText& argument) {
+    // "|" is in no identity's digits, so identity and argument never run into each other.
+    const std::wstring digits = DigitsDrawnFrom(identity.units + L"|" + argument.units);
+    return WideText{L"{" + digits.substr(0, 8) + L"-" + digits.substr(8, 4) + L"-" + digits.substr(12, 4) + L"-" +
+                    digits.substr(16, 4) + L"-" + digits.substr(20) + L"}"};
+}

@@ -19,3 +19,15 @@ std::optional<WideText> KeepCopyIdentity(const WideText& dataDir);
 // A new identity in place of the one kept in dataDir: for a copy whose whole folder was
 // copied, which finds its identity carried by the copy it was made from.
 std::optional<WideText> RenewCopyIdentity(const WideText& dataDir);
+
+// The identity of a copy that cannot keep one of its own: drawn from its path (ignoring case),
+// so every start of it finds the same, and no other copy's. Such a copy's entries do not follow
+// it when it moves: it is a new copy there, and the entries of the old place go as those of a
+// deleted copy do (ExplorerMenu.h).
+WideText IdentityOfPath(const WideText& program);
+
+// The class of the drop target that an entry of this identity names, its server started with
+// that argument (a preset's, or none): "{…}" as the registry spells a class. Drawn from the
+// two, so the entry's start and the server it starts find the same one without asking the
+// registry; another copy's identity never gives it.
+WideText EntryClass(const WideText& identity, const WideText& argument);

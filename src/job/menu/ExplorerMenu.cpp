@@ -26,37 +26,45 @@ namespace {
 
 constexpr wchar_t kVerbPrefix[] = L"packer.";
 
-// Explorer starts a run per selected item, each of which matches the entries at its start;
-// they take turns so that only the first writes, and a copied folder takes one new identity.
+// Starts of several copies at once match the entries in turn, so that a copied folder takes
+// one new identity and no start reads what another is half-way through writing.
 constexpr wchar_t kLockName[] = L"Local\\packer-explorer-menu";
 // The holder only reads and writes a few keys; a start that cannot get the lock in this time
 // leaves the entries to the next start rather than hang.
 constexpr DWORD kLockWaitMs = 10000;
 
-// Where the entry shows and what Explorer hands the program there: the selected item (%1),
-// or for the background of an open folder, that folder (%V; %1 names nothing there).
+// Where the entry shows. Where items are selected, the verb names a drop target (its
+// DropTarget key): Explorer creates the class out of process, which starts this packer.exe as
+// its server, and drops the whole selection on it at once, with no limit to its size; a
+// verb's command would be started once per item, for 100 of them at most. The background of
+// an open folder hands over one folder, that folder (%V; %1 names nothing there), by command.
 struct Place {
     const wchar_t* shell;
-    const wchar_t* item;
-    bool selection;  // several items can be selected at once
+    bool selection;  // several items can be selected at once: the drop target
 };
 constexpr Place kPlaces[] = {
-    {L"*\\shell", L"%1", true},
-    {L"Directory\\shell", L"%1", true},
-    {L"Directory\\Background\\shell", L"%V", false},
+    {L"*\\shell", true},
+    {L"Directory\\shell", true},
+    {L"Directory\\Background\\shell", false},
 };
+constexpr wchar_t kBackgroundItem[] = L" \"%V\"";
+// The classes of the drop targets, below Software\Classes.
+constexpr wchar_t kClasses[] = L"CLSID";
+// What a class is called where the registry shows it.
+constexpr wchar_t kClassText[] = L"packer 加密压缩";
 
 // The keys above the verbs, which a start may have created: they go once they hold nothing
 // else, deepest first.
 constexpr const wchar_t* kParents[] = {
-    L"*\\shell", L"*", L"Directory\\Background\\shell", L"Directory\\Background", L"Directory\\shell", L"Directory",
+    L"*\\shell", L"*", L"Directory\\Background\\shell", L"Directory\\Background", L"Directory\\shell", L"Directory", kClasses,
 };
 
 // An entry of some copy, as found.
 struct Entry {
     std::wstring path;     // the verb's key, below Software\Classes
     std::wstring verb;     // its name
-    std::wstring program;  // the program its command runs
+    std::wstring program;  // the program its command or its drop target's server runs
+    std::vector<std::wstring> classes;  // the classes of its drop targets, "{…}"
 };
 
 std::wstring VerbOf(const WideText& identity) { return kVerbPrefix + identity.units; }
@@ -85,13 +93,40 @@ WideText DataFolderOf(const std::wstring& program) {
     return ParentFolder(WideText{program}) + WideText{kDataFolderName} + WideText{L"\\"};
 }
 
-// The command of a verb, or of a cascading verb's first entry that has one; empty for none.
+std::wstring ClassKey(const std::wstring& clsid) { return std::wstring(kClasses) + L"\\" + clsid; }
+
+// The class a verb's drop target names; absent for a verb without one.
+std::optional<WideText> DropTargetClass(const std::wstring& verb) {
+    return ReadClassValue(verb + L"\\DropTarget", L"CLSID");
+}
+
+// What starts a verb's program: its command, or its drop target's server.
+std::optional<WideText> StartOf(const std::wstring& verb) {
+    if (std::optional<WideText> command = ReadClassValue(verb + L"\\command", nullptr)) return command;
+    if (const std::optional<WideText> clsid = DropTargetClass(verb))
+        return ReadClassValue(ClassKey(clsid->units) + L"\\LocalServer32", nullptr);
+    return std::nullopt;
+}
+
+// The verb and, for a cascading one, its entries.
+std::vector<std::wstring> VerbAndEntries(const std::wstring& verb) {
+    std::vector<std::wstring> verbs{verb};
+    for (const std::wstring& entry : ClassSubkeys(verb + L"\\shell")) verbs.push_back(verb + L"\\shell\\" + entry);
+    return verbs;
+}
+
+// The start of a verb, or of a cascading verb's first entry that has one; empty for none.
 std::wstring CommandOf(const std::wstring& verb) {
-    if (const std::optional<WideText> command = ReadClassValue(verb + L"\\command", nullptr)) return command->units;
-    for (const std::wstring& entry : ClassSubkeys(verb + L"\\shell"))
-        if (const std::optional<WideText> command = ReadClassValue(verb + L"\\shell\\" + entry + L"\\command", nullptr))
-            return command->units;
+    for (const std::wstring& path : VerbAndEntries(verb))
+        if (const std::optional<WideText> start = StartOf(path)) return start->units;
     return {};
+}
+
+std::vector<std::wstring> ClassesOf(const std::wstring& verb) {
+    std::vector<std::wstring> classes;
+    for (const std::wstring& path : VerbAndEntries(verb))
+        if (const std::optional<WideText> clsid = DropTargetClass(path)) classes.push_back(clsid->units);
+    return classes;
 }
 
 bool IsEntryOfACopy(const std::wstring& verb) { return verb.compare(0, std::size(kVerbPrefix) - 1, kVerbPrefix) == 0; }
@@ -110,7 +145,7 @@ std::vector<Entry> EntriesOfEveryCopy() {
         for (const std::wstring& verb : ClassSubkeys(place.shell)) {
             if (!IsEntryOfACopy(verb)) continue;
             const std::wstring path = std::wstring(place.shell) + L"\\" + verb;
-            entries.push_back({path, verb, ProgramOf(CommandOf(path))});
+            entries.push_back({path, verb, ProgramOf(CommandOf(path)), ClassesOf(path)});
         }
     }
     return entries;
@@ -119,21 +154,32 @@ std::vector<Entry> EntriesOfEveryCopy() {
 enum class Owner {
     ThisCopy,
     CopyOfThisCopy,  // a copy made of this one's whole folder, carrying its identity
+    Gone,  // a copy deleted since: its program is no more, and its entries would start nothing
+    // A copy beside this one, sharing its data folder and so its identity (packer.exe beside
+    // packer（仅存储）.exe): the one entry of both, which either may run; its presets' entries
+    // name their preset by argument, whichever program they start.
+    SharingTheDataFolder,
     Another,
 };
 
 Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::wstring& commandProgram,
               const std::optional<WideText>& identity) {
     if (SameProgram(entry.program, program) || SameProgram(entry.program, commandProgram)) return Owner::ThisCopy;
-    if (!identity || entry.verb != VerbOf(*identity)) return Owner::Another;
+    // Only an entry that names its program is known to start nothing: one that names none (a key
+    // its own copy could not finish writing) is left to that copy's next start.
+    if (!identity || entry.verb != VerbOf(*identity))
+        return entry.program.empty() || IsFile(entry.program) ? Owner::Another : Owner::Gone;
+    if (IsFile(entry.program) && SameIgnoringCase(ParentFolder(WideText{entry.program}).units,
+                                                  ParentFolder(WideText{program}).units))
+        return Owner::SharingTheDataFolder;
     // This copy's identity, another program: moved away from there, or copied from there.
     const std::optional<WideText> there = IsFile(entry.program) ? ReadCopyIdentity(DataFolderOf(entry.program))
                                                                 : std::nullopt;
     return there && there->units == identity->units ? Owner::CopyOfThisCopy : Owner::ThisCopy;
 }
 
-// The entry's keys in each place, commands first: a verb without its command would show an
-// entry that does nothing.
+// The entry's keys, what they start first: a class before the drop target naming it, a
+// command or a drop target before its verb, which would otherwise show an entry that does nothing.
 struct WantedKey {
     std::wstring path;
     std::vector<ClassValue> values;
@@ -158,24 +204,45 @@ std::wstring SubverbName(std::size_t index, std::size_t count) {
     return std::wstring(width - digits.size(), L'0') + digits;
 }
 
-// Without presets, one verb of each place runs the program on the item. With them, the verb
-// is a cascading one (MUIVerb and an empty SubCommands: its entries are the verbs of its own
-// shell key) whose first entry runs 初始化's settings and each next one a preset, the preset's
-// argument before the item. The default value stays the entry's text in both forms.
-std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& identity,
+// One entry that starts the program with an argument (a preset's, or none). Where items are
+// selected it names the drop target whose server is this packer.exe, started with the
+// argument (the class's LocalServer32, which COM starts as it stands, "%" and all, adding
+// -Embedding); on a background it is the command, run on the open folder by the path that
+// Explorer leaves as it is.
+void AddEntryStart(std::vector<WantedKey>& keys, const std::wstring& verb, const Place& place,
+                   const std::wstring& argument, const WideText& identity, const std::wstring& self,
+                   const std::wstring& runs) {
+    const std::wstring suffix = argument.empty() ? std::wstring() : L" \"" + argument + L"\"";
+    if (!place.selection) {
+        keys.push_back({verb + L"\\command", {{nullptr, WideText{L"\"" + runs + L"\"" + suffix + kBackgroundItem}}}});
+        return;
+    }
+    const std::wstring clsid = EntryClass(identity, WideText{argument}).units;
+    keys.push_back({ClassKey(clsid), {{nullptr, WideText{kClassText}}}});
+    keys.push_back({ClassKey(clsid) + L"\\LocalServer32", {{nullptr, WideText{L"\"" + self + L"\"" + suffix}}}});
+    keys.push_back({verb + L"\\DropTarget", {{L"CLSID", WideText{clsid}}}});
+}
+
+// Without presets, one verb of each place runs the program on what Explorer hands it. With
+// them, the verb is a cascading one (MUIVerb and an empty SubCommands: its entries are the
+// verbs of its own shell key) whose first entry runs 初始化's settings and each next one a
+// preset, by the preset's argument. The default value stays the entry's text in both forms.
+// Without a command that Explorer leaves working (runs empty) the background has no entry.
+std::vector<WantedKey> WantedKeys(const std::wstring& self, const std::wstring& runs, const WideText& identity,
                                   const std::vector<WideText>& presets, Language language) {
     std::vector<WantedKey> keys;
     // The entries speak the run's language; a start in another one rewrites them in its own.
     const WideText verbText{Word(language, IDS_MENU_VERB)};
     const std::wstring defaultEntry = Word(language, IDS_MENU_DEFAULT_ENTRY);
-    const std::wstring quoted = L"\"" + program + L"\"";
     for (const Place& place : kPlaces) {
+        if (!place.selection && runs.empty()) continue;
         const std::wstring verb = std::wstring(place.shell) + L"\\" + VerbOf(identity);
-        const std::wstring item = std::wstring(L" \"") + place.item + L"\"";
-        std::vector<ClassValue> values{{nullptr, verbText}, {L"Icon", WideText{quoted + L",0"}}};
+        std::vector<ClassValue> values{{nullptr, verbText},
+                                       {L"Icon", WideText{L"\"" + self + L"\",0"}}};
+        // A drop target takes any number of items; the model says so to the shell.
         if (place.selection) values.push_back({L"MultiSelectModel", WideText{L"Player"}});
         if (presets.empty()) {
-            keys.push_back({verb + L"\\command", {{nullptr, WideText{quoted + item}}}});
+            AddEntryStart(keys, verb, place, std::wstring(), identity, self, runs);
             keys.push_back({verb, values});
             continue;
         }
@@ -183,8 +250,7 @@ std::vector<WantedKey> WantedKeys(const std::wstring& program, const WideText& i
         for (std::size_t i = 0; i < count; ++i) {
             const WideText name = i == 0 ? WideText() : presets[i - 1];
             const std::wstring subverb = verb + L"\\shell\\" + SubverbName(i, count);
-            const std::wstring argument = L" \"" + PresetArgument(name).units + L"\"";
-            keys.push_back({subverb + L"\\command", {{nullptr, WideText{quoted + argument + item}}}});
+            AddEntryStart(keys, subverb, place, PresetArgument(name).units, identity, self, runs);
             std::vector<ClassValue> entry{{nullptr, WideText{i == 0 ? MenuText(defaultEntry) : MenuText(name.units)}}};
             if (place.selection) entry.push_back({L"MultiSelectModel", WideText{L"Player"}});
             keys.push_back({subverb, entry});
@@ -226,24 +292,52 @@ bool OwnDataFolder(const std::wstring& program, const WideText& dataDir) {
     return SameIgnoringCase(DataFolderOf(program).units, dataDir.units);
 }
 
-// The identity of a copy that cannot keep one of its own: drawn from its path (ignoring case),
-// so every start of it finds the same, and no other copy's. Such a copy's entries do not follow
-// it when it moves: it is a new copy there, and the entries of the old place are left to the
-// old place's starts.
-WideText IdentityOfPath(const std::wstring& program) {
-    std::wstring upper = program;
-    CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
-    // Two 64-bit FNV-1a hashes of different offsets: 128 bits, as an identity of its own has.
-    std::uint64_t halves[2] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull};
-    for (std::uint64_t& hash : halves)
-        for (const wchar_t unit : upper) {
-            hash ^= static_cast<std::uint64_t>(unit);
-            hash *= 0x100000001b3ull;
+// What matching the entries did to the registry.
+struct MenuOutcome {
+    bool changed = false;
+    bool failed = false;
+    void Removed(bool removed) { (removed ? changed : failed) = true; }
+    void Matched(KeyMatch match) {
+        changed = changed || match == KeyMatch::Written;
+        failed = failed || match == KeyMatch::Failed;
+    }
+};
+
+// A class key that is not there needs no removing: the places of one entry share its class.
+void RemoveClass(const std::wstring& clsid, MenuOutcome& outcome) {
+    if (ClassKeyExists(ClassKey(clsid))) outcome.Removed(RemoveClassKey(ClassKey(clsid)));
+}
+
+// The entry's verb, and first the classes it names: no class stays behind to start a program.
+void RemoveEntry(const Entry& entry, MenuOutcome& outcome) {
+    for (const std::wstring& clsid : entry.classes) RemoveClass(clsid, outcome);
+    outcome.Removed(RemoveClassKey(entry.path));
+}
+
+// Writes the entry's keys, then removes what is left of another form: the other form's command
+// or submenu, the entries and classes of presets that are gone, the background's verb when it
+// has no command now.
+void WriteEntries(const std::wstring& self, const std::wstring& runs, const WideText& identity,
+                  const std::vector<WideText>& presets, const std::vector<std::wstring>& classesBefore,
+                  Language language, MenuOutcome& outcome) {
+    const std::vector<WantedKey> keys = WantedKeys(self, runs, identity, presets, language);
+    for (const WantedKey& key : keys) outcome.Matched(MatchClassKey(key.path, key.values));
+    for (const Place& place : kPlaces) {
+        const std::wstring verb = std::wstring(place.shell) + L"\\" + VerbOf(identity);
+        if (!Wanted(verb, keys)) {
+            if (ClassKeyExists(verb)) outcome.Removed(RemoveClassKey(verb));
+            continue;
         }
-    std::wstring digits;
-    for (const std::uint64_t hash : halves)
-        for (int shift = 60; shift >= 0; shift -= 4) digits.push_back(static_cast<wchar_t>(LowerHexDigit(hash >> shift)));
-    return WideText{digits};
+        PruneKeys(verb, keys, outcome.changed, outcome.failed);
+        if (!presets.empty()) continue;
+        for (const wchar_t* value : kCascadingValues) {
+            const ValueRemoval removal = RemoveClassValue(verb, value);
+            outcome.changed = outcome.changed || removal == ValueRemoval::Removed;
+            outcome.failed = outcome.failed || removal == ValueRemoval::Failed;
+        }
+    }
+    for (const std::wstring& clsid : classesBefore)
+        if (!Wanted(ClassKey(clsid), keys)) RemoveClass(clsid, outcome);
 }
 
 bool HoldsPercent(const std::wstring& path) { return path.find(L'%') != std::wstring::npos; }
@@ -263,66 +357,64 @@ std::optional<WideText> CommandProgram(const WideText& program) {
     return WideText{*shortPath};
 }
 
+WideText ServedClass(const WideText& program, const WideText& dataDir, const WideText& argument) {
+    std::optional<WideText> identity;
+    if (OwnDataFolder(program.units, dataDir)) identity = ReadCopyIdentity(dataDir);
+    return EntryClass(identity ? *identity : IdentityOfPath(program), argument);
+}
+
 MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideText& dataDir, Language language,
                              const std::vector<WideText>& presets) {
     const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
     const std::optional<WideText> command = CommandProgram(program);
     const std::wstring runs = command ? command->units : std::wstring();
-    // Without a command that runs this copy, wanting the entry can only mean removing any it has.
+    // The drop targets' servers are started by a path nothing rewrites: only the background's
+    // command needs a path without "%", and only it is left out without one.
     const bool refused = wanted && !command;
-    wanted = wanted && command;
     // Most starts neither want the entry nor find one of any copy: with nothing to remove they
     // are done after looking at the three places, without the lock or the identity's file.
-    if (!wanted && !AnyCopyHasEntries()) return refused ? MenuChange::RefusedPercent : MenuChange::Unchanged;
+    if (!wanted && !AnyCopyHasEntries()) return MenuChange::Unchanged;
     const UniqueHandle lock(CreateMutexW(nullptr, FALSE, kLockName));
     const MutexHold hold = HoldMutex(lock.get(), kLockWaitMs);
     if (!hold) return MenuChange::Failed;
 
     const bool ownDataFolder = OwnDataFolder(self, dataDir);
     std::optional<WideText> identity =
-        ownDataFolder ? ReadCopyIdentity(dataDir) : std::optional<WideText>(IdentityOfPath(self));
+        ownDataFolder ? ReadCopyIdentity(dataDir) : std::optional<WideText>(IdentityOfPath(program));
     std::vector<Entry> own;
+    std::vector<Entry> gone;
     bool carriedElsewhere = false;
+    // The program the entry starts: this one, or the copy beside it whose entry it already is,
+    // which no start of either then rewrites.
+    std::wstring serving = self;
     for (const Entry& entry : EntriesOfEveryCopy()) {
         const Owner owner = OwnerOf(entry, self, runs, identity);
-        if (owner == Owner::ThisCopy) own.push_back(entry);
+        if (owner == Owner::ThisCopy || owner == Owner::SharingTheDataFolder) own.push_back(entry);
+        if (owner == Owner::SharingTheDataFolder && !entry.classes.empty()) serving = entry.program;
+        if (owner == Owner::Gone) gone.push_back(entry);
         carriedElsewhere = carriedElsewhere || owner == Owner::CopyOfThisCopy;
     }
+    const std::optional<WideText> servingCommand =
+        serving == self ? command : CommandProgram(WideText{serving});
 
-    bool changed = false;
-    bool failed = false;
+    MenuOutcome outcome;
     // An identity is made only for entries: a copy that never adds any writes no file for it.
     if (wanted && ownDataFolder && carriedElsewhere) identity = RenewCopyIdentity(dataDir);
     else if (wanted && ownDataFolder && !identity) identity = KeepCopyIdentity(dataDir);
     // A data folder given read-only (an administrator's settings for everyone) keeps no identity.
-    if (wanted && !identity) identity = IdentityOfPath(self);
+    if (wanted && !identity) identity = IdentityOfPath(program);
+    for (const Entry& entry : gone) RemoveEntry(entry, outcome);
+    std::vector<std::wstring> ownClasses;
     for (const Entry& entry : own) {
-        if (wanted && entry.verb == VerbOf(*identity)) continue;
-        if (RemoveClassKey(entry.path)) changed = true;
-        else failed = true;
+        ownClasses.insert(ownClasses.end(), entry.classes.begin(), entry.classes.end());
+        if (!wanted || entry.verb != VerbOf(*identity)) RemoveEntry(entry, outcome);
     }
-    if (wanted) {
-        const std::vector<WantedKey> keys = WantedKeys(runs, *identity, presets, language);
-        for (const WantedKey& key : keys) {
-            const KeyMatch match = MatchClassKey(key.path, key.values);
-            changed = changed || match == KeyMatch::Written;
-            failed = failed || match == KeyMatch::Failed;
-        }
-        // Once the new form is whole, what is left of the other goes.
-        for (const Place& place : kPlaces) {
-            const std::wstring verb = std::wstring(place.shell) + L"\\" + VerbOf(*identity);
-            PruneKeys(verb, keys, changed, failed);
-            if (!presets.empty()) continue;
-            for (const wchar_t* value : kCascadingValues) {
-                const ValueRemoval removal = RemoveClassValue(verb, value);
-                changed = changed || removal == ValueRemoval::Removed;
-                failed = failed || removal == ValueRemoval::Failed;
-            }
-        }
-    } else if (changed) {
+    if (wanted)
+        WriteEntries(serving, servingCommand ? servingCommand->units : std::wstring(), *identity, presets, ownClasses,
+                     language, outcome);
+    else if (outcome.changed)
         for (const wchar_t* parent : kParents) RemoveEmptyClassKey(parent);
-    }
-    if (refused) return MenuChange::RefusedPercent;
-    return failed ? MenuChange::Failed : changed ? MenuChange::Changed : MenuChange::Unchanged;
+    if (refused && !outcome.failed) return MenuChange::RefusedPercent;
+    return outcome.failed ? MenuChange::Failed : outcome.changed ? MenuChange::Changed : MenuChange::Unchanged;
 }

@@ -83,6 +83,8 @@ KeyMatch MatchClassKey(const std::wstring& path, const std::vector<ClassValue>& 
     return written ? KeyMatch::Written : KeyMatch::Same;
 }
 
+bool ClassKeyExists(const std::wstring& path) { return OpenClassKey(path, KEY_QUERY_VALUE).valid(); }
+
 bool RemoveClassKey(const std::wstring& path) {
     const std::wstring full = FullPath(path);
     return RegDeleteTreeW(HKEY_CURRENT_USER, full.c_str()) == ERROR_SUCCESS;

@@ -26,6 +26,9 @@ enum class KeyMatch { Same, Written, Failed };
 // that already holds the same text is not written again. Other values are left as they are.
 KeyMatch MatchClassKey(const std::wstring& path, const std::vector<ClassValue>& values);
 
+// Whether the key is there.
+bool ClassKeyExists(const std::wstring& path);
+
 // Removes the key with everything below it; true when it was there and is gone.
 bool RemoveClassKey(const std::wstring& path);
 

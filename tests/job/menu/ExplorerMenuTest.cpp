@@ -18,6 +18,7 @@
 #include "job/data/DataFileNames.h"
 #include "job/menu/ExplorerMenu.h"
 #include "support/ClassesKeys.h"
+#include "support/ExplorerDrop.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/ImportHook.h"
@@ -78,6 +79,13 @@ struct Verb {
     std::optional<std::wstring> text, icon, multiSelect, command;
 };
 
+// What starts the verb's program: its command, or the server of the class its drop target names.
+std::optional<std::wstring> StartOf(const std::wstring& path) {
+    if (std::optional<std::wstring> command = StringValue(path + L"\\command", nullptr)) return command;
+    const std::optional<std::wstring> clsid = DropTargetClassOf(path);
+    return clsid ? StringValue(L"CLSID\\" + *clsid + L"\\LocalServer32", nullptr) : std::nullopt;
+}
+
 Verb ReadVerb(const std::wstring& place, const std::wstring& name) {
     const std::wstring path = place + L"\\" + name;
     return {place,
@@ -85,7 +93,7 @@ Verb ReadVerb(const std::wstring& place, const std::wstring& name) {
             StringValue(path, nullptr),
             StringValue(path, L"Icon"),
             StringValue(path, L"MultiSelectModel"),
-            StringValue(path + L"\\command", nullptr)};
+            StartOf(path)};
 }
 
 // Every verb whose command runs the program, in any of the three places.
@@ -119,7 +127,7 @@ protected:
         // Whatever a failed test left behind goes, so that no later run finds it.
         for (const auto& copy : copies_)
             for (const Verb& verb : VerbsRunning(Program(*copy)))
-                RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(verb.place + L"\\" + verb.name).c_str());
+                RemoveVerbAndItsClasses(verb.place + L"\\" + verb.name);
     }
 
     // A copy of packer.exe in a folder of the test's own.
@@ -151,10 +159,11 @@ protected:
     std::vector<std::unique_ptr<PackerFolder>> copies_;
 };
 
-// What the shell reads: the verb's text and icon in each place, the command running this
-// packer.exe on the item ("%1"; on a background, the open folder "%V"), and, where items are
-// selected, the model that shows it for up to 100 of them. One verb name in every place, so
-// that a selection of files and folders together shows it too.
+// What the shell reads: the verb's text and icon in each place; where items are selected, a
+// drop target whose class's server is this packer.exe and no command (Explorer would start it
+// once per item), and the model that shows it for any number of them; on a background, the
+// command running it on the open folder ("%V"). One verb name in every place, so that a
+// selection of files and folders together shows it too.
 TEST_F(ExplorerMenuStart, WithTheKeyTheEntryRunsThisProgramInThreePlaces) {
     PackerFolder& copy = Copy(u8"工具 甲");
     ASSERT_TRUE(copy.Ready());
@@ -169,8 +178,8 @@ TEST_F(ExplorerMenuStart, WithTheKeyTheEntryRunsThisProgramInThreePlaces) {
         std::optional<std::wstring> multiSelect;
     };
     const Expected expected[] = {
-        {kFiles, L" \"%1\"", L"Player"},
-        {kFolders, L" \"%1\"", L"Player"},
+        {kFiles, L"", L"Player"},
+        {kFolders, L"", L"Player"},
         {kBackground, L" \"%V\"", std::nullopt},
     };
     for (const Expected& e : expected) {
@@ -180,7 +189,12 @@ TEST_F(ExplorerMenuStart, WithTheKeyTheEntryRunsThisProgramInThreePlaces) {
         EXPECT_EQ(Shown(verb.text), Shown(L"加密压缩"));
         EXPECT_EQ(Shown(verb.icon), Shown(L"\"" + program + L"\",0"));
         EXPECT_EQ(Shown(verb.multiSelect), Shown(e.multiSelect));
+        EXPECT_EQ(StringValue(std::wstring(e.place) + L"\\" + name + L"\\command", nullptr).has_value(),
+                  e.multiSelect == std::nullopt);
     }
+    EXPECT_EQ(Shown(DropTargetClassOf(std::wstring(kFiles) + L"\\" + name)),
+              Shown(DropTargetClassOf(std::wstring(kFolders) + L"\\" + name)))
+        << "one class for files and folders";
     // The name carries the identity kept in the data folder.
     const std::optional<std::string> identity = Identity(copy);
     ASSERT_TRUE(identity);
@@ -196,8 +210,15 @@ TEST_F(ExplorerMenuStart, EveryValueIsStoredWithOneTerminatingZero) {
     ASSERT_FALSE(name.empty());
     for (const wchar_t* place : kPlaces) {
         const std::wstring verb = std::wstring(place) + L"\\" + name;
-        const std::pair<std::wstring, const wchar_t*> values[] = {
-            {verb, nullptr}, {verb, L"Icon"}, {verb + L"\\command", nullptr}};
+        const std::optional<std::wstring> clsid = DropTargetClassOf(verb);
+        std::vector<std::pair<std::wstring, const wchar_t*>> values = {{verb, nullptr}, {verb, L"Icon"}};
+        if (clsid) {
+            values.push_back({verb + L"\\DropTarget", L"CLSID"});
+            values.push_back({L"CLSID\\" + *clsid, nullptr});
+            values.push_back({L"CLSID\\" + *clsid + L"\\LocalServer32", nullptr});
+        } else {
+            values.push_back({verb + L"\\command", nullptr});
+        }
         for (const auto& [path, value] : values) {
             SCOPED_TRACE(Utf8Of(value ? path + L" " + value : path));
             const std::optional<std::wstring> stored = StoredUnits(path, value);
@@ -208,9 +229,9 @@ TEST_F(ExplorerMenuStart, EveryValueIsStoredWithOneTerminatingZero) {
     }
 }
 
-// The command as Explorer runs it: the placeholder replaced by the item's path (a file, a
-// folder, or for the background the folder that is open), run in the item's folder; the
-// archive lies beside the item.
+// The background's command as Explorer runs it: the placeholder replaced by the folder that is
+// open, run in that folder's folder; the archive lies beside it. (The entries of files and
+// folders are dropped on as Explorer does it: SelectionDropTest.cpp.)
 TEST_F(ExplorerMenuStart, TheCommandAsExplorerRunsItPacksTheItemBesideItself) {
     PackerFolder& copy = Copy(u8"packer");
     ASSERT_TRUE(copy.Ready());
@@ -234,8 +255,7 @@ TEST_F(ExplorerMenuStart, TheCommandAsExplorerRunsItPacksTheItemBesideItself) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {kFiles, L"%1", u8"报告 2024.docx", u8"报告 2024.rar", {Utf8(u8"报告 2024.docx")}},
-        {kFolders, L"%1", u8"项目", u8"项目.rar", Sorted({Utf8(u8"项目"), Utf8(u8"项目/说明.txt")})},
+        {kBackground, L"%V", u8"项目", u8"项目.rar", Sorted({Utf8(u8"项目"), Utf8(u8"项目/说明.txt")})},
         {kBackground, L"%V", u8"照片", u8"照片.rar", Sorted({Utf8(u8"照片"), Utf8(u8"照片/海边.jpg")})},
     };
     for (const Case& c : cases) {
@@ -253,51 +273,48 @@ TEST_F(ExplorerMenuStart, TheCommandAsExplorerRunsItPacksTheItemBesideItself) {
     }
 }
 
-// A copy in a folder whose path holds "%" registers a command that Explorer cannot change:
-// the short 8.3 path, where that holds no "%". Where it does, the copy has no entry, which
-// would run nothing, and the log says why.
+// A copy in a folder whose path holds "%": its drop targets' server is started by the path as
+// it stands (COM replaces nothing there), while the background's command names it by the
+// short 8.3 path, where that holds no "%". Where it does, the background has no entry, which
+// would run nothing, and the log says why; files and folders keep theirs.
 TEST_F(ExplorerMenuStart, APercentInTheProgramsPathLeavesTheCommandWorkingOrIsRefusedWithAReason) {
     const Text items = temp_ / Text("items");
     ASSERT_TRUE(MakeFolder(items));
-    const Text item = items + Text("\\") + Gbk(u8"报告.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    ASSERT_TRUE(MakeFolder(items + Text("\\") + Gbk(u8"资料")));
     {
         SCOPED_TRACE("a % late in a long name");
         PackerFolder& copy = Copy(u8"packer-version-2024 100%1");
         ASSERT_TRUE(copy.Ready());
         ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
-        const std::optional<std::wstring> command = StringValue(std::wstring(kFiles) + L"\\packer." +
-                                                                    WideOfGbk(Text(Identity(copy).value_or(""))) +
-                                                                    L"\\command",
-                                                                nullptr);
+        const std::wstring name = L"packer." + WideOfGbk(Text(Identity(copy).value_or("")));
+        EXPECT_EQ(Shown(ReadVerb(kFiles, name).command), Shown(L"\"" + Program(copy) + L"\""));
+        const std::optional<std::wstring> command = ReadVerb(kBackground, name).command;
         ASSERT_TRUE(command) << "no entry";
-        EXPECT_EQ(command->find(L'%'), command->rfind(L"%1")) << Utf8Of(*command);
-        const std::wstring line = AsExplorerExpands(*command, WideOfGbk(item));
+        EXPECT_EQ(command->find(L'%'), command->rfind(L"%V")) << Utf8Of(*command);
+        const std::wstring line = AsExplorerExpands(*command, WideOfGbk(items + Text("\\") + Gbk(u8"资料")));
         EXPECT_EQ(RunAndWaitWide(line, WideOfGbk(items)), 0) << Utf8Of(line);
-        const Opened opened = Open(items + Text("\\") + Gbk(u8"报告.rar"), "38wf");
-        EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"报告.txt")}) << opened.output;
+        const Opened opened = Open(items + Text("\\") + Gbk(u8"资料.rar"), "38wf");
+        EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"资料")}) << opened.output;
         for (const std::string& logged : ReadLog(copy.Log()).lines)
             EXPECT_EQ(logged.find(Utf8(u8"右键菜单")), std::string::npos) << "a copy that has its entry says nothing of it";
         ASSERT_EQ(Start(copy, u8""), 0);
-        EXPECT_FALSE(StringValue(std::wstring(kFiles) + L"\\packer." + WideOfGbk(Text(Identity(copy).value_or(""))),
-                                 nullptr));
+        EXPECT_TRUE(KeysNamed(name).empty());
     }
     {
         SCOPED_TRACE("a % among the first letters");
         PackerFolder& copy = Copy(u8"%1下载");
         ASSERT_TRUE(copy.Ready());
         ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
-        EXPECT_FALSE(Identity(copy)) << "an identity is made only for entries";
-        for (const wchar_t* place : kPlaces)
-            for (const std::wstring& name : Subkeys(place)) {
-                const Verb verb = ReadVerb(place, name);
-                EXPECT_FALSE(verb.command && verb.command->find(L"下载") != std::wstring::npos) << Utf8Of(*verb.command);
-            }
+        const std::wstring name = L"packer." + WideOfGbk(Text(Identity(copy).value_or("")));
+        EXPECT_EQ(KeysNamed(name), (std::vector<std::wstring>{kFiles, kFolders}));
+        EXPECT_EQ(Shown(ReadVerb(kFolders, name).command), Shown(L"\"" + Program(copy) + L"\""));
         const LogLines log = ReadLog(copy.Log());
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.lines[0], Utf8Of(Program(copy)) + "\t" +
-                                    Utf8(u8"右键菜单：未加入：packer.exe 的路径含有 %，资源管理器会改写菜单的命令"
-                                         u8"（请把 packer 放到路径不含 % 的文件夹）"));
+                                    Utf8(u8"右键菜单：文件夹空白处未加入：packer.exe 的路径含有 %，资源管理器会改写空白处菜单的命令"
+                                         u8"（文件和文件夹上的菜单项照常可用；请把 packer 放到路径不含 % 的文件夹）"));
+        ASSERT_EQ(Start(copy, u8""), 0);
+        EXPECT_TRUE(KeysNamed(name).empty());
     }
 }
 
@@ -321,7 +338,7 @@ TEST_F(ExplorerMenuStart, AKeyThatCannotBeWrittenGetsALogLine) {
         RegCloseKey(made);
     }
     const long exitCode = Start(copy, u8"右键菜单=真\r\n日志=真");
-    const bool commandWritten = StringValue(verb + L"\\command", nullptr).has_value();
+    const bool commandWritten = StringValue(verb + L"\\DropTarget", L"CLSID").has_value();
     RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(verb).c_str());
     ASSERT_EQ(exitCode, 0);
     ASSERT_FALSE(commandWritten) << "the registry took a lasting key under a volatile one";
@@ -454,6 +471,7 @@ TEST_P(ExplorerMenuRemoval, RemovesEveryKeyOfThisCopyAndNothingElse) {
     std::vector<std::string> otherBefore;
     for (const Verb& verb : VerbsRunning(Program(other)))
         otherBefore.push_back(Utf8Of(verb.place) + Shown(verb.text) + Shown(verb.icon) + Shown(verb.command));
+    const std::wstring classBefore = DropTargetClassOf(std::wstring(kFiles) + L"\\" + name).value_or(L"none");
     if (c.identityDeleted) {
         ASSERT_TRUE(DeleteFileA((copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName)).CStr()));
     }
@@ -462,6 +480,7 @@ TEST_P(ExplorerMenuRemoval, RemovesEveryKeyOfThisCopyAndNothingElse) {
 
     EXPECT_TRUE(VerbsRunning(Program(copy)).empty());
     EXPECT_TRUE(KeysNamed(name).empty());
+    EXPECT_FALSE(StringValue(L"CLSID\\" + classBefore, nullptr)) << "the class stays";
     std::vector<std::string> otherAfter;
     for (const Verb& verb : VerbsRunning(Program(other)))
         otherAfter.push_back(Utf8Of(verb.place) + Shown(verb.text) + Shown(verb.icon) + Shown(verb.command));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/ClassesKeys.h"
+#include "support/ExplorerDrop.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
@@ -48,6 +49,7 @@ std::vector<std::string> Described(const std::wstring& verb) {
 }
 
 // One entry of the submenu as the shell reads it.
+// Its command is what starts the program: the command, or the server of its drop target's class.
 struct SubEntry {
     std::wstring key;
     std::optional<std::wstring> text, multiSelect, command;
@@ -57,8 +59,10 @@ std::vector<SubEntry> SubEntries(const std::wstring& verb) {
     std::vector<SubEntry> entries;
     for (const std::wstring& name : Sorted(Subkeys(verb + L"\\shell"))) {
         const std::wstring path = verb + L"\\shell\\" + name;
-        entries.push_back({name, StringValue(path, nullptr), StringValue(path, L"MultiSelectModel"),
-                           StringValue(path + L"\\command", nullptr)});
+        std::optional<std::wstring> start = StringValue(path + L"\\command", nullptr);
+        if (const std::optional<std::wstring> clsid = DropTargetClassOf(path); clsid && !start)
+            start = StringValue(L"CLSID\\" + *clsid + L"\\LocalServer32", nullptr);
+        entries.push_back({name, StringValue(path, nullptr), StringValue(path, L"MultiSelectModel"), start});
     }
     return entries;
 }
@@ -75,7 +79,7 @@ protected:
         // Whatever a failed test left goes: every verb this copy's identity names.
         if (const std::optional<std::string> identity = ReadWholeFile(copy_->Data() + Gbk(u8"\\右键菜单标识.txt")))
             for (const wchar_t* place : kPlaces)
-                RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(Verb(place)).c_str());
+                RemoveVerbAndItsClasses(Verb(place));
     }
     // A start without items, as a double-click makes, with this settings file (UTF-8 lines).
     long Start(const char8_t* settings) const {
@@ -87,10 +91,16 @@ protected:
         return std::wstring(place) + L"\\packer." + WideOfGbk(Text(identity.value_or("?")));
     }
     std::wstring Quoted() const { return L"\"" + program_ + L"\""; }
-    // The command of a place's submenu entry, as Explorer runs it on the item.
-    std::wstring AsExplorerRuns(const wchar_t* place, const wchar_t* key, const Text& item) const {
-        const std::optional<std::wstring> command = StringValue(Verb(place) + L"\\shell\\" + key + L"\\command", nullptr);
-        return command ? AsExplorerExpands(*command, WideOfGbk(item)) : std::wstring();
+    // A place's submenu entry as Explorer runs it on an item of the items folder: the command
+    // with the item put in, or the drop on its drop target's class. The run's exit code.
+    long RunAsExplorer(const wchar_t* place, const wchar_t* key, const char8_t* name) const {
+        const std::wstring entry = Verb(place) + L"\\shell\\" + key;
+        if (const std::optional<std::wstring> command = StringValue(entry + L"\\command", nullptr))
+            return RunAndWaitWide(AsExplorerExpands(*command, WideOfGbk(Item(name))), WideOfGbk(items_));
+        const std::optional<std::wstring> clsid = DropTargetClassOf(entry);
+        if (!clsid) return -2;
+        const DropResult drop = DropAsExplorer(*clsid, WideOfGbk(items_), {Wide(name)}, program_);
+        return drop.dropped ? drop.exitCode : -3;
     }
     Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
 
@@ -114,7 +124,8 @@ TEST_F(PresetMenu, WithPresetsEachPlaceHasOneEntryOpeningTheSubmenu) {
         SCOPED_TRACE(Utf8Of(place));
         const std::wstring verb = Verb(place);
         const bool selection = std::wstring(place) != L"Directory\\Background\\shell";
-        const std::wstring item = selection ? L"\"%1\"" : L"\"%V\"";
+        // Where items are selected the class's server gets them by the drop.
+        const std::wstring item = selection ? L"" : L" \"%V\"";
         EXPECT_EQ(Shown(StringValue(verb, L"MUIVerb")), Shown(L"加密压缩"));
         EXPECT_EQ(Shown(StringValue(verb, nullptr)), Shown(L"加密压缩"));
         EXPECT_EQ(Shown(StringValue(verb, L"SubCommands")), Shown(L""));
@@ -138,7 +149,7 @@ TEST_F(PresetMenu, WithPresetsEachPlaceHasOneEntryOpeningTheSubmenu) {
             EXPECT_EQ(Shown(entries[i].text), Shown(expected[i].text));
             EXPECT_EQ(Shown(entries[i].multiSelect), Shown(multi));
             EXPECT_EQ(Shown(entries[i].command),
-                      Shown(Quoted() + L" \"" + expected[i].argument + L"\" " + item));
+                      Shown(Quoted() + L" \"" + expected[i].argument + L"\"" + item));
         }
     }
 }
@@ -163,6 +174,8 @@ TEST_F(PresetMenu, TheSubmenuFollowsThePresetsAndGoesBackToTheSingleEntry) {
         {"renamed and reordered", u8"[网盘]\r\n分卷大小=4000m\r\n[仅存储]\r\n压缩方式=存储\r\n", {L"默认", L"网盘", L"仅存储"}},
         {"removed", u8"[网盘]\r\n分卷大小=4000m\r\n", {L"默认", L"网盘"}},
     };
+    // Every class an entry named on the way: none may stay once its entry is gone.
+    std::vector<std::wstring> classes;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         const std::u8string file = std::u8string(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n") + step.presets;
@@ -174,7 +187,9 @@ TEST_F(PresetMenu, TheSubmenuFollowsThePresetsAndGoesBackToTheSingleEntry) {
                 texts.push_back(entry.text.value_or(L"(none)"));
                 ASSERT_TRUE(entry.command);
                 const std::wstring argument = texts.back() == L"默认" ? L"|预设=" : L"|预设=" + texts.back();
-                EXPECT_EQ(entry.command->find(L" \"" + argument + L"\" "), Quoted().size()) << Utf8Of(*entry.command);
+                EXPECT_EQ(entry.command->find(L" \"" + argument + L"\""), Quoted().size()) << Utf8Of(*entry.command);
+                if (const std::optional<std::wstring> clsid = DropTargetClassOf(Verb(place) + L"\\shell\\" + entry.key))
+                    classes.push_back(*clsid);
             }
             EXPECT_EQ(texts, step.texts);
             EXPECT_EQ(Shown(StringValue(Verb(place) + L"\\command", nullptr)), "(none)");
@@ -188,6 +203,9 @@ TEST_F(PresetMenu, TheSubmenuFollowsThePresetsAndGoesBackToTheSingleEntry) {
     ASSERT_EQ(Start(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=假\r\n[仅存储]\r\n压缩方式=存储\r\n"), 0);
     for (const wchar_t* place : kPlaces) EXPECT_TRUE(Subkeys(place).empty() || Described(Verb(place)).size() == 1u);
     for (const wchar_t* place : kPlaces) EXPECT_EQ(Shown(StringValue(Verb(place), nullptr)), "(none)") << Utf8Of(place);
+    EXPECT_GE(classes.size(), 4u);
+    for (const std::wstring& clsid : classes)
+        EXPECT_EQ(Shown(StringValue(L"CLSID\\" + clsid, nullptr)), "(none)") << Utf8Of(clsid);
 }
 
 // A moved copy's submenu follows it, as its single entry does: the same verb, every entry's
@@ -217,7 +235,7 @@ TEST_F(PresetMenu, AMovedCopysSubmenuRunsItInItsNewPlace) {
     EXPECT_EQ(Verb(L"*\\shell"), verb);
 }
 
-// The entries as Explorer runs them, the item put where %1 (or %V) stands: a preset's entry
+// The entries as Explorer runs them, the item dropped on the class (or put where %V stands): a preset's entry
 // packs with its keys (仅存储 stores the text it would compress, 百度网盘 makes
 // volumes of 100 KB of 300 KB), and 默认 with 初始化's (the text compressed, one archive).
 TEST_F(PresetMenu, EachEntryAsExplorerRunsItPacksWithItsPresetsKeys) {
@@ -246,9 +264,7 @@ TEST_F(PresetMenu, EachEntryAsExplorerRunsItPacksWithItsPresetsKeys) {
     std::vector<Text> listing{Gbk(u8"默认的"), Gbk(u8"存储的"), Gbk(u8"网盘的")};
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8Of(c.key));
-        const std::wstring line = AsExplorerRuns(c.place, c.key, Item(c.folder));
-        ASSERT_FALSE(line.empty());
-        EXPECT_EQ(RunAndWaitWide(line, WideOfGbk(items_)), 0) << Utf8Of(line);
+        EXPECT_EQ(RunAsExplorer(c.place, c.key, c.folder), 0);
         listing.insert(listing.end(), c.listing.begin(), c.listing.end());
         EXPECT_EQ(ListFolder(items_), Listing(listing));
         const Text archive = Item(c.archive);

@@ -279,9 +279,10 @@ TEST_F(ProgressIconRun, TooltipTellsThePercentageDone) {
     EXPECT_LE(*tips.percent, 100) << tips.shown;
 }
 
-// A double-click that asks for the Explorer entry of a copy that cannot have one (its path
-// holds "%", which Explorer would rewrite) says why in a notification, as a run's outcome is
-// told, and in the log; then the program ends.
+// A double-click that asks for the Explorer entry of a copy whose background entry cannot be
+// (its path holds "%", which Explorer would rewrite in the command) says why in a
+// notification, as a run's outcome is told, and in the log; then the program ends, taking
+// the entries it made with it for no later run to find.
 TEST_F(ProgressIconRun, RefusedEntryIsToldOnTheDoubleClick) {
     ASSERT_NO_FATAL_FAILURE(MakePacker(Gbk(u8"%1下载")));
     ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", u8"进度提示=真\r\n右键菜单=真\r\n日志=真\r\n"));
@@ -296,7 +297,9 @@ TEST_F(ProgressIconRun, RefusedEntryIsToldOnTheDoubleClick) {
     EXPECT_EQ(watched.mostIcons, 1u) << "no notification";
     EXPECT_GE(watched.endedAt - start, kNoticeMs / 2) << "the notice was not kept to be read";
     const std::string log = packer_->Log().value_or("");
-    EXPECT_NE(log.find(Utf8(u8"\t右键菜单：未加入：packer.exe 的路径含有 %")), std::string::npos) << log;
+    EXPECT_NE(log.find(Utf8(u8"\t右键菜单：文件夹空白处未加入：packer.exe 的路径含有 %")), std::string::npos) << log;
+    ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", u8"右键菜单=假\r\n"));
+    EXPECT_EQ(packer_->Run({}, temp_.Path()), 0);
 }
 
 // Without 进度提示 a run that leaves its item without an archive shows its notice all the same

@@ -1,0 +1,170 @@
+#include "support/ExplorerDrop.h"
+
+#include <windows.h>
+#include <ole2.h>
+#include <shlobj.h>
+#include <tlhelp32.h>
+
+#include "support/ClassesKeys.h"
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "text/SameIgnoringCase.h"
+#include "win/UniqueHandle.h"
+
+namespace {
+
+// One reference to an interface, released once.
+template <typename Interface>
+class Held {
+public:
+    Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        if (pointer_) pointer_->Release();
+    }
+    Interface* get() const { return pointer_; }
+    Interface* operator->() const { return pointer_; }
+    void** put() { return reinterpret_cast<void**>(&pointer_); }
+
+private:
+    Interface* pointer_ = nullptr;
+};
+
+// An item list the shell allocated, freed once.
+class HeldIdList {
+public:
+    HeldIdList() = default;
+    HeldIdList(HeldIdList&& other) noexcept : list_(other.list_) { other.list_ = nullptr; }
+    HeldIdList(const HeldIdList&) = delete;
+    HeldIdList& operator=(const HeldIdList&) = delete;
+    ~HeldIdList() { CoTaskMemFree(list_); }
+    LPITEMIDLIST get() const { return list_; }
+    LPITEMIDLIST* put() { return &list_; }
+
+private:
+    LPITEMIDLIST list_ = nullptr;
+};
+
+class Apartment {
+public:
+    Apartment() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    Apartment(const Apartment&) = delete;
+    Apartment& operator=(const Apartment&) = delete;
+    ~Apartment() {
+        if (entered_) CoUninitialize();
+    }
+
+private:
+    bool entered_;
+};
+
+// The per-user class copied below the machine's classes for as long as it is held.
+class MachineClass {
+public:
+    explicit MachineClass(const std::wstring& clsid) : path_(L"Software\\Classes\\CLSID\\" + clsid) {
+        HKEY key = nullptr;
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+            ERROR_SUCCESS)
+            return;
+        copied_ = RegCopyTreeW(HKEY_CURRENT_USER, (L"Software\\Classes\\CLSID\\" + clsid).c_str(), key) == ERROR_SUCCESS;
+        RegCloseKey(key);
+    }
+    MachineClass(const MachineClass&) = delete;
+    MachineClass& operator=(const MachineClass&) = delete;
+    ~MachineClass() { RegDeleteTreeW(HKEY_LOCAL_MACHINE, path_.c_str()); }
+    bool Copied() const { return copied_; }
+
+private:
+    std::wstring path_;
+    bool copied_ = false;
+};
+
+// The selection's data object, from its folder as Explorer's view has it.
+bool SelectionData(const std::wstring& folder, const std::vector<std::wstring>& names, Held<IDataObject>& data,
+                   std::string& failure) {
+    Held<IShellFolder> desktop;
+    if (FAILED(SHGetDesktopFolder(reinterpret_cast<IShellFolder**>(desktop.put())))) return (failure = "no desktop"), false;
+    HeldIdList folderList;
+    std::wstring display = folder;
+    if (FAILED(desktop->ParseDisplayName(nullptr, nullptr, display.data(), nullptr, folderList.put(), nullptr)))
+        return (failure = "the folder does not parse"), false;
+    Held<IShellFolder> parent;
+    if (FAILED(desktop->BindToObject(folderList.get(), nullptr, IID_IShellFolder, parent.put())))
+        return (failure = "the folder does not bind"), false;
+    std::vector<HeldIdList> children;
+    std::vector<LPCITEMIDLIST> lists;
+    for (const std::wstring& name : names) {
+        std::wstring child = name;
+        children.emplace_back();
+        if (FAILED(parent->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, children.back().put(), nullptr)))
+            return (failure = "an item does not parse: " + Utf8Of(name)), false;
+        lists.push_back(children.back().get());
+    }
+    if (FAILED(parent->GetUIObjectOf(nullptr, static_cast<UINT>(lists.size()), lists.data(), IID_IDataObject, nullptr,
+                                     data.put())))
+        return (failure = "no data object"), false;
+    return true;
+}
+
+// The running process of that program, opened to be waited for.
+UniqueHandle ServerProcess(const std::wstring& program) {
+    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    if (snapshot.get() == INVALID_HANDLE_VALUE || !Process32FirstW(snapshot.get(), &entry)) return UniqueHandle();
+    do {
+        UniqueHandle process(
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, entry.th32ProcessID));
+        if (!process) continue;
+        wchar_t path[MAX_PATH * 4];
+        DWORD length = static_cast<DWORD>(std::size(path));
+        if (QueryFullProcessImageNameW(process.get(), 0, path, &length) &&
+            SameIgnoringCase(std::wstring(path, length), program))
+            return process;
+    } while (Process32NextW(snapshot.get(), &entry));
+    return UniqueHandle();
+}
+
+}  // namespace
+
+std::optional<std::wstring> DropTargetClassOf(const std::wstring& verb) {
+    return StringValue(verb + L"\\DropTarget", L"CLSID");
+}
+
+DropResult DropAsExplorer(const std::wstring& clsid, const std::wstring& folder, const std::vector<std::wstring>& names,
+                          const std::wstring& program, unsigned timeoutMs) {
+    DropResult result;
+    const Apartment apartment;
+    const MachineClass machine(clsid);
+    CLSID id{};
+    if (!machine.Copied() || FAILED(CLSIDFromString(clsid.c_str(), &id))) return (result.failure = "no class"), result;
+    Held<IDataObject> data;
+    if (!SelectionData(folder, names, data, result.failure)) return result;
+    UniqueHandle server;
+    {
+        Held<IDropTarget> target;
+        const HRESULT created = CoCreateInstance(id, nullptr, CLSCTX_LOCAL_SERVER, IID_IDropTarget, target.put());
+        result.created = SUCCEEDED(created);
+        if (!result.created) return (result.failure = "CoCreateInstance " + std::to_string(created)), result;
+        server = ServerProcess(program);
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_LINK;
+        const POINTL point{0, 0};
+        result.dropped = SUCCEEDED(target->DragEnter(data.get(), MK_LBUTTON, point, &effect)) &&
+                         SUCCEEDED(target->Drop(data.get(), MK_LBUTTON, point, &effect));
+    }
+    if (!server) return (result.failure = "no server process found"), result;
+    DWORD exitCode = 0;
+    if (WaitForSingleObject(server.get(), timeoutMs) == WAIT_OBJECT_0 && GetExitCodeProcess(server.get(), &exitCode))
+        result.exitCode = static_cast<long>(exitCode);
+    return result;
+}
+
+void RemoveVerbAndItsClasses(const std::wstring& verb) {
+    std::vector<std::wstring> verbs{verb};
+    for (const std::wstring& entry : Subkeys(verb + L"\\shell")) verbs.push_back(verb + L"\\shell\\" + entry);
+    for (const std::wstring& path : verbs)
+        if (const std::optional<std::wstring> clsid = DropTargetClassOf(path))
+            RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(L"CLSID\\" + *clsid).c_str());
+    RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(verb).c_str());
+}
