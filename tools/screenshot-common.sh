@@ -3,6 +3,9 @@
 # screenshot_prepare: installs what they need (the test machine's packages, then Xvfb,
 # ImageMagick, xdotool and a font with Chinese and Latin letters; needs root), sets the
 # project's Wine environment and builds packer.exe.
+# screenshot_workspace: a work folder in `work`, removed at the script's end together with
+# the virtual X server and the Wine server it used (a script with more to undo sets its own
+# EXIT trap and calls screenshot_cleanup from it).
 # screenshot_display WORK: starts a virtual X server with a display number of its own (the
 # tests' display is left alone), its pid in xvfb_pid, DISPLAY set to it.
 screenshot_prepare() {
@@ -27,4 +30,16 @@ screenshot_display() {
   exec 3>&-
   for _ in $(seq 1 100); do [ -s "$1/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$1/display")"
+}
+
+screenshot_cleanup() {
+  bash "$repo/tools/wine-prefix.sh" stop
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+screenshot_workspace() {
+  work=$(mktemp -d)
+  xvfb_pid=
+  trap screenshot_cleanup EXIT
 }

@@ -12,14 +12,7 @@ repo=$PWD
 . tools/screenshot-common.sh
 screenshot_prepare
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  bash "$repo/tools/wine-prefix.sh" stop
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+screenshot_workspace
 
 mkdir -p "$work/packer/data" "$work/items/报告"
 cp build/windows/packer.exe "$work/packer/"

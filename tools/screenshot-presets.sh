@@ -29,9 +29,7 @@ cleanup() {
   # The copy's entries go with it.
   if [ -d "$copy/data" ]; then settings 假; "$wine" 'C:\packer\packer.exe' || true; fi
   rm -rf "$copy"
-  bash "$repo/tools/wine-prefix.sh" stop
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
+  screenshot_cleanup
 }
 trap cleanup EXIT
 
