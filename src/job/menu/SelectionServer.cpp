@@ -2,12 +2,13 @@
 
 #include <windows.h>
 #include <ole2.h>
-#include <shellapi.h>
 
 #include <string>
 
+#include "job/menu/SelectionTarget.h"
 #include "text/SameIgnoringCase.h"
 #include "win/PumpMessages.h"
+#include "win/UniqueHandle.h"
 
 namespace {
 
@@ -24,100 +25,6 @@ public:
 
 private:
     bool entered_;
-};
-
-// A data object's storage as GetData hands it over: released once, by its owner.
-class HeldMedium {
-public:
-    HeldMedium() = default;
-    HeldMedium(const HeldMedium&) = delete;
-    HeldMedium& operator=(const HeldMedium&) = delete;
-    ~HeldMedium() {
-        if (held_) ReleaseStgMedium(&medium_);
-    }
-    STGMEDIUM* Put() { return &medium_; }
-    void Taken() { held_ = true; }
-    HGLOBAL Global() const { return held_ && medium_.tymed == TYMED_HGLOBAL ? medium_.hGlobal : nullptr; }
-
-private:
-    STGMEDIUM medium_{};
-    bool held_ = false;
-};
-
-std::vector<WideText> DroppedPaths(IDataObject* data) {
-    std::vector<WideText> paths;
-    if (!data) return paths;
-    FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-    HeldMedium medium;
-    if (FAILED(data->GetData(&format, medium.Put()))) return paths;
-    medium.Taken();
-    const HDROP drop = static_cast<HDROP>(medium.Global());
-    if (!drop) return paths;
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < count; ++i) {
-        const UINT length = DragQueryFileW(drop, i, nullptr, 0);
-        std::wstring path(length + 1, L'\0');
-        path.resize(DragQueryFileW(drop, i, path.data(), length + 1));
-        paths.push_back(WideText{std::move(path)});
-    }
-    return paths;
-}
-
-// Both objects live on the server's stack for as long as it serves, and are disconnected from
-// every caller before they go: their counts of references only answer what COM asks.
-class SelectionTarget final : public IDropTarget {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        *out = IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget) ? this : nullptr;
-        if (!*out) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override { return references_ > 1 ? --references_ : (references_ = 1); }
-    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override { return Copies(effect); }
-    HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override { return Copies(effect); }
-    HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
-        // A second drop on a single-use object would be another selection: only the first counts.
-        if (!paths_) paths_ = DroppedPaths(data);
-        return Copies(effect);
-    }
-    const std::optional<std::vector<WideText>>& Paths() const { return paths_; }
-    // Whether every caller has let go of it: only its own reference is left.
-    bool LetGo() const { return references_ == 1; }
-
-private:
-    static HRESULT Copies(DWORD* effect) {
-        if (effect) *effect = DROPEFFECT_COPY;
-        return S_OK;
-    }
-    ULONG references_ = 1;
-    std::optional<std::vector<WideText>> paths_;
-};
-
-class TargetFactory final : public IClassFactory {
-public:
-    explicit TargetFactory(SelectionTarget& target) : target_(target) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        *out = IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IClassFactory) ? this : nullptr;
-        if (!*out) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
-        if (out) *out = nullptr;
-        if (outer) return CLASS_E_NOAGGREGATION;
-        return target_.QueryInterface(iid, out);
-    }
-    HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-
-private:
-    SelectionTarget& target_;
 };
 
 // The class's registration, revoked by its owner.
@@ -156,6 +63,39 @@ void ServeUntil(const Condition& condition, unsigned waitMs) {
 // Explorer lets go at once; one that does not is not waited for longer than this.
 constexpr unsigned kLetGoWaitMs = 5000;
 
+// Serves one drop in an apartment of the calling thread, which ends with it.
+std::optional<std::vector<WideText>> ServeInApartment(const CLSID& id, unsigned waitMs) {
+    const ComApartment apartment;
+    if (!apartment.Entered()) return std::nullopt;
+    const UniqueComReference<SelectionTarget> target = SelectionTarget::Make();
+    const UniqueComReference<TargetFactory> factory = TargetFactory::Make(target);
+    ClassRegistration registration(id, factory.get());
+    if (!registration.Registered()) return std::nullopt;
+    ServeUntil([&] { return target.get()->Paths().has_value(); }, waitMs);
+    registration.Revoke();
+    factory.get()->Stop();
+    // The caller lets go of the object once Drop has returned, and that Release still comes to
+    // this apartment: it is served before the apartment goes, as a server ends once its
+    // objects are released, rather than left to a disconnected stub.
+    if (target.get()->Paths()) ServeUntil([&] { return target.get()->HeldOnlyOnce(); }, kLetGoWaitMs);
+    // Whatever a caller still holds reaches nothing from now on.
+    CoDisconnectObject(target.get(), 0);
+    CoDisconnectObject(factory.get(), 0);
+    return target.get()->Paths();
+}
+
+struct ServedDrop {
+    CLSID id;
+    unsigned waitMs;
+    std::optional<std::vector<WideText>> paths;
+};
+
+DWORD WINAPI ServeOnItsThread(void* parameter) {
+    ServedDrop& served = *static_cast<ServedDrop*>(parameter);
+    served.paths = ServeInApartment(served.id, served.waitMs);
+    return 0;
+}
+
 }  // namespace
 
 bool StartedByCom(const std::vector<WideText>& arguments) {
@@ -164,22 +104,17 @@ bool StartedByCom(const std::vector<WideText>& arguments) {
     return SameIgnoringCase(last, std::wstring(L"-Embedding")) || SameIgnoringCase(last, std::wstring(L"/Embedding"));
 }
 
+// The apartment is a thread's of its own, which ends before the packing begins. A call that
+// COM's RPC runtime took in before the apartment was left is posted to the apartment's window
+// as a message of its thread; Wine's ole32 runs such a message on whichever apartment that
+// thread is in when it next pumps, and with none it reads through a null apartment (a page
+// fault at 0xC0). The packing pumps messages for its icon and its turn, so the thread that
+// packs must never have served: a message left for a thread that has ended is never run.
 std::optional<std::vector<WideText>> ServeOneDrop(const WideText& clsid, unsigned waitMs) {
-    CLSID id{};
-    const ComApartment apartment;
-    if (!apartment.Entered() || FAILED(CLSIDFromString(clsid.CStr(), &id))) return std::nullopt;
-    SelectionTarget target;
-    TargetFactory factory(target);
-    ClassRegistration registration(id, &factory);
-    if (!registration.Registered()) return std::nullopt;
-    ServeUntil([&] { return target.Paths().has_value(); }, waitMs);
-    registration.Revoke();
-    // The caller lets go of the object once Drop has returned, and that Release still comes to
-    // this apartment: it is served before the objects and the apartment go, as a server ends
-    // once its objects are released, rather than left to a disconnected stub.
-    if (target.Paths()) ServeUntil([&] { return target.LetGo(); }, kLetGoWaitMs);
-    // Whatever a caller still holds reaches nothing once the objects are gone.
-    CoDisconnectObject(&target, 0);
-    CoDisconnectObject(&factory, 0);
-    return target.Paths();
+    ServedDrop served{CLSID{}, waitMs, std::nullopt};
+    if (FAILED(CLSIDFromString(clsid.CStr(), &served.id))) return std::nullopt;
+    const UniqueHandle thread(CreateThread(nullptr, 0, &ServeOnItsThread, &served, 0, nullptr));
+    if (!thread) return std::nullopt;
+    WaitForSingleObject(thread.get(), INFINITE);
+    return served.paths;
 }

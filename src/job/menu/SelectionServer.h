@@ -19,5 +19,7 @@ inline constexpr unsigned kDropWaitMs = 20000;
 // Serves the class ("{…}") for one creation: registers it, answers DragEnter and DragOver with
 // a copy, and on Drop copies the paths out of the data object and returns at once, so that
 // Explorer never waits for the packing. Then the class is revoked and the object disconnected.
+// All of it on a thread of its own, in an apartment that ends with that thread, before this
+// returns: the calling thread never enters COM's apartment for it.
 // The dropped paths; absent when no drop came within waitMs or the class could not be served.
 std::optional<std::vector<WideText>> ServeOneDrop(const WideText& clsid, unsigned waitMs);
