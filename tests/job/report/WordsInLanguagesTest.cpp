@@ -53,7 +53,7 @@ TEST_P(WordsInLanguages, TheLogLineSaysTheSameInTheRunsLanguage) {
     const LanguageCase& c = GetParam();
     LogEntry packed{Text("2025-01-31 14:03:22"), W(u8"D:\\工作\\报告"),
                     Packed(u8"D:\\工作\\报告.part1.rar", 0, 3, u8"Ab3dEf7h"), false,
-                    {{W(u8"压缩后测试"), W(u8"是"), IgnoredBecause::NotYesOrNo},
+                    {{W(u8"压缩后测试"), W(u8"对"), IgnoredBecause::NotYesOrNo},
                      {W(u8"分卷大小"), W(u8"大"), IgnoredBecause::NotASize}}};
     packed.outcome.passwordMade = true;
     const LogEntry notPacked{Text("2025-01-31 14:03:22"), W(u8"E:\\"), NotPacked(NoArchiveBecause::NotAnItem), false, {}};
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{"Simplified", Language::Simplified,
                      u8"D:\\工作\\报告\t压缩包：报告.part1.rar（共 3 卷）\t完成\t退出码：0\t解压密码：Ab3dEf7h"
-                     u8"\t已忽略的设置：压缩后测试=是（只有“真”表示是）；分卷大小=大（应为带 k、m 或 g 的整数，例如 4g）\r\n",
+                     u8"\t已忽略的设置：压缩后测试=对（“真”或“是”表示是，“假”或“否”表示否）；分卷大小=大（应为带 k、m 或 g 的整数，例如 4g）\r\n",
                      u8"E:\\\t压缩包：无\t未压缩：空的名字，或整个驱动器、共享文件夹，不能压缩\t退出码：无\r\n",
                      u8"已完成 2 项，未压缩 1 项",
                      u8"报告.rar\nE:\\：空的名字，或整个驱动器、共享文件夹，不能压缩\n照片.rar",
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                      u8"复制分享文字：剪贴板被其他程序占用，未能复制"},
         LanguageCase{"Traditional", Language::Traditional,
                      u8"D:\\工作\\报告\t壓縮檔：报告.part1.rar（共 3 卷）\t完成\t結束代碼：0\t解壓密碼：Ab3dEf7h"
-                     u8"\t已忽略的設定：压缩后测试=是（只有「真」表示是）；分卷大小=大（應為帶 k、m 或 g 的整數，例如 4g）\r\n",
+                     u8"\t已忽略的設定：压缩后测试=对（「真」或「是」表示是，「假」或「否」表示否）；分卷大小=大（應為帶 k、m 或 g 的整數，例如 4g）\r\n",
                      u8"E:\\\t壓縮檔：無\t未壓縮：空的名稱，或整個磁碟機、共用資料夾，不能壓縮\t結束代碼：無\r\n",
                      u8"已完成 2 項，未壓縮 1 項",
                      u8"报告.rar\nE:\\：空的名稱，或整個磁碟機、共用資料夾，不能壓縮\n照片.rar",
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                      u8"复制分享文字：剪貼簿被其他程式佔用，未能複製"},
         LanguageCase{"English", Language::English,
                      u8"D:\\工作\\报告\tArchive: 报告.part1.rar (3 volumes)\tDone\tExit code: 0\tPassword: Ab3dEf7h"
-                     u8"\tIgnored settings: 压缩后测试=是 (only 真 means yes); 分卷大小=大 (should be a whole number with k,"
+                     u8"\tIgnored settings: 压缩后测试=对 (真 or 是 means yes, 假 or 否 means no); 分卷大小=大 (should be a whole number with k,"
                      u8" m or g, such as 4g)\r\n",
                      u8"E:\\\tArchive: none\tNot packed: An empty name, a whole drive or a shared folder cannot be "
                      u8"packed\tExit code: none\r\n",
