@@ -33,14 +33,14 @@ struct Words {
 
 constexpr Words kSimplified{
     0x0804,
-    u8"\t压缩包：无\t未压缩：找不到这个文件或文件夹\t退出码：无\t已忽略的设置：压缩后测试=是（只有“真”表示是）\r\n",
+    u8"\t压缩包：无\t未压缩：找不到这个文件或文件夹\t退出码：无\t已忽略的设置：压缩后测试=对（“真”或“是”表示是，“假”或“否”表示否）\r\n",
     u8"预设：未采用 [默认]：节名与菜单里的“默认”同名\r\n",
     u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0\r\n",
     u8"加密压缩",
     u8"默认"};
 constexpr Words kTraditional{
     0x0404,
-    u8"\t壓縮檔：無\t未壓縮：找不到這個檔案或資料夾\t結束代碼：無\t已忽略的設定：压缩后测试=是（只有「真」表示是）\r\n",
+    u8"\t壓縮檔：無\t未壓縮：找不到這個檔案或資料夾\t結束代碼：無\t已忽略的設定：压缩后测试=对（「真」或「是」表示是，「假」或「否」表示否）\r\n",
     u8"預設：未採用 [默认]：節名「默认」留給選單的預設項目\r\n",
     u8"\t壓縮檔：报告（密码：38wf）.rar\t完成\t結束代碼：0\r\n",
     u8"加密壓縮",
@@ -48,7 +48,7 @@ constexpr Words kTraditional{
 constexpr Words kEnglish{
     0x0409,
     u8"\tArchive: none\tNot packed: This file or folder was not found\tExit code: none"
-    u8"\tIgnored settings: 压缩后测试=是 (only 真 means yes)\r\n",
+    u8"\tIgnored settings: 压缩后测试=对 (真 or 是 means yes, 假 or 否 means no)\r\n",
     u8"Preset not used [默认]: the name 默认 is kept for the menu's default entry\r\n",
     u8"\tArchive: 报告（密码：38wf）.rar\tDone\tExit code: 0\r\n",
     u8"Pack with password",
@@ -108,7 +108,7 @@ protected:
 // A run that packs nothing tells why in its language, and so does the start that finds a
 // section that can be no preset; the item's name, the key and the section stay as written.
 TEST_F(Languages, ARunThatPacksNothingSaysWhyInItsLanguage) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n压缩后测试=是\r\n"
+    ASSERT_NO_FATAL_FAILURE(Settings(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n压缩后测试=对\r\n"
                                      u8"[默认]\r\n密码=abcd\r\n"));
     ASSERT_EQ(Run(std::nullopt), 0);
     const std::wstring missing = items_ + L"\\" + Wide(u8"没有的 文件.txt");
@@ -143,12 +143,13 @@ TEST_F(Languages, ARunThatPacksNamesItsArchiveAsAlways) {
 }
 
 // Explorer's entry and its submenu's first entry are in the run's language; the preset's
-// entry is the section's name.
+// entry is the section's name. Looked for on a folder's background, whose entries are
+// commands (those of files and folders name drop targets).
 TEST_F(Languages, TheExplorerEntryIsInItsLanguage) {
     ASSERT_NO_FATAL_FAILURE(Settings(u8"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n[相册]\r\n压缩方式=存储\r\n"));
     ASSERT_EQ(Run(std::nullopt), 0);
 
-    const std::wstring shell = L"Software\\Classes\\Directory\\shell";
+    const std::wstring shell = L"Software\\Classes\\Directory\\Background\\shell";
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, shell.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
     std::wstring ours;

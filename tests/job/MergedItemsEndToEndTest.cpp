@@ -133,6 +133,7 @@ struct RefusedCase {
     std::u8string moreSettings;
     std::vector<const char8_t*> items;  // below the items folder; "<drive>" for the drive's root
     const char8_t* reason;              // what the log's outcome says
+    long exitCode;                      // 2: an item without its archive; 3: the arguments name nothing to pack
 };
 void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 
@@ -150,7 +151,7 @@ TEST_P(MergedItemsRefused, MakeNoArchiveAndSayWhy) {
                                                            : Item(item));
     const std::string before = ListFolder(Item(u8"甲")) + ListFolder(Item(u8"输出"));
 
-    EXPECT_NE(packer_->Run(items, current_), kPacked);
+    EXPECT_EQ(packer_->Run(items, current_), c.exitCode);
 
     EXPECT_EQ(ListFolder(Item(u8"甲")) + ListFolder(Item(u8"输出")), before);
     const std::string outcome = LastOutcome(packer_->Log());
@@ -160,11 +161,11 @@ TEST_P(MergedItemsRefused, MakeNoArchiveAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergedItemsRefused,
     ::testing::Values(
-        RefusedCase{"SameNameFromTwoFolders", u8"", {u8"甲\\同名.txt", u8"乙\\同名.txt"}, u8"有两个同名"},
-        RefusedCase{"ADrive", u8"", {u8"甲\\别的.txt", u8"<drive>"}, u8"驱动器"},
-        RefusedCase{"TheArchivesFolderIsAnItem", u8"", {u8"甲\\别的.txt", u8"甲"}, u8"压缩包所在的文件夹"},
+        RefusedCase{"SameNameFromTwoFolders", u8"", {u8"甲\\同名.txt", u8"乙\\同名.txt"}, u8"有两个同名", 2},
+        RefusedCase{"ADrive", u8"", {u8"甲\\别的.txt", u8"<drive>"}, u8"驱动器", 3},
+        RefusedCase{"TheArchivesFolderIsAnItem", u8"", {u8"甲\\别的.txt", u8"甲"}, u8"压缩包所在的文件夹", 2},
         RefusedCase{"TheOutputFolderIsAnItem", u8"输出文件夹=..\\items\\输出\r\n", {u8"甲\\别的.txt", u8"输出"},
-                    u8"输出文件夹"}),
+                    u8"输出文件夹", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One item alone is packed as always, named after itself; with 子项分别压缩=真 too.
