@@ -14,6 +14,16 @@ namespace {
 
 WideText Decimal(int value) { return WideText{std::to_wstring(value)}; }
 
+// The items after the archive's name: the one source, each of several, or their list file.
+// The list file is written as -x@ writes its own: "@" and the quoted path.
+WideText SourcesOf(const ArchiverCommandRequest& request) {
+    if (!request.itemList.Empty()) return WideText{L" @"} + QuoteArchiverPath(request.itemList);
+    if (request.sources.empty()) return WideText{L" "} + QuoteArchiverPath(request.source);
+    WideText sources;
+    for (const WideText& source : request.sources) sources += WideText{L" "} + QuoteArchiverPath(source);
+    return sources;
+}
+
 }  // namespace
 
 // Blank means only spaces, half-width and full-width (U+3000), in any mix.
@@ -31,11 +41,13 @@ WideText ComposeArchiverCommand(const ArchiverCommandRequest& request) {
     if (request.linksAsLinks == 1) line += WideText{L" -ol"};
     if (request.deleteSource == 1) line += WideText{L" -df"};
     line += OptionalSwitches(request);
+    // The list file's charset switch is one for every list of the line.
+    if (!request.itemList.Empty() && request.exclusionList.Empty()) line += WideText{L" -scfl"};
     WideText tail;
     // The archive's name may carry the password, and with it any quote a user typed there:
     // a quote left single would end the name early and hand the rest to cmd.exe.
     const WideText source = QuoteArchiverPath(request.source);
-    tail += WideText{L" "} + QuoteArchiverPath(request.archivePath) + WideText{L" "} + source;
+    tail += WideText{L" "} + QuoteArchiverPath(request.archivePath) + SourcesOf(request);
     // No lone "c" here: with -r the archiver takes any bare name as a mask for every subfolder
     // of the current folder, and would pack files named c from wherever the program was started.
     // The Windows archiver reads a UTF-8 comment with stray bytes after its end; UTF-16 it
@@ -44,7 +56,8 @@ WideText ComposeArchiverCommand(const ArchiverCommandRequest& request) {
     tail += WideText{L" -z"} + QuoteArchiverArgument(request.commentFile);
     // The second copy of the item gives the archiver nothing it lacks: a line too long for
     // the interpreter with it (an item path of a few thousand characters) goes without.
-    if (const WideText again = WideText{L" "} + source; InterpreterRunsWhole(ProtectForInterpreter(line + tail + again)))
+    if (const WideText again = WideText{L" "} + source;
+        request.sources.empty() && InterpreterRunsWhole(ProtectForInterpreter(line + tail + again)))
         tail += again;
     if (request.storedMasks.empty()) return ProtectForInterpreter(line + tail);
     const std::size_t used = InterpreterPrefix(kPlatformNt).units.size() + ProtectForInterpreter(line + tail).units.size();

@@ -15,6 +15,11 @@ struct ArchiverCommandRequest {
     WideText archiver;     // the archiver program (Rar.exe)
     WideText commentFile;  // the file the archive comment is read from: UTF-16LE with a byte-order mark
     WideText source;       // the file or folder to pack
+    // Several files and folders to pack into one archive, each at its top level (with
+    // recurse), in place of source; or, when itemList is given, the list file (UTF-8, a full
+    // path a line) that names them, for a line with no room for them all.
+    std::vector<WideText> sources;
+    WideText itemList;
     WideText archivePath;  // the archive to create
     int solid = 0;
     int method = 0;
@@ -48,7 +53,8 @@ struct ArchiverCommandRequest {
 
 // The archiver's command line, ready to follow the interpreter prefix: the archiver, its
 // switches, the archive, the item, the comment taken from the comment file, and the item
-// again, unless that second copy would make the line longer than the interpreter runs.
+// again, unless that second copy would make the line longer than the interpreter runs. Several
+// sources follow the archive each once, or as "@" and their list file (read as UTF-8, -scfl).
 // Composing asks nothing of the machine but the processor count when the request's threads
 // is no count (ArchiverThreads.h): otherwise the same request gives the same line.
 WideText ComposeArchiverCommand(const ArchiverCommandRequest& request);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "job/item/ChildItems.h"
+#include "job/item/MergedItems.h"
 #include "job/report/LogLine.h"
 #include "job/report/ProgressTexts.h"
 #include "job/report/ShareText.h"
+#include "job/words/Word.h"
 
 namespace {
 
@@ -35,6 +37,13 @@ void ShowNotice(const std::vector<FinishedItem>& finished, const std::vector<Wid
         icon.Finish(notice);
 }
 
+// Merging wins over the keys that would pack the items, or a folder's children, one by one:
+// the user who wrote both learns from the log which one the run followed.
+void NoteMergeRule(std::size_t count, const Settings& settings, Language language, LogWriter& log) {
+    if (settings.log && MergesItems(count, settings) && (settings.separateItems || settings.separateChildren))
+        log.Note(Utf8Word(language, IDS_MERGE_RULE));
+}
+
 }  // namespace
 
 RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
@@ -54,6 +63,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
     // writes into the folder then, and nothing this run writes can become a child. A run
     // that never got its turn lists nothing.
     const std::vector<RunItem> items = ItemsOfRun(arguments, eachSettings, holdsTurn);
+    NoteMergeRule(arguments.size(), settings, language, sides.log);
     const std::size_t count = items.size();
     // One icon for the whole run, from its turn on; none when nothing was dropped.
     const bool shown = settings.progress && count != 0 && !cancelled &&
@@ -88,7 +98,7 @@ RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Se
         const PackOutcome outcome = cancelled          ? NoArchive(NoArchiveBecause::Cancelled)
                                     : refused          ? *refused
                                     : !packEach        ? NoArchive(NoArchiveBecause::SeveralItems)
-                                    : items[i].refused ? NoArchive(*items[i].refused)
+                                    : items[i].refused ? NoArchive(*items[i].refused, items[i].about)
                                     : !argument.item   ? NoArchive(NoArchiveBecause::NotAnItem)
                                                        : sides.packer.Pack(*argument.item, watch);
         cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;

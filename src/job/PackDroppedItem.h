@@ -12,7 +12,10 @@
 // Packs the item named on the command line into an archive beside it, or with 多项分别压缩=真
 // each of several items beside itself, one after another: an item that cannot be packed is
 // skipped and the rest go on; with 子项分别压缩=真 a dropped folder's children are each such
-// an item (item/ChildItems.h). Of several items without 多项分别压缩, none is packed. With 日志=真 each
+// an item (item/ChildItems.h). Of several items without 多项分别压缩, none is packed. With
+// 多项合并压缩=真 several items (a selection's too) are one item, one archive named after the
+// first one's folder (item/MergedItems.h), whatever 多项分别压缩 and 子项分别压缩 say: with
+// either of them and 日志=真 the log says so once. With 日志=真 each
 // item gets its line in the log once it is done; with 进度提示=真 the icon shows the progress,
 // offers 取消 (and 全部取消 while other runs wait) and at the end the notice. The packing
 // waits for the session's turn; a run cancelled while it waits packs nothing, and a cancel

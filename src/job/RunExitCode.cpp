@@ -8,7 +8,7 @@ namespace {
 bool NamesNothingToPack(const PackOutcome& outcome) {
     return outcome.why == NoArchiveBecause::NotAnItem || outcome.why == NoArchiveBecause::ItemMissing ||
            outcome.why == NoArchiveBecause::NameInvalid ||
-           outcome.why == NoArchiveBecause::SeveralItems;
+           outcome.why == NoArchiveBecause::SeveralItems || outcome.why == NoArchiveBecause::MergedRoot;
 }
 
 }  // namespace

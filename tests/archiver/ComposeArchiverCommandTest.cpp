@@ -119,6 +119,28 @@ TEST_F(ComposeArchiverCommandTest, LongItemIsNamedOnceWhenTwiceWouldNotFit) {
     }
 }
 
+// Several items follow the archive once each (no second copy), or their list file as "@" and
+// its quoted path, read as UTF-8: -scfl once, also beside the list of exclusions.
+TEST_F(ComposeArchiverCommandTest, SeveralItemsAreNamedOnceOrByTheirList) {
+    ArchiverCommandRequest request = PackingRequest();
+    request.source = WideText();
+    request.sources = {AsWide(Gbk(u8"D:\\Work\\甲.txt")), AsWide(Gbk(u8"D:\\Work\\丙 1"))};
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)),
+              Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
+                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\甲.txt\" \"D:\\Work\\丙 1\" -scuc "
+                  u8"-zC:\\Tools\\Packer\\data\\注释.txt"));
+    request.itemList = AsWide(Text("D:\\Work\\~packer-1-2.itm"));
+    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)),
+              Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m -scfl "
+                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" @\"D:\\Work\\~packer-1-2.itm\" -scuc "
+                  u8"-zC:\\Tools\\Packer\\data\\注释.txt"));
+    request.exclusionList = AsWide(Text("D:\\Work\\~packer-1-2.lst"));
+    const std::string line = AsGbk(ComposeArchiverCommand(request)).Bytes();
+    EXPECT_EQ(line.find("-scfl"), line.rfind("-scfl")) << line;
+    EXPECT_NE(line.find(" -scfl -x@\"D:\\Work\\~packer-1-2.lst\""), std::string::npos) << line;
+    EXPECT_NE(line.find(" @\"D:\\Work\\~packer-1-2.itm\" -scuc"), std::string::npos) << line;
+}
+
 // When WMI could not answer (-1) or listed no processor (0), the run hands that on, and the
 // archiver still gets a count it accepts: what Windows itself reports.
 TEST_F(ComposeArchiverCommandTest, UnusableProcessorCountFallsBackToWindows) {

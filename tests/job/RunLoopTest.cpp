@@ -53,6 +53,7 @@ public:
 
     std::vector<std::wstring> packed;  // the items handed over, by their paths
     std::vector<bool> watched;         // whether each was watched (percent and cancel)
+    std::vector<std::vector<std::wstring>> members;  // each one's members, when merged
 
 private:
     RunIconStandIn& icon_;
@@ -133,14 +134,18 @@ ClipboardPut ClipboardStandIn::Put(const WideText& text) {
 PackOutcome PackerStandIn::Pack(const DroppedItem& item, const ArchiverWatch& watch) {
     packed.push_back(item.path.units);
     watched.push_back(static_cast<bool>(watch.cancelled));
+    members.emplace_back();
+    for (const WideText& member : item.members) members.back().push_back(member.units);
     if (choice_.duringItem == packed.size()) {
         icon_.cancel = true;
         icon_.cancelAll = choice_.all;
     }
     if (watch.percent) watch.percent(50);
     if (watch.cancelled && watch.cancelled()) return NoArchive(NoArchiveBecause::Cancelled);
-    const std::size_t slash = item.path.units.rfind(L'\\');
-    return ScriptedOutcome(item.path.units.substr(slash + 1));
+    // A merged item's path is its folder's, which ends in a backslash.
+    std::wstring path = item.path.units;
+    if (!path.empty() && path.back() == L'\\') path.pop_back();
+    return ScriptedOutcome(path.substr(path.rfind(L'\\') + 1));
 }
 
 // What the run is expected to have made of one item.
@@ -622,6 +627,67 @@ INSTANTIATE_TEST_SUITE_P(
         ArchiverReportCase{"DataFolder", ArchiverSource::DataFolder, true, true, true, nullptr},
         // The build that carries its archiver and could not write it says nothing new here.
         ArchiverReportCase{"CarriedButMissing", ArchiverSource::Missing, true, true, true, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With 多项合并压缩=真 the run's items are one item for the packer, its members in the run's
+// order, with one line in the log, one archive in the share text and the notice; a selection
+// too. With 多项分别压缩 or 子项分别压缩 also set, the log says once which rule the run followed.
+struct MergedLoopCase {
+    const char* name;
+    bool separateItems;
+    bool separateChildren;
+    bool selection;
+    bool ruleSaid;
+};
+void PrintTo(const MergedLoopCase& c, std::ostream* out) { *out << c.name; }
+
+class MergedRunLoop : public ::testing::TestWithParam<MergedLoopCase> {};
+
+TEST_P(MergedRunLoop, PacksTheItemsAsOne) {
+    const MergedLoopCase& c = GetParam();
+    RunIconStandIn icon;
+    PackerStandIn packer(icon, {});
+    TurnStandIn turn;
+    LogStandIn log;
+    ClipboardStandIn clipboard(icon);
+    Settings settings;
+    settings.mergeItems = true;
+    settings.separateItems = c.separateItems;
+    settings.separateChildren = c.separateChildren;
+    settings.log = true;
+    settings.progress = true;
+    settings.shareText = true;
+    const std::vector<ItemArgument> items = ReadItemArguments(
+        {WideText{L"C:\\okay\\b.txt"}, WideText{L"C:\\okay\\a"}, WideText{L"D:\\other\\c.txt"}});
+
+    const RunExitCode exitCode = PackDroppedItem(items, settings, Language::Simplified,
+                                                 RunSides{packer, turn, icon, log, clipboard}, std::nullopt, {},
+                                                 c.selection);
+
+    EXPECT_EQ(exitCode, RunExitCode::Packed);
+    EXPECT_EQ(packer.packed, std::vector<std::wstring>{L"C:\\okay\\"});
+    ASSERT_EQ(packer.members.size(), 1u);
+    EXPECT_EQ(packer.members[0],
+              (std::vector<std::wstring>{L"C:\\okay\\b.txt", L"C:\\okay\\a", L"D:\\other\\c.txt"}));
+    EXPECT_EQ(turn.waits, 1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].substr(20, log.lines[0].find('\t', 20) - 20), "C:\\okay\\") << log.lines[0];
+    ASSERT_EQ(clipboard.texts.size(), 1u);
+    EXPECT_NE(clipboard.texts[0].find(L"okay（密码：38wf）.rar"), std::wstring::npos);
+    EXPECT_NE(icon.tips.front().find(L"okay"), std::wstring::npos);
+    EXPECT_TRUE(icon.notice.has_value());
+    const bool said = !log.notes.empty() && log.notes[0].find(u8"多项合并压缩=真") != std::u8string::npos;
+    EXPECT_EQ(said, c.ruleSaid);
+    EXPECT_LE(log.notes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MergedRunLoop,
+    ::testing::Values(MergedLoopCase{"Alone", false, false, false, false},
+                      MergedLoopCase{"ASelection", false, false, true, false},
+                      MergedLoopCase{"WithPackingEach", true, false, false, true},
+                      MergedLoopCase{"WithChildren", false, true, true, true},
+                      MergedLoopCase{"WithBoth", true, true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

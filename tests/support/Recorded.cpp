@@ -18,6 +18,7 @@ const wchar_t* Shown(TemporaryKind kind) {
         case TemporaryKind::CommentCopy: return L"<comment copy>";
         case TemporaryKind::Journal: return L"<journal>";
         case TemporaryKind::ListFile: return L"<list>";
+        case TemporaryKind::ItemList: return L"<items>";
     }
     return L"<?>";
 }

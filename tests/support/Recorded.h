@@ -21,8 +21,8 @@ std::optional<std::string> ReadRecordedComment(const Text& folder);
 // their attempt tag, as fixed texts: in `folder` (with its trailing backslash), each name
 // the program's grammar reads (ReadTemporaryName, job/files/TemporaryNames.h) as its kind's
 // text: "~packer-<tag>.rar" (the temporary archive) as "<temporary>", ".cmt" (the comment
-// copy) as "<comment copy>", ".jnl" as "<journal>" and ".lst" (a list file of older runs) as
-// "<list>", wherever they stand in an argument ("-z<comment copy>") or in the raw line. A
+// copy) as "<comment copy>", ".jnl" as "<journal>", ".lst" (the list of exclusions) as
+// "<list>" and ".itm" (the list of merged items) as "<items>", wherever they stand in an argument ("-z<comment copy>") or in the raw line. A
 // name counts only with a tag of the program's form, and only of the attempt of the first
 // such name: any other stays as it is, so that a temporary name elsewhere, of the real
 // name's letters or of a second attempt shows in a comparison.

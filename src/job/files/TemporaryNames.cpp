@@ -20,6 +20,7 @@ constexpr Ending kEndings[] = {
     {TemporaryKind::CommentCopy, L".cmt"},
     {TemporaryKind::Journal, L".jnl"},
     {TemporaryKind::ListFile, L".lst"},
+    {TemporaryKind::ItemList, L".itm"},
 };
 
 std::wstring_view EndingOf(TemporaryKind kind) {

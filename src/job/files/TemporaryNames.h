@@ -10,6 +10,8 @@
 //   ~packer-<tag>.jnl   the run's journal of its files (RunJournal.h)
 //   ~packer-<tag>.lst   the list of the files and folders 排除 leaves out (older versions
 //                       wrote a list of files to store there)
+//   ~packer-<tag>.itm   the list of the items merged into one archive, when the line has no
+//                       room for them
 // Asked for volumes, the archiver writes no "<stem>.rar" but "<stem>.part<n>.rar" ("1", ...;
 // "01", ... once there are ten), and asked for recovery volumes, "<stem>.part<n>.rev" after
 // them, numbered on from 1 with at least the volumes' digits. A published set keeps that
@@ -27,6 +29,7 @@ enum class TemporaryKind {
     CommentCopy,  // .cmt
     Journal,      // .jnl
     ListFile,     // .lst
+    ItemList,     // .itm
 };
 
 // The path of the run's file of that kind: folder (ending in a backslash), "~packer-", the
@@ -41,7 +44,7 @@ struct TemporaryName {
 };
 
 // The run's file name the text starts with: exactly "~packer-", a tag of AttemptTag's form
-// (hex digits, "-", hex digits), and one of the four endings; absent for anything else
+// (hex digits, "-", hex digits), and one of the five endings; absent for anything else
 // ("~packer-5-a.rar" is read as the archive of tag "5-a": whether it is a run's file only its
 // run's journal tells). What follows the name in the text is not looked at.
 std::optional<TemporaryName> ReadTemporaryName(std::wstring_view text);

@@ -17,6 +17,7 @@
 #include "job/item/DroppedItem.h"
 #include "job/item/EarlierArchives.h"
 #include "job/item/ExcludeMasks.h"
+#include "job/item/MergedItems.h"
 #include "text/PathText.h"
 #include "win/UniqueFindHandle.h"
 
@@ -92,18 +93,18 @@ bool IsChild(const Entry& entry, const std::wstring& folderName, const std::vect
 std::vector<RunItem> ChildrenOf(const ItemArgument& dropped, const WideText& folderPath, const Settings& settings) {
     const WideText folder = folderPath + WideText{L"\\"};
     const std::optional<std::vector<Entry>> entries = ListFolder(folder);
-    if (!entries) return {{dropped, NoArchiveBecause::ChildrenNotListed}};
+    if (!entries) return {{dropped, NoArchiveBecause::ChildrenNotListed, {}}};
     const std::vector<std::wstring> runStems = JournalStems(folder, *entries);
     const std::wstring folderName = LastComponent(folderPath).units;
     const std::map<std::wstring, std::size_t> itemNames = ItemNames(*entries);
     std::vector<std::wstring> names;
     for (const Entry& entry : *entries)
         if (IsChild(entry, folderName, runStems, itemNames, settings)) names.push_back(entry.name);
-    if (names.empty()) return {{dropped, NoArchiveBecause::NoChildren}};
+    if (names.empty()) return {{dropped, NoArchiveBecause::NoChildren, {}}};
     std::sort(names.begin(), names.end(),
               [](const std::wstring& a, const std::wstring& b) { return StrCmpLogicalW(a.c_str(), b.c_str()) < 0; });
     std::vector<RunItem> children;
-    for (const std::wstring& name : names) children.push_back({ReadItemArgument(folder + WideText{name}), std::nullopt});
+    for (const std::wstring& name : names) children.push_back({ReadItemArgument(folder + WideText{name}), std::nullopt, {}});
     return children;
 }
 
@@ -117,17 +118,20 @@ std::optional<WideText> DroppedFolder(const ItemArgument& argument) {
 
 }  // namespace
 
-bool PacksEachItem(std::size_t count, const Settings& settings) { return count == 1 || settings.separateItems; }
+bool PacksEachItem(std::size_t count, const Settings& settings) {
+    return count == 1 || settings.separateItems || MergesItems(count, settings);
+}
 
 std::vector<RunItem> ItemsOfRun(const std::vector<ItemArgument>& arguments, const Settings& settings,
                                 bool listChildren) {
+    if (MergesItems(arguments.size(), settings)) return {MergedItem(arguments)};
     const bool eachPacked = PacksEachItem(arguments.size(), settings);
     std::vector<RunItem> items;
     for (const ItemArgument& argument : arguments) {
         const std::optional<WideText> folder =
             listChildren && settings.separateChildren && eachPacked ? DroppedFolder(argument) : std::nullopt;
         if (!folder) {
-            items.push_back({argument, std::nullopt});
+            items.push_back({argument, std::nullopt, {}});
             continue;
         }
         for (RunItem& child : ChildrenOf(argument, *folder, settings)) items.push_back(std::move(child));

@@ -14,13 +14,16 @@
 struct RunItem {
     ItemArgument argument;
     std::optional<NoArchiveBecause> refused;
+    WideText about;  // the file the refusal is about, if any
 };
 
-// Whether a run of that many arguments packs each of them: one alone, or several with
-// 多项分别压缩=真 (without it none of several is packed).
+// Whether a run of that many arguments packs them: one alone, several into one archive with
+// 多项合并压缩=真 (MergedItems.h), or each of several with 多项分别压缩=真 (without either none of
+// several is packed).
 bool PacksEachItem(std::size_t count, const Settings& settings);
 
-// The items a run packs, in the order it packs them. Each argument is an item of its own,
+// The items a run packs, in the order it packs them. Merged (MergesItems), the one item of
+// them all (MergedItem), whose folders' children are never listed. Otherwise each argument is an item of its own,
 // except with 子项分别压缩=真, where a dropped folder stands for its children (with several
 // items dropped only when 多项分别压缩=真 packs each; without it none is packed anyway, and
 // each argument stays as it is). The children are the folder's files and subfolders, listed

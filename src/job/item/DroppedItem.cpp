@@ -34,5 +34,5 @@ WideText DroppedPath(const WideText& argument) {
 
 std::optional<DroppedItem> ItemAt(const WideText& droppedPath) {
     if (droppedPath.Empty() || IsRoot(droppedPath.units)) return std::nullopt;
-    return DroppedItem{droppedPath};
+    return DroppedItem{.path = droppedPath, .members = {}};
 }

@@ -13,7 +13,17 @@ struct DroppedItem {
     // before the command line was split (Explorer hands a dropped drive over as "Q:\", which
     // CommandLineToArgvW reads as Q:").
     WideText path;
+    // For the items of a run merged into one archive (MergedItems.h): each item's full path,
+    // in the run's order, each at the archive's top level; path is then the folder the
+    // archive is named after and goes to (the first item's), and names nothing packed.
+    // Empty for one item.
+    std::vector<WideText> members;
 };
+
+// The paths the archive takes in: the members of a merged item, or the item itself.
+inline std::vector<WideText> PackedPaths(const DroppedItem& item) {
+    return item.members.empty() ? std::vector<WideText>{item.path} : item.members;
+}
 
 // The path an argument names, as DroppedItem::path holds it; a root stays as named, with one
 // trailing separator at most; empty for an empty argument.

@@ -65,15 +65,27 @@ bool InsideItem(const WideText& folder, const WideText& item) {
            IsWithinFolder(FinalPathOf(folder).value_or(folder), FinalPathOf(item).value_or(item));
 }
 
+// Whether the folder is one of the packed paths or lies in one.
+bool InsidePacked(const WideText& folder, const DroppedItem& item) {
+    for (const WideText& packed : PackedPaths(item))
+        if (InsideItem(folder, packed)) return true;
+    return false;
+}
+
 }  // namespace
 
 ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const WideText& programFolder) {
+    // A merged item's folder is its own path, and items of other folders may hold it.
+    if (settings.outputFolder.Empty() && !item.members.empty()) {
+        if (InsidePacked(item.path, item)) return {{}, NoArchiveBecause::MergedFolderIsItem};
+        return {item.path};
+    }
     if (settings.outputFolder.Empty())
         return {ParentFolder(item.path)};
     ArchiveFolder folder = OutputFolder(settings.outputFolder, programFolder);
     if (folder.why != NoArchiveBecause::Unstated) return folder;
     // Looked at before a missing folder is made: one inside the item is never made.
-    if (InsideItem(folder.path, item.path)) return {{}, NoArchiveBecause::OutputFolderInsideItem};
+    if (InsidePacked(folder.path, item)) return {{}, NoArchiveBecause::OutputFolderInsideItem};
     // A folder the user named but has not made yet is made, with its parents, on a drive or
     // share that is there; one that cannot be made is missing.
     // A % left after the variables were replaced is one not set (%USERPROFIL%): such a value

@@ -11,7 +11,8 @@ struct ArchiveFolder {
     NoArchiveBecause why = NoArchiveBecause::Unstated;
 };
 
-// The item's own folder, or with 输出文件夹 the folder its value names, read as follows:
+// The item's own folder (for a merged item, its path: MergedItems.h; refused with
+// MergedFolderIsItem when one of its members is that folder or holds it), or with 输出文件夹 the folder its value names, read as follows:
 // - %NAME% is replaced by that variable of the process environment (%USERPROFILE%\压缩包); a
 //   variable that is not set stays as written, and then names no folder;
 // - "/" is read as "\";
@@ -20,6 +21,6 @@ struct ArchiveFolder {
 // - "." and ".." are resolved.
 // A folder that does not exist is made, with the folders above it, when its drive or share is
 // there and no variable was left unreplaced (a path that still holds % after the replacing). There is never another place instead: a value that names no folder that exists or
-// can be made, or a folder inside the folder being packed (whose archive would take in its
+// can be made, or a folder inside the folder being packed (any member's, for a merged item) (whose archive would take in its
 // own temporary files; such a folder is never made) gives no folder, with that reason.
 ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings, const WideText& programFolder);

@@ -47,6 +47,7 @@ enum class NoArchiveBecause {
     FileNotOpened,      // a file the archiver could not open is there, but will not open
     CommentNotWritten,  // the archiver's copy of the comment could not be written
     ExclusionsNotWritten,  // the archiver's list of what 排除 leaves out could not be written
+    ItemsNotListed,     // the archiver's list of the items merged into one archive could not be written
     PathTooLong,        // the archiver's line, which holds the item's path several times, is longer than the interpreter runs
     JournalNotWritten,  // the journal of the run's temporary files could not be written
     ArchiverNotStarted, // the interpreter could not be started
@@ -56,6 +57,10 @@ enum class NoArchiveBecause {
     Cancelled,          // the user cancelled the run
     NoChildren,         // 子项分别压缩: the folder holds no file or folder to pack on its own
     ChildrenNotListed,  // 子项分别压缩: what the folder holds cannot be listed
+    // 多项合并压缩 (MergedItems.h) makes no archive of the run's items:
+    MergedSameName,     // two items of different folders have one name: the archive's top level holds one
+    MergedRoot,         // one item is a drive or share root (or names nothing)
+    MergedFolderIsItem, // the folder the archive goes to is one of the items, or lies in one
 };
 
 // What packing one item came to.

@@ -1,5 +1,7 @@
 #include "job/packing/ArchiverFailure.h"
 
+#include <vector>
+
 #include "job/files/FileExists.h"
 #include "job/files/ReadAccess.h"
 #include "job/files/SystemErrorText.h"
@@ -15,10 +17,16 @@ constexpr std::uint32_t kInterpreterCannotRun = 9009;
 // names no file, and must not read as one removed.
 bool HoldsWildcard(const WideText& path) { return path.units.find_first_of(L"?*") != std::wstring::npos; }
 
-ArchiverFailureFound WhyNotOpened(const std::vector<Text>& named, const WideText& item) {
+bool WithinAny(const WideText& path, const std::vector<WideText>& items) {
+    for (const WideText& item : items)
+        if (IsWithinFolder(path, item)) return true;
+    return false;
+}
+
+ArchiverFailureFound WhyNotOpened(const std::vector<Text>& named, const std::vector<WideText>& items) {
     for (const Text& name : named) {
         const WideText path = TextToWide(name);
-        if (HoldsWildcard(path) || !IsWithinFolder(path, item)) continue;
+        if (HoldsWildcard(path) || !WithinAny(path, items)) continue;
         unsigned long error = 0;
         switch (ReadAccessOf(path, error)) {
             case ReadAccess::Gone: return {NoArchiveBecause::FileRemoved, path, {}};
@@ -38,6 +46,6 @@ ArchiverFailureFound ArchiverFailure(const ArchiverRun& run, const DroppedItem& 
         return {archiver.source == ArchiverSource::Installed ? NoArchiveBecause::InstalledArchiverNotRunnable
                                                              : NoArchiveBecause::ArchiverNotRunnable,
                 {}, {}};
-    if (*run.exitCode == kCannotOpen) return WhyNotOpened(run.namedFiles, item.path);
+    if (*run.exitCode == kCannotOpen) return WhyNotOpened(run.namedFiles, PackedPaths(item));
     return {};
 }

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 #include <optional>
 
 #include "archiver/ComposeArchiverCommand.h"
@@ -17,6 +19,16 @@
 #include "job/publish/DiskSpace.h"
 #include "job/storing/StoredFiles.h"
 
+namespace {
+
+std::uint64_t LongestPath(const std::vector<WideText>& paths) {
+    std::uint64_t longest = 0;
+    for (const WideText& path : paths) longest = std::max<std::uint64_t>(longest, path.units.size());
+    return longest;
+}
+
+}  // namespace
+
 PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const ArchiverWatch& watch) {
     const PackPlan plan = PlanPacking(item, inputs);
     if (plan.why != NoArchiveBecause::Unstated) return NoArchive(plan.why, plan.about);
@@ -29,15 +41,21 @@ PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const
     // One walk of the item: what to store, what 排除 leaves out, and whether a folder in it
     // loops back above itself, which the archiver would walk until its memory is gone,
     // holding the turn.
-    const StoringDecision decision = DecideStoredFiles(item.path, inputs.settings.compression != CompressionWay::Store,
+    const std::vector<WideText> packed = PackedPaths(item);
+    const StoringDecision decision = DecideStoredFiles(packed, inputs.settings.compression != CompressionWay::Store,
                                                        inputs.settings.excludeMasks);
     if (decision.loops) return withPassword(NoArchive(NoArchiveBecause::LinkLoop));
     // The line holds the item's path several times, and its folder's for the run's files: a
     // path of a few thousand characters makes a line the interpreter refuses whole.
-    const WideText command = PackingCommand(plan, inputs, decision);
-    if (!InterpreterRunsWhole(command)) return withPassword(PathTooLong(item.path.units.size()));
+    // Merged items the line has no room for go in a list file, whatever their number.
+    WideText command = PackingCommand(plan, inputs, decision);
+    const bool listed = !plan.sources.empty() && !InterpreterRunsWhole(command);
+    if (listed) command = PackingCommand(plan, inputs, decision, true);
+    if (!InterpreterRunsWhole(command)) return withPassword(PathTooLong(LongestPath(packed)));
     TemporaryFiles files;
-    if (const NoArchiveBecause why = files.Prepare(plan, item.path, decision.leftOut); why != NoArchiveBecause::Unstated)
+    if (const NoArchiveBecause why =
+            files.Prepare(plan, packed.front(), decision.leftOut, listed ? plan.sources : std::vector<WideText>());
+        why != NoArchiveBecause::Unstated)
         return withPassword(NoArchive(why));
     // Data that cannot shrink takes its size in the archive: a disk with less room left (once
     // ended runs' leftovers are gone) makes no archive, and the archiver never starts.

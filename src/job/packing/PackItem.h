@@ -12,5 +12,7 @@
 // volumes, when the settings ask for them. A watched run reports the archiver's percentages
 // and ends it on a cancel, leaving no archive (RunArchiver.h). A folder holding a link loop
 // the archiver would follow (LinkLoop.h) is not packed: the archiver does not start.
-// Returns once the archiver has ended.
+// A merged item's members (MergedItems.h) go in at the archive's top level, decided over as
+// one item (what to store, what 排除 leaves out), named on the line, or in a list file of the
+// run's when the line has no room for them. Returns once the archiver has ended.
 PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const ArchiverWatch& watch = {});

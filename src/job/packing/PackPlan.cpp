@@ -13,6 +13,7 @@
 #include "job/files/TemporaryNames.h"
 #include "job/item/ArchiveNaming.h"
 #include "job/item/ArchivePath.h"
+#include "job/item/MergedItems.h"
 #include "job/item/NameFormat.h"
 #include "job/item/OutputFolder.h"
 #include "job/item/RandomText.h"
@@ -61,7 +62,9 @@ NamedArchive NameAndPassword(const DroppedItem& item, const Settings& settings) 
         if (!random) return {{}, {}, NoArchiveBecause::RandomNotMade};
         values.random = *random;
     }
-    values.name = IsDirectory(item.path) ? FolderTitle(item.path) : FileNameWithoutExtension(item.path);
+    values.name = !item.members.empty()     ? MergedName(item.path)
+                  : IsDirectory(item.path) ? FolderTitle(item.path)
+                                           : FileNameWithoutExtension(item.path);
     const ArchiveStem stem = ArchiveStemFor(settings, values);
     return {stem.stem, values.password, stem.why};
 }
@@ -78,8 +81,11 @@ PackPlan NoPlan(NoArchiveBecause why, const WideText& about = WideText()) {
 PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     const WideText& dataDir = inputs.dataDir;
     const Settings& settings = inputs.settings;
-    if (!WideToUtf8Exactly(item.path)) return NoPlan(NoArchiveBecause::NameInvalid);
-    if (NoSuchItem(item.path)) return NoPlan(NoArchiveBecause::ItemMissing);
+    const std::vector<WideText> packed = PackedPaths(item);
+    for (const WideText& path : packed)
+        if (!WideToUtf8Exactly(path)) return NoPlan(NoArchiveBecause::NameInvalid);
+    for (const WideText& path : packed)
+        if (NoSuchItem(path)) return NoPlan(NoArchiveBecause::ItemMissing, item.members.empty() ? WideText() : path);
     const NamedArchive named = NameAndPassword(item, settings);
     if (named.why != NoArchiveBecause::Unstated) return NoPlan(named.why);
     if (const NoArchiveBecause why = WithoutArchiver(inputs.archiver); why != NoArchiveBecause::Unstated)
@@ -100,7 +106,9 @@ PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     plan.commentCopyBytes = CommentForArchiver(*comment);
     plan.journalPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::Journal);
     plan.exclusionListPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::ListFile);
-    plan.source = item.path;
+    plan.itemListPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::ItemList);
+    if (item.members.empty()) plan.source = item.path;
+    plan.sources = item.members;
     return plan;
 }
 

@@ -17,12 +17,15 @@ struct PackPlan {
     WideText password;       // what the archive is locked with: 密码's, or one made for it
 
     // On the archiver's line, full UTF-16 paths as the program's own calls reach them:
-    WideText source;  // the item
+    WideText source;  // the item; empty for a merged one
+    std::vector<WideText> sources;  // a merged item's members (DroppedItem::members)
     WideText temporaryArchivePath;
     WideText commentCopyPath;
     WideText journalPath;   // the run's journal of these files (RunJournal.h)
     // The list of what 排除 leaves out, written only when it leaves out anything.
     WideText exclusionListPath;
+    // The list of a merged item's members, written only when the line has no room for them.
+    WideText itemListPath;
 
     // What the run writes into the comment copy: the comment as UTF-16 for the archiver.
     std::vector<std::uint8_t> commentCopyBytes;
@@ -43,7 +46,9 @@ struct PackPlan {
 // refusals: ChooseArchiver.h), no comment (CommentNotRead), no folder for the archive (ArchiveFolderFor's
 // reasons). The name's date and time are the moment of the plan. Every item is named on the
 // archiver's line by its UTF-16 path, whatever
-// characters it holds. The temporary files have ASCII names of this attempt.
+// characters it holds. The temporary files have ASCII names of this attempt. A merged item
+// (MergedItems.h) is checked member by member (the first missing one named), and its archive
+// named after its folder (MergedName).
 PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs);
 
 // Why the run's archiver cannot pack, Unstated when it can: looked at again for every item,

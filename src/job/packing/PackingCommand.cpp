@@ -25,12 +25,15 @@ int MethodOf(CompressionWay way) {
     return 3;
 }
 
-WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const StoringDecision& decision) {
+WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const StoringDecision& decision,
+                        bool listed) {
     const Settings& settings = inputs.settings;
     const ArchiverCommandRequest request{
         .archiver = inputs.archiver.path,
         .commentFile = plan.commentCopyPath,
         .source = plan.source,
+        .sources = listed ? std::vector<WideText>() : plan.sources,
+        .itemList = listed ? plan.itemListPath : WideText(),
         .archivePath = plan.temporaryArchivePath,
         .solid = kRequestYes,
         .method = MethodOf(settings.compression),

@@ -15,7 +15,9 @@
 // (-m3 unless it says otherwise); the stored entries are stored as they are, except with
 // 压缩方式=存储, where everything is.
 // With anything left out (StoringDecision::leftOut), the plan's exclusion list names it.
-WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const StoringDecision& decision);
+// A merged item's members follow the archive each, or with listed, as the plan's item list.
+WideText PackingCommand(const PackPlan& plan, const PackingInputs& inputs, const StoringDecision& decision,
+                        bool listed = false);
 
 // The archiver's method for a way of compressing: 3, 1, 0 or 5.
 int MethodOf(CompressionWay way);

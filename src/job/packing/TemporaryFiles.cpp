@@ -23,11 +23,12 @@ NoArchiveBecause WriteRefused(DWORD error, bool outputFolder, NoArchiveBecause o
     return outputFolder ? NoArchiveBecause::OutputFolderNotWritable : NoArchiveBecause::FolderNotWritable;
 }
 
-RunJournal JournalOf(const PackPlan& plan, bool listed) {
+RunJournal JournalOf(const PackPlan& plan, bool excluded, bool listed) {
     RunJournal journal{ThisRun(), {}};
     for (const WideText* path : {&plan.temporaryArchivePath, &plan.commentCopyPath})
         if (!path->Empty()) journal.files.push_back(LastComponent(*path).units);
-    if (listed) journal.files.push_back(LastComponent(plan.exclusionListPath).units);
+    if (excluded) journal.files.push_back(LastComponent(plan.exclusionListPath).units);
+    if (listed) journal.files.push_back(LastComponent(plan.itemListPath).units);
     return journal;
 }
 
@@ -46,9 +47,9 @@ std::vector<std::uint8_t> ListBytes(const std::vector<std::wstring>& paths) {
 }  // namespace
 
 NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan, const WideText& item,
-                                         const std::vector<std::wstring>& leftOut) {
+                                         const std::vector<std::wstring>& leftOut, const std::vector<WideText>& listed) {
     RemoveLeftoversOfEndedRuns(plan.archiveFolder, item);
-    const Bytes journalBytes = JournalBytes(JournalOf(plan, !leftOut.empty()));
+    const Bytes journalBytes = JournalBytes(JournalOf(plan, !leftOut.empty(), !listed.empty()));
     if (const DWORD error = WriteFileWhole(plan.journalPath, journalBytes.data, FileLife::Kept))
         return WriteRefused(error, plan.outputFolder, NoArchiveBecause::JournalNotWritten);
     journal = OwnTemporaryFile(plan.journalPath);
@@ -56,10 +57,17 @@ NoArchiveBecause TemporaryFiles::Prepare(const PackPlan& plan, const WideText& i
     if (const DWORD error = WriteFileWhole(plan.commentCopyPath, plan.commentCopyBytes, FileLife::Temporary))
         return WriteRefused(error, plan.outputFolder, NoArchiveBecause::CommentNotWritten);
     commentCopy = OwnTemporaryFile(plan.commentCopyPath);
-    if (leftOut.empty()) return NoArchiveBecause::Unstated;
-    if (const DWORD error = WriteFileWhole(plan.exclusionListPath, ListBytes(leftOut), FileLife::Temporary))
-        return WriteRefused(error, plan.outputFolder, NoArchiveBecause::ExclusionsNotWritten);
-    exclusionList = OwnTemporaryFile(plan.exclusionListPath);
+    if (!leftOut.empty()) {
+        if (const DWORD error = WriteFileWhole(plan.exclusionListPath, ListBytes(leftOut), FileLife::Temporary))
+            return WriteRefused(error, plan.outputFolder, NoArchiveBecause::ExclusionsNotWritten);
+        exclusionList = OwnTemporaryFile(plan.exclusionListPath);
+    }
+    if (listed.empty()) return NoArchiveBecause::Unstated;
+    std::vector<std::wstring> paths;
+    for (const WideText& path : listed) paths.push_back(path.units);
+    if (const DWORD error = WriteFileWhole(plan.itemListPath, ListBytes(paths), FileLife::Temporary))
+        return WriteRefused(error, plan.outputFolder, NoArchiveBecause::ItemsNotListed);
+    itemList = OwnTemporaryFile(plan.itemListPath);
     return NoArchiveBecause::Unstated;
 }
 

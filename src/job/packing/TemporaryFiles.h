@@ -20,6 +20,7 @@ struct TemporaryFiles {
     UniqueTemporaryFile temporaryArchive;
     UniqueTemporaryFile commentCopy;
     UniqueTemporaryFile exclusionList;  // only when 排除 leaves out anything
+    UniqueTemporaryFile itemList;       // only for merged items the line has no room for
     // Empty until the archiver has ended: then the volumes it left are found, once.
     UniqueTemporaryVolumes volumes;
 
@@ -30,7 +31,10 @@ struct TemporaryFiles {
     // archive too. Answers why the archiver cannot run (DiskFull, FolderNotWritable or
     // OutputFolderNotWritable, JournalNotWritten, CommentNotWritten, ExclusionsNotWritten), or Unstated once
     // everything is in place.
-    NoArchiveBecause Prepare(const PackPlan& plan, const WideText& item, const std::vector<std::wstring>& leftOut);
+    // The list of `listed` (the plan's item list), when it is not empty, in the same way:
+    // ItemsNotListed when it cannot be written.
+    NoArchiveBecause Prepare(const PackPlan& plan, const WideText& item, const std::vector<std::wstring>& leftOut,
+                             const std::vector<WideText>& listed = {});
 
     // Once the archiver has ended (nothing writes there any more): finds the volumes it left
     // of the temporary archive, both kinds, and owns them, for the look at the disk, the

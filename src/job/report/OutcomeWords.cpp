@@ -79,6 +79,7 @@ unsigned NoArchiveMeaning(NoArchiveBecause why) {
         case NoArchiveBecause::FileNotOpened: return IDS_EXIT_OPEN;
         case NoArchiveBecause::CommentNotWritten: return IDS_COMMENT_NOT_WRITTEN;
         case NoArchiveBecause::ExclusionsNotWritten: return IDS_EXCLUSIONS_NOT_WRITTEN;
+        case NoArchiveBecause::ItemsNotListed: return IDS_ITEMS_NOT_LISTED;
         case NoArchiveBecause::PathTooLong: return IDS_PATH_TOO_LONG;
         case NoArchiveBecause::JournalNotWritten: return IDS_JOURNAL_NOT_WRITTEN;
         case NoArchiveBecause::ArchiverNotStarted: return IDS_ARCHIVER_NOT_STARTED;
@@ -88,6 +89,9 @@ unsigned NoArchiveMeaning(NoArchiveBecause why) {
         case NoArchiveBecause::Cancelled: return IDS_CANCELLED;
         case NoArchiveBecause::NoChildren: return IDS_NO_CHILDREN;
         case NoArchiveBecause::ChildrenNotListed: return IDS_CHILDREN_NOT_LISTED;
+        case NoArchiveBecause::MergedSameName: return IDS_MERGED_SAME_NAME;
+        case NoArchiveBecause::MergedRoot: return IDS_MERGED_ROOT;
+        case NoArchiveBecause::MergedFolderIsItem: return IDS_MERGED_FOLDER_IS_ITEM;
     }
     return IDS_ARCHIVER_NOT_RUN;
 }
@@ -132,6 +136,7 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::OutputFolderInsideItem:
         case NoArchiveBecause::CommentNotWritten:
         case NoArchiveBecause::ExclusionsNotWritten:
+        case NoArchiveBecause::ItemsNotListed:
         case NoArchiveBecause::PathTooLong:
         case NoArchiveBecause::JournalNotWritten:
         case NoArchiveBecause::ArchiverNotStarted:
@@ -139,7 +144,10 @@ bool FoundAfterTheRun(NoArchiveBecause why) {
         case NoArchiveBecause::NotPublished:
         case NoArchiveBecause::Cancelled:
         case NoArchiveBecause::NoChildren:
-        case NoArchiveBecause::ChildrenNotListed: return false;
+        case NoArchiveBecause::ChildrenNotListed:
+        case NoArchiveBecause::MergedSameName:
+        case NoArchiveBecause::MergedRoot:
+        case NoArchiveBecause::MergedFolderIsItem: return false;
     }
     return false;
 }

@@ -60,6 +60,10 @@ struct Settings {
     // 子项分别压缩=真: a dropped folder's files and subfolders are each packed on their own,
     // inside it (item/ChildItems.h).
     bool separateChildren = false;
+    // 多项合并压缩=真: the items of one run, two or more, go into one archive named after
+    // their folder (item/MergedItems.h); it wins over 多项分别压缩, and 子项分别压缩 is not
+    // applied to them.
+    bool mergeItems = false;
     // 分卷大小: volumes of this size, as the archiver's -v takes it: a decimal number without
     // leading zeros and k, m or g (binary units: k is 1024 bytes), e.g. "4g"; empty for none.
     WideText volumeSize;
@@ -158,6 +162,7 @@ inline constexpr SettingKey kSettingKeys[] = {
     {L"名字格式", SettingKind::Text, &Settings::nameFormat},
     {L"多项分别压缩", SettingKind::YesNo, &Settings::separateItems, {L"多項分別壓縮"}},
     {L"子项分别压缩", SettingKind::YesNo, &Settings::separateChildren, {L"子項分別壓縮"}},
+    {L"多项合并压缩", SettingKind::YesNo, &Settings::mergeItems, {L"多項合併壓縮"}},
     {L"分卷大小", SettingKind::Size, &Settings::volumeSize},
     {L"恢复记录", SettingKind::Percent, &Settings::recoveryPercent, {L"恢復記錄"}},
     {L"恢复卷", SettingKind::VolumeCount, &Settings::recoveryVolumes, {L"恢復卷"}},

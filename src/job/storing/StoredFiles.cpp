@@ -125,16 +125,35 @@ LeaveOut LeftOutBy(const std::vector<WideText>& masks) {
     return [&masks](std::wstring_view path, bool folder) { return LeftOutByMasks(path, folder, masks); };
 }
 
+// The walks of the items, as one: their files met in the items' order.
+ItemWalk WalkItemsFiles(const std::vector<WideText>& items, const std::function<void(const ItemFile&)>& meet,
+                        const LeaveOut& leaveOut) {
+    ItemWalk all;
+    for (const WideText& item : items) {
+        ItemWalk walk = WalkItemFiles(item, meet, leaveOut);
+        all.files += walk.files;
+        all.bytes += walk.bytes;
+        all.loops = all.loops || walk.loops;
+        for (std::wstring& path : walk.leftOut) all.leftOut.push_back(std::move(path));
+    }
+    return all;
+}
+
 }  // namespace
 
 StoringDecision DecideStoredFiles(const WideText& item, bool judge, const std::vector<WideText>& excludeMasks) {
+    return DecideStoredFiles(std::vector<WideText>{item}, judge, excludeMasks);
+}
+
+StoringDecision DecideStoredFiles(const std::vector<WideText>& items, bool judge,
+                                  const std::vector<WideText>& excludeMasks) {
     // By lower-case extension; looked up without a copy of the name, and the extension met
     // last kept at hand: the files of a folder mostly share one.
     std::map<std::wstring, ExtensionFiles, std::less<>> byExtension;
     std::wstring lower;
     ExtensionFiles* last = nullptr;
     std::wstring lastKey;
-    const ItemWalk walk = WalkItemFiles(item, [&](const ItemFile& file) {
+    const ItemWalk walk = WalkItemsFiles(items, [&](const ItemFile& file) {
         if (!judge) return;
         const std::wstring_view extension = ExtensionOf(file.name);
         if (extension.size() > kLongestExtension) return;

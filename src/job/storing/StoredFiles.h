@@ -46,3 +46,6 @@ struct StoringDecision {
 // stored there is nothing to decide.
 StoringDecision DecideStoredFiles(const WideText& item, bool judge = true,
                                   const std::vector<WideText>& excludeMasks = {});
+// The same over several items packed into one archive, decided as one: their files together.
+StoringDecision DecideStoredFiles(const std::vector<WideText>& items, bool judge = true,
+                                  const std::vector<WideText>& excludeMasks = {});

@@ -17,7 +17,8 @@ TEST(TemporaryNames, ComposedNamesReadBackAsTheirKindAndTag) {
     const Text tag = AttemptTag();
     const WideText folder{L"D:\\\x5DE5\x4F5C\\"};  // D:\工作\ .
     for (const TemporaryKind kind :
-         {TemporaryKind::Archive, TemporaryKind::CommentCopy, TemporaryKind::Journal, TemporaryKind::ListFile}) {
+         {TemporaryKind::Archive, TemporaryKind::CommentCopy, TemporaryKind::Journal, TemporaryKind::ListFile,
+          TemporaryKind::ItemList}) {
         const WideText path = TemporaryPath(folder, tag, kind);
         ASSERT_EQ(path.units.rfind(folder.units, 0), 0u);
         const std::wstring name = path.units.substr(folder.units.size());
@@ -32,6 +33,8 @@ TEST(TemporaryNames, ComposedNamesReadBackAsTheirKindAndTag) {
               L"C:\\~packer-1f4-a0b1.cmt");
     EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::Journal).units,
               L"C:\\~packer-1f4-a0b1.jnl");
+    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::ItemList).units,
+              L"C:\\~packer-1f4-a0b1.itm");
 }
 
 // ReadTemporaryName on the start of a text; JournalStem on a whole name.

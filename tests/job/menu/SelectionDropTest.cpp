@@ -130,6 +130,64 @@ TEST_F(SelectionDrop, ASelectionPacksEachItemInOneRun) {
             << log.lines[i];
 }
 
+// With 多项合并压缩=真 the selection is one archive beside its items, named after their
+// folder, each item at its top level; the log has the one line of that archive.
+TEST_F(SelectionDrop, AMergedSelectionIsOneArchive) {
+    PackerFolder& copy = Copy(u8"工具");
+    ASSERT_TRUE(copy.Ready());
+    ASSERT_EQ(Start(copy, std::u8string(kSettings) + u8"\r\n多项合并压缩=真"), 0);
+    const std::optional<std::wstring> files = DropTargetClassOf(Verb(L"*\\shell", copy));
+    ASSERT_TRUE(files) << "no drop target";
+    const Text folder = Items(u8"工作 资料", {{u8"甲.txt", "jia"}, {u8"乙.docx", "yi"}, {u8"丙\\", ""},
+                                              {u8"丙\\说明.txt", "bing"}, {u8"未选.txt", "no"}});
+
+    const DropResult drop = DropAsExplorer(*files, WideOfGbk(folder), Names({u8"乙.docx", u8"丙", u8"甲.txt"}),
+                                           Program(copy));
+    ASSERT_TRUE(drop.dropped) << drop.failure;
+    EXPECT_EQ(drop.exitCode, 0) << drop.failure;
+
+    EXPECT_EQ(ListFolder(folder), Listing({Gbk(u8"工作 资料.rar"), Gbk(u8"丙"), Gbk(u8"甲.txt"), Gbk(u8"乙.docx"),
+                                           Gbk(u8"未选.txt")}));
+    const Opened opened = Open(folder + Text("\\") + Gbk(u8"工作 资料.rar"), "38wf");
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    EXPECT_EQ(opened.names, Sorted({Utf8(u8"乙.docx"), Utf8(u8"丙"), Utf8(u8"丙/说明.txt"), Utf8(u8"甲.txt")}))
+        << opened.output;
+    const LogLines log = ReadLog(copy.Log());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].rfind(Utf8Of(WideOfGbk(folder) + L"\\\t")), 0u) << log.lines[0];
+}
+
+// 150 selected items with long names, merged: far more than the archiver's line holds, all of
+// them in the one archive.
+TEST_F(SelectionDrop, AMergedSelectionOfManyLongNamesIsOneArchive) {
+    PackerFolder& copy = Copy(u8"工具");
+    ASSERT_TRUE(copy.Ready());
+    ASSERT_EQ(Start(copy, std::u8string(kSettings) + u8"\r\n多项合并压缩=真"), 0);
+    const std::optional<std::wstring> files = DropTargetClassOf(Verb(L"*\\shell", copy));
+    ASSERT_TRUE(files);
+    std::vector<std::pair<std::u8string, std::string>> contents;
+    std::vector<std::wstring> names;
+    std::vector<std::string> stored;
+    for (int i = 0; i < 150; ++i) {
+        const std::string number = std::to_string(i);
+        const std::u8string name = u8"第" + std::u8string(number.begin(), number.end()) +
+                                   u8"份 一个相当长的文件名，用来让整个选择的路径远远超过命令行能容纳的长度.txt";
+        contents.push_back({name, number});
+        names.push_back(Wide(name.c_str()));
+        stored.push_back(Utf8(name.c_str()));
+    }
+    const Text folder = Items(u8"很多", contents);
+
+    const DropResult drop = DropAsExplorer(*files, WideOfGbk(folder), names, Program(copy));
+    ASSERT_TRUE(drop.dropped) << drop.failure;
+    EXPECT_EQ(drop.exitCode, 0) << drop.failure;
+
+    const Opened opened = Open(folder + Text("\\") + Gbk(u8"很多.rar"), "38wf");
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    EXPECT_EQ(opened.names, Sorted(stored)) << opened.output;
+    EXPECT_EQ(ReadLog(copy.Log()).lines.size(), 1u);
+}
+
 // 101 items, one more than Explorer starts a verb's command for: all of them come in the one
 // drop, and each gets its archive.
 TEST_F(SelectionDrop, MoreThanAHundredItemsComeInOneDrop) {

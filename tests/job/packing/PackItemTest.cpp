@@ -135,7 +135,7 @@ TEST_F(PackItemInProcess, TheArchiverGetsAThreadPerProcessorTheRunCounted) {
                                            {-1, L"-mt" + std::to_wstring(windows)}}) {
         PackingInputs inputs = Inputs();
         inputs.logicalProcessors = counted;
-        const PackOutcome outcome = PackItem(DroppedItem{WideText{WideOfGbk(item)}}, inputs);
+        const PackOutcome outcome = PackItem(DroppedItem{WideText{WideOfGbk(item)}, {}}, inputs);
         ASSERT_NE(outcome.archive, std::nullopt) << counted;
         ASSERT_TRUE(DeleteFileW(outcome.archive->units.c_str()));
         const auto recorded = Recorded();
@@ -156,7 +156,7 @@ TEST_F(PackItemInProcess, ARelativeOutputFolderStartsAtTheProgramFolderHandedDow
     PackingInputs inputs = Inputs();
     inputs.programFolder = AsWide(temp_ / Text("program"));
 
-    const PackOutcome outcome = PackItem(DroppedItem{WideText{WideOfGbk(item)}}, inputs);
+    const PackOutcome outcome = PackItem(DroppedItem{WideText{WideOfGbk(item)}, {}}, inputs);
 
     ASSERT_NE(outcome.archive, std::nullopt) << static_cast<int>(outcome.why);
     EXPECT_EQ(Utf8Of(outcome.archive->units), Utf8Of(WideOfGbk(temp_ / Gbk(u8"压缩包\\report（密码：38wf）.rar"))));

@@ -63,6 +63,7 @@ struct Asks {
     const char8_t* nameFormat = u8"";
     bool separateItems = false;
     bool separateChildren = false;
+    bool mergeItems = false;
     const char* volumeSize = "";
     int recoveryPercent = 0;
     const char* recoveryVolumes = "";
@@ -76,7 +77,7 @@ struct Asks {
     bool shareText = false;
     bool failureNotice = true;
 };
-static_assert(std::size(kSettingKeys) == 17, "a new key gets its column in Asks, its assertion and its cases");
+static_assert(std::size(kSettingKeys) == 18, "a new key gets its column in Asks, its assertion and its cases");
 
 struct SettingsCase {
     const char* name;
@@ -108,6 +109,7 @@ TEST_P(SettingsTable, AsksForWhatTheValuesSay) {
     EXPECT_EQ(Utf8Of(settings.nameFormat.units), Utf8(a.nameFormat));
     EXPECT_EQ(settings.separateItems, a.separateItems);
     EXPECT_EQ(settings.separateChildren, a.separateChildren);
+    EXPECT_EQ(settings.mergeItems, a.mergeItems);
     EXPECT_EQ(Utf8Of(settings.volumeSize.units), a.volumeSize);
     EXPECT_EQ(settings.recoveryPercent, a.recoveryPercent);
     EXPECT_EQ(Utf8Of(settings.recoveryVolumes.units), a.recoveryVolumes);
@@ -138,6 +140,7 @@ Texts AllSet() {
             {u8"名字格式", Value(u8"{名称}_{日期}")},
             {u8"多项分别压缩", Value(u8"真")},
             {u8"子项分别压缩", Value(u8"真")},
+            {u8"多项合并压缩", Value(u8"真")},
             {u8"分卷大小", Value(u8"4g")},
             {u8"恢复记录", Value(u8"3")},
             {u8"恢复卷", Value(u8"2")},
@@ -158,6 +161,7 @@ Texts AllInvalid() {
             {u8"名字格式", Value(u8"{x}")},
             {u8"多项分别压缩", Value(u8"行")},
             {u8"子项分别压缩", Value(u8"对")},
+            {u8"多项合并压缩", Value(u8"并")},
             {u8"分卷大小", Value(u8"abc")},
             {u8"恢复记录", Value(u8"50")},
             {u8"恢复卷", Value(u8"101")},
@@ -182,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       .nameFormat = u8"{名称}_{日期}",
                       .separateItems = true,
                       .separateChildren = true,
+                      .mergeItems = true,
                       .volumeSize = "4g",
                       .recoveryPercent = 3,
                       .recoveryVolumes = "2",
@@ -202,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"AllInvalid", AllInvalid(),
                      {.password = u8"비밀번호🎉", .nameFormat = u8"{x}", .excludeMasks = {u8"한국어 자료"}, .outputFolder = u8"D:\\압축 파일"},
                      Ignored(u8"多项分别压缩", u8"行", "NotYesOrNo") + Ignored(u8"子项分别压缩", u8"对", "NotYesOrNo") +
+                         Ignored(u8"多项合并压缩", u8"并", "NotYesOrNo") +
                          Ignored(u8"分卷大小", u8"abc", "NotASize") +
                          Ignored(u8"恢复记录", u8"50", "NotAPercent") + Ignored(u8"恢复卷", u8"101", "NotAVolumeCount") +
                          Ignored(u8"压缩后测试", u8"1", "NotYesOrNo") + Ignored(u8"压缩方式", u8"-m0", "NotAMethod") +
