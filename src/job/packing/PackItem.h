@@ -11,6 +11,6 @@
 // next free one) only when the archiver ends with 0 or 1, and removed otherwise; so are its
 // volumes, when the settings ask for them. A watched run reports the archiver's percentages
 // and ends it on a cancel, leaving no archive (RunArchiver.h). A folder holding a link loop
-// the archiver would follow (LinkLoop.h) is not packed: the archiver does not start.
+// the archiver would follow (ItemWalk::loops, ItemFiles.h) is not packed: the archiver does not start.
 // Returns once the archiver has ended.
 PackOutcome PackItem(const DroppedItem& item, const PackingInputs& inputs, const ArchiverWatch& watch = {});
