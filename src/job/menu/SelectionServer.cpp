@@ -7,42 +7,12 @@
 #include <string>
 
 #include "text/SameIgnoringCase.h"
+#include "win/ClassRegistration.h"
+#include "win/ComApartment.h"
+#include "win/HeldMedium.h"
 #include "win/PumpMessages.h"
 
 namespace {
-
-// The apartment the server's objects live in; a failed start leaves nothing to end.
-class ComApartment {
-public:
-    ComApartment() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    ~ComApartment() {
-        if (entered_) CoUninitialize();
-    }
-    bool Entered() const { return entered_; }
-
-private:
-    bool entered_;
-};
-
-// A data object's storage as GetData hands it over: released once, by its owner.
-class HeldMedium {
-public:
-    HeldMedium() = default;
-    HeldMedium(const HeldMedium&) = delete;
-    HeldMedium& operator=(const HeldMedium&) = delete;
-    ~HeldMedium() {
-        if (held_) ReleaseStgMedium(&medium_);
-    }
-    STGMEDIUM* Put() { return &medium_; }
-    void Taken() { held_ = true; }
-    HGLOBAL Global() const { return held_ && medium_.tymed == TYMED_HGLOBAL ? medium_.hGlobal : nullptr; }
-
-private:
-    STGMEDIUM medium_{};
-    bool held_ = false;
-};
 
 std::vector<WideText> DroppedPaths(IDataObject* data) {
     std::vector<WideText> paths;
@@ -118,27 +88,6 @@ public:
 
 private:
     SelectionTarget& target_;
-};
-
-// The class's registration, revoked by its owner.
-class ClassRegistration {
-public:
-    ClassRegistration(const CLSID& clsid, IUnknown* factory) {
-        registered_ = SUCCEEDED(
-            CoRegisterClassObject(clsid, factory, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE, &cookie_));
-    }
-    ClassRegistration(const ClassRegistration&) = delete;
-    ClassRegistration& operator=(const ClassRegistration&) = delete;
-    ~ClassRegistration() { Revoke(); }
-    bool Registered() const { return registered_; }
-    void Revoke() {
-        if (registered_) CoRevokeClassObject(cookie_);
-        registered_ = false;
-    }
-
-private:
-    DWORD cookie_ = 0;
-    bool registered_ = false;
 };
 
 // Serves the calls that reach the apartment until the condition holds or the time is up.
