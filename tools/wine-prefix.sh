@@ -17,15 +17,24 @@ server=/usr/lib/wine/wineserver64
 case "${1:-}" in
   start)
     mkdir -p "$WINEPREFIX"
-    # A server of this prefix left by a run that was cut short would keep its own timeout.
-    "$server" -k </dev/null >/dev/null 2>&1 || true
-    "$server" -w </dev/null >/dev/null 2>&1 || true
-    # -p without a number: the server never ends by itself; it is up when this returns.
-    "$server" -p </dev/null >/dev/null 2>&1
-    # Creates or updates the prefix and starts the services, as the server's first client.
-    # Without address space randomisation, as tools/wine-run.sh starts every program: the
-    # services live as long as the server.
-    setarch "$(uname -m)" -R /usr/lib/wine/wine64 wineboot -i </dev/null >/dev/null 2>&1 ;;
+    # The session a new prefix is made in is not one to test in: its RPC service (rpcss, which
+    # every out-of-process COM call needs) ends some 10 s after each start there and is started
+    # again, so a class a local server registers is forgotten and its caller waits in vain
+    # (E_NOINTERFACE after minutes; seen on every fresh prefix under Wine 8.0). A session
+    # started on the prefix once it exists starts rpcss with the services, and it stays.
+    boots=1
+    [ -f "$WINEPREFIX/system.reg" ] || boots=2
+    for _ in $(seq 1 "$boots"); do
+      # A server of this prefix left by a run that was cut short would keep its own timeout.
+      "$server" -k </dev/null >/dev/null 2>&1 || true
+      "$server" -w </dev/null >/dev/null 2>&1 || true
+      # -p without a number: the server never ends by itself; it is up when this returns.
+      "$server" -p </dev/null >/dev/null 2>&1
+      # Creates or updates the prefix and starts the services, as the server's first client.
+      # Without address space randomisation, as tools/wine-run.sh starts every program: the
+      # services live as long as the server.
+      setarch "$(uname -m)" -R /usr/lib/wine/wine64 wineboot -i </dev/null >/dev/null 2>&1
+    done ;;
   stop)
     "$server" -k </dev/null >/dev/null 2>&1 || true
     "$server" -w </dev/null >/dev/null 2>&1 || true ;;

@@ -143,12 +143,13 @@ TEST_F(Languages, ARunThatPacksNamesItsArchiveAsAlways) {
 }
 
 // Explorer's entry and its submenu's first entry are in the run's language; the preset's
-// entry is the section's name.
+// entry is the section's name. Read on an open folder's background, whose entries are
+// commands that name this copy (those of files and folders name its drop targets).
 TEST_F(Languages, TheExplorerEntryIsInItsLanguage) {
     ASSERT_NO_FATAL_FAILURE(Settings(u8"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n[相册]\r\n压缩方式=存储\r\n"));
     ASSERT_EQ(Run(std::nullopt), 0);
 
-    const std::wstring shell = L"Software\\Classes\\Directory\\shell";
+    const std::wstring shell = L"Software\\Classes\\Directory\\Background\\shell";
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, shell.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
     std::wstring ours;

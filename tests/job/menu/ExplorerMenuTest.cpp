@@ -591,10 +591,10 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     }
 
     // A start in another display language writes the entries' texts in it, once; the
-    // commands stay.
+    // commands (an open folder's background's: the other places name drop targets) stay.
     const std::wstring verb = L"packer." + WideOfGbk(Text(Identity(copy).value_or("")));
     const std::vector<WideText> presets{WideText{L"仅存储"}};
-    const std::wstring presetCommand = std::wstring(kFiles) + L"\\" + verb + L"\\shell\\02\\command";
+    const std::wstring presetCommand = std::wstring(kBackground) + L"\\" + verb + L"\\shell\\02\\command";
     const std::optional<std::wstring> command = StringValue(presetCommand, nullptr);
     ASSERT_TRUE(command.has_value());
     const struct {
