@@ -1,5 +1,5 @@
 # Fails when a folder of src/ includes a header of a folder above it. From the bottom:
-# win (resource owners, the message pump), text (code page 936), cpuinfo (WMI), archiver
+# win (resource owners, the message pump), text (the text types and their conversions), cpuinfo (WMI), archiver
 # (the archiver's line and the console runner), job (the program). A folder may include
 # itself and the folders below it.
 # Inside job the rooms have an order of their own, from the bottom: words, files, data, settings,

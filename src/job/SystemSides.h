@@ -1,5 +1,6 @@
 #pragma once
-// The real sides of a run (RunSides.h): the archiver, the session's turn, the icon, the log file.
+// The real sides of a run (RunSides.h): the archiver, the session's turn, the icon, the log file
+// and the clipboard.
 #include <memory>
 #include <optional>
 #include <utility>

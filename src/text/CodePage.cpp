@@ -45,13 +45,6 @@ std::optional<Bytes> Utf8Of(const WideText& wide, DWORD flags) {
 
 Bytes WideToUtf8(const WideText& wide) { return Utf8Of(wide, 0).value_or(Bytes{}); }
 
-std::optional<Text> WideToTextExactly(const WideText& wide) {
-    const Text text = WideToText(wide, kCodePageGbk);
-    const WideText back = TextToWide(text);
-    if (wide.units != back.units) return std::nullopt;
-    return text;
-}
-
 std::optional<Bytes> WideToUtf8Exactly(const WideText& wide) { return Utf8Of(wide, WC_ERR_INVALID_CHARS); }
 
 WideText CodePageToWide(const Bytes& text, unsigned codePage) {

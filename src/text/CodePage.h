@@ -18,11 +18,6 @@ Text WideToText(const WideText& wide, unsigned codePage);
 // can hold, also those code page 936 lacks. A lone surrogate becomes U+FFFD.
 Bytes WideToUtf8(const WideText& wide);
 
-// UTF-16 to code page 936 only when that holds every character: WideToText silently puts a
-// best fit or "?" in the place of one it lacks, and "?" is a wildcard to the archiver, a
-// best fit another name or password. Absent otherwise (the empty text converts exactly).
-std::optional<Text> WideToTextExactly(const WideText& wide);
-
 // UTF-16 to UTF-8, absent when it is not valid UTF-16 (a lone surrogate): a path the
 // platform cannot give in any form names nothing to pack.
 std::optional<Bytes> WideToUtf8Exactly(const WideText& wide);

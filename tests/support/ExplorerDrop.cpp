@@ -9,6 +9,7 @@
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "text/SameIgnoringCase.h"
+#include "win/ComApartment.h"
 #include "win/UniqueHandle.h"
 
 namespace {
@@ -44,19 +45,6 @@ public:
 
 private:
     LPITEMIDLIST list_ = nullptr;
-};
-
-class Apartment {
-public:
-    Apartment() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    Apartment(const Apartment&) = delete;
-    Apartment& operator=(const Apartment&) = delete;
-    ~Apartment() {
-        if (entered_) CoUninitialize();
-    }
-
-private:
-    bool entered_;
 };
 
 // The per-user class copied below the machine's classes for as long as it is held.
@@ -135,7 +123,7 @@ std::optional<std::wstring> DropTargetClassOf(const std::wstring& verb) {
 DropResult DropAsExplorer(const std::wstring& clsid, const std::wstring& folder, const std::vector<std::wstring>& names,
                           const std::wstring& program, unsigned timeoutMs) {
     DropResult result;
-    const Apartment apartment;
+    const ComApartment apartment;
     const MachineClass machine(clsid);
     CLSID id{};
     if (!machine.Copied() || FAILED(CLSIDFromString(clsid.c_str(), &id))) return (result.failure = "no class"), result;

@@ -7,46 +7,12 @@
 
 #include "job/menu/SelectionTarget.h"
 #include "text/SameIgnoringCase.h"
+#include "win/ClassRegistration.h"
+#include "win/ComApartment.h"
 #include "win/PumpMessages.h"
 #include "win/UniqueHandle.h"
 
 namespace {
-
-// The apartment the server's objects live in; a failed start leaves nothing to end.
-class ComApartment {
-public:
-    ComApartment() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    ~ComApartment() {
-        if (entered_) CoUninitialize();
-    }
-    bool Entered() const { return entered_; }
-
-private:
-    bool entered_;
-};
-
-// The class's registration, revoked by its owner.
-class ClassRegistration {
-public:
-    ClassRegistration(const CLSID& clsid, IUnknown* factory) {
-        registered_ = SUCCEEDED(
-            CoRegisterClassObject(clsid, factory, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE, &cookie_));
-    }
-    ClassRegistration(const ClassRegistration&) = delete;
-    ClassRegistration& operator=(const ClassRegistration&) = delete;
-    ~ClassRegistration() { Revoke(); }
-    bool Registered() const { return registered_; }
-    void Revoke() {
-        if (registered_) CoRevokeClassObject(cookie_);
-        registered_ = false;
-    }
-
-private:
-    DWORD cookie_ = 0;
-    bool registered_ = false;
-};
 
 // Serves the calls that reach the apartment until the condition holds or the time is up.
 template <typename Condition>

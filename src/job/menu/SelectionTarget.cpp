@@ -4,25 +4,9 @@
 
 #include <string>
 
+#include "win/HeldMedium.h"
+
 namespace {
-
-// A data object's storage as GetData hands it over: released once, by its owner.
-class HeldMedium {
-public:
-    HeldMedium() = default;
-    HeldMedium(const HeldMedium&) = delete;
-    HeldMedium& operator=(const HeldMedium&) = delete;
-    ~HeldMedium() {
-        if (held_) ReleaseStgMedium(&medium_);
-    }
-    STGMEDIUM* Put() { return &medium_; }
-    void Taken() { held_ = true; }
-    HGLOBAL Global() const { return held_ && medium_.tymed == TYMED_HGLOBAL ? medium_.hGlobal : nullptr; }
-
-private:
-    STGMEDIUM medium_{};
-    bool held_ = false;
-};
 
 std::vector<WideText> DroppedPaths(IDataObject* data) {
     std::vector<WideText> paths;

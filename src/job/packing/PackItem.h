@@ -11,7 +11,7 @@
 // next free one) only when the archiver ends with 0 or 1, and removed otherwise; so are its
 // volumes, when the settings ask for them. A watched run reports the archiver's percentages
 // and ends it on a cancel, leaving no archive (RunArchiver.h). A folder holding a link loop
-// the archiver would follow (LinkLoop.h) is not packed: the archiver does not start.
+// the archiver would follow (ItemWalk::loops, ItemFiles.h) is not packed: the archiver does not start.
 // A merged item's members (MergedItems.h) go in at the archive's top level, decided over as
 // one item (what to store, what 排除 leaves out), named on the line, or in a list file of the
 // run's when the line has no room for them. Returns once the archiver has ended.

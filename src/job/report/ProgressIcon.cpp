@@ -8,33 +8,16 @@
 
 #include "job/words/Word.h"
 #include "text/PathText.h"
+#include "win/ComApartment.h"
 #include "win/PumpMessages.h"
+#include "win/UniqueItemList.h"
+#include "win/UniqueMenu.h"
 
 namespace {
 
 constexpr UINT kIconId = 1;
 // The program's icon (release/packer.rc); a program built without it shows the stock one.
 constexpr WORD kProgramIconResource = 1;
-
-void DestroyOwnMenu(HMENU menu) { DestroyMenu(menu); }
-using UniqueMenu = UniqueResource<NullInvalidTraits<HMENU, DestroyOwnMenu>>;
-void FreeItemList(PIDLIST_ABSOLUTE list) { ILFree(list); }
-using UniqueItemList = UniqueResource<NullInvalidTraits<PIDLIST_ABSOLUTE, FreeItemList>>;
-
-// COM for this thread while the shell opens a folder; undone only when it was done here.
-class ComScope {
-public:
-    ComScope() : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-    ~ComScope() {
-        if (initialized_) CoUninitialize();
-    }
-
-private:
-    bool initialized_;
-};
-
 
 template <std::size_t N>
 void CopyInto(wchar_t (&field)[N], const WideText& text) {
@@ -174,7 +157,8 @@ void ProgressIcon::ShowMenu() {
 
 void ProgressIcon::OpenFolder() {
     if (!select_) return;
-    const ComScope com;
+    // The shell opens the folder through COM, on this thread.
+    const ComApartment com;
     const UniqueItemList item(ILCreateFromPathW(select_->CStr()));
     if (item && SUCCEEDED(SHOpenFolderAndSelectItems(item.get(), 0, nullptr, 0))) return;
     // Without the shell's folder view, the folder alone.
