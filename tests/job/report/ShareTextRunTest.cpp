@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "job/item/RandomText.h"
+#include "support/ClipboardText.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
@@ -33,33 +34,11 @@
 
 namespace {
 
-constexpr int kOpenTries = 100;
-constexpr DWORD kOpenRetryMs = 20;
 constexpr DWORD kRunLimitMs = 120000;
 
 // A window of the test's own, never shown: while it is there, Wine's desktop process stays.
 UniqueWindow HiddenWindow() {
     return UniqueWindow(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
-}
-
-bool OpenClipboardOf(HWND window) {
-    for (int i = 0; i < kOpenTries; ++i, Sleep(kOpenRetryMs))
-        if (OpenClipboard(window)) return true;
-    return false;
-}
-
-// The clipboard's Unicode text; absent when it holds none.
-std::optional<std::wstring> ClipboardText() {
-    if (!OpenClipboardOf(nullptr)) return std::nullopt;
-    std::optional<std::wstring> text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = std::wstring(units);
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 // Puts text on the clipboard and leaves it open when asked: the test then holds it, as a

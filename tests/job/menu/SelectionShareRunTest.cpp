@@ -1,0 +1,127 @@
+// A selection chosen in Explorer through the entry of files and folders, with 复制分享文字=真
+// and 密码=随机, on the virtual X display: the drop target's server packs the three items in
+// one run, each its own archive with its own password, and leaves one share text on the
+// clipboard naming all three, each with the password that opens it.
+//
+// COM starts the server (Wine's ole32 creates the process from the creating thread) with the
+// test's environment, DISPLAY included, on the desktop of that thread: the test enters a
+// desktop of its own first, as the share text's other runs do, and keeps a hidden window
+// there, without which Wine's desktop process ends and takes the clipboard's contents along.
+// The test writes the current user's classes, as the menu's tests do, and the clipboard, as
+// the share text's do, so ctest runs it apart from both (RESOURCE_LOCK).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "job/data/DataFileNames.h"
+#include "job/item/RandomText.h"
+#include "support/ClipboardText.h"
+#include "support/ExplorerDrop.h"
+#include "support/Files.h"
+#include "support/Gbk.h"
+#include "support/OpenedArchive.h"
+#include "support/PackerFolder.h"
+#include "support/TempFolder.h"
+#include "support/VirtualDesktop.h"
+#include "win/UniqueWindow.h"
+
+namespace {
+
+constexpr char8_t kSettings[] = u8"右键菜单=真\r\n日志=真\r\n复制分享文字=真";
+
+class SelectionShareRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desktop_.Ready()) << desktop_.Error();
+        ASSERT_TRUE(desktop_.Enter()) << GetLastError();
+        window_ = UniqueWindow(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+        ASSERT_TRUE(window_) << GetLastError();
+        copy_ = std::make_unique<PackerFolder>(temp_ / Gbk(u8"工具"));
+        ASSERT_TRUE(copy_->Ready());
+    }
+    void TearDown() override {
+        // The entries go with the copy, so that no later run finds them.
+        if (copy_ && PathExists(copy_->Program()) &&
+            copy_->WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(u8"右键菜单=假")))
+            copy_->Run({}, temp_.Path());
+    }
+    std::wstring FilesEntryClass() const {
+        const std::optional<std::string> identity =
+            ReadWholeFile(copy_->Data() + Text("\\") + GbkOf(kMenuIdentityFileName));
+        return DropTargetClassOf(L"*\\shell\\packer." + WideOfGbk(Text(identity.value_or("")))).value_or(L"");
+    }
+
+    VirtualDesktop desktop_;
+    UniqueWindow window_;
+    TempFolder temp_;
+    std::unique_ptr<PackerFolder> copy_;
+};
+
+struct Shared {
+    std::string archive;
+    std::string password;
+};
+
+// The share text's parts: an archive's name, then its password, a blank line between archives.
+std::vector<Shared> SharedArchives(const std::string& text) {
+    const std::regex part(
+        "([^\r\n]+)\r\n" + Utf8(u8"解压密码：") + "([" + Utf8Of(kUnmistakableCharacters) + "]{8})(\r\n\r\n|$)");
+    std::vector<Shared> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), part), end; it != end; ++it)
+        found.push_back({(*it)[1], (*it)[2]});
+    return found;
+}
+
+// Three items of a Chinese-named folder, a folder among them, selected together: three
+// archives, and one text on the clipboard that names them in the selection's order, each
+// with a password of its own that opens it (and that the run's log has for it).
+TEST_F(SelectionShareRun, ASelectionLeavesOneShareTextForAllItsArchives) {
+    ASSERT_TRUE(copy_->WriteSettings(Gbk(u8"随机"), Gbk(u8"假"), Gbk(kSettings)));
+    ASSERT_EQ(copy_->Run({}, temp_.Path()), 0);
+    const std::wstring clsid = FilesEntryClass();
+    ASSERT_FALSE(clsid.empty()) << "no drop target";
+    const Text folder = temp_ / Gbk(u8"工作 资料");
+    ASSERT_TRUE(MakeFolder(folder));
+    ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\甲.txt"), "jia"));
+    ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\乙.docx"), "yi"));
+    ASSERT_TRUE(MakeFolder(folder + Gbk(u8"\\丙")));
+    ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\丙\\说明.txt"), "bing"));
+
+    const DropResult drop =
+        DropAsExplorer(clsid, WideOfGbk(folder), {L"乙.docx", L"丙", L"甲.txt"}, WideOfGbk(copy_->Program()));
+    ASSERT_TRUE(drop.dropped) << drop.failure;
+    EXPECT_EQ(drop.exitCode, 0) << drop.failure;
+
+    const std::optional<std::wstring> text = ClipboardText();
+    ASSERT_TRUE(text) << "nothing on the clipboard";
+    const std::vector<Shared> shared = SharedArchives(Utf8Of(*text));
+    ASSERT_EQ(shared.size(), 3u) << Utf8Of(*text);
+    struct Expected {
+        const char8_t* archive;
+        std::vector<std::string> names;
+    };
+    const Expected expected[] = {{u8"乙.rar", {Utf8(u8"乙.docx")}},
+                                 {u8"丙.rar", Sorted({Utf8(u8"丙"), Utf8(u8"丙/说明.txt")})},
+                                 {u8"甲.rar", {Utf8(u8"甲.txt")}}};
+    const std::vector<std::string> log = ReadLog(copy_->Log()).lines;
+    ASSERT_EQ(log.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(shared[i].archive);
+        EXPECT_EQ(shared[i].archive, Utf8(expected[i].archive));
+        EXPECT_NE(log[i].find(Utf8(u8"\t解压密码：") + shared[i].password), std::string::npos) << log[i];
+        const Opened opened = Open(folder + Text("\\") + Gbk(expected[i].archive), shared[i].password);
+        EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+        EXPECT_EQ(opened.names, expected[i].names) << opened.output;
+    }
+    EXPECT_NE(shared[0].password, shared[1].password);
+    EXPECT_NE(shared[1].password, shared[2].password);
+    EXPECT_NE(shared[0].password, shared[2].password);
+}
+
+}  // namespace
