@@ -5,6 +5,7 @@
 #include <string>
 
 #include "job/data/DataFileNames.h"
+#include "job/settings/Settings.h"
 #include "text/CodePage.h"
 
 // The build hands the password over as four character codes, so that no character of it

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "job/data/DataFileNames.h"
 #include "job/settings/IniValue.h"
 #include "job/settings/SettingsRemarks.h"
 #include "job/settings/SettingsText.h"

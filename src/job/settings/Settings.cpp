@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "job/settings/IniValue.h"
+#include "job/settings/LeadingNumber.h"
 #include "job/settings/Presets.h"
+#include "job/settings/RandomPassword.h"
 #include "text/AsciiLetters.h"
 #include "text/Blank.h"
 #include "text/Digits.h"
@@ -48,20 +50,6 @@ static_assert(std::ranges::all_of(kSettingKeys, LandsWhereItsKindSays),
 template <typename T>
 T& Member(Settings& settings, const SettingKey& key) {
     return settings.*std::get<T Settings::*>(key.member);
-}
-
-// A value split after its leading digits; the digits less leading zeros ("0" stays).
-struct Number {
-    std::wstring digits;
-    std::wstring rest;
-};
-
-Number LeadingNumber(const std::wstring& units) {
-    std::size_t end = 0;
-    while (end < units.size() && IsDecimalDigit(units[end])) ++end;
-    std::size_t first = 0;
-    while (first + 1 < end && units[first] == L'0') ++first;
-    return {units.substr(first, end - first), units.substr(end)};
 }
 
 // The checks of the kinds Settings.h lists as checked, and the split of Masks, each given a
@@ -165,45 +153,28 @@ std::optional<IgnoredBecause> Check(const SettingKey& key, const WideText& value
     return std::nullopt;
 }
 
-constexpr wchar_t kRandomPassword[] = L"随机";
-constexpr wchar_t kRandomPasswordTraditional[] = L"隨機";
-constexpr unsigned kRandomPasswordLength = 8;
-constexpr unsigned kShortestRandomPassword = 6;
-constexpr unsigned kLongestRandomPassword = 32;
-
-// 随机 and 随机<digits> ask for a made password; the length of one that is out of range is
-// listed, and the password is made all the same: a value that asks for a made password but
-// got the value itself, or none, would lock the archive with what the user did not mean.
-// The word in either form and full-width digits (随机１２) mean the same.
-std::optional<IgnoredBecause> CheckRandomPassword(const WideText& value, unsigned& length) {
-    const std::wstring_view word(kRandomPassword);
-    const std::wstring units = HalfWidthForms(value.units);
-    if (units.rfind(word, 0) != 0 && units.rfind(kRandomPasswordTraditional, 0) != 0) return std::nullopt;
-    const std::wstring rest = units.substr(word.size());
-    if (!std::all_of(rest.begin(), rest.end(), IsDecimalDigit)) return std::nullopt;
-    length = kRandomPasswordLength;
-    if (rest.empty()) return std::nullopt;
-    const std::wstring digits = LeadingNumber(rest).digits;
-    const unsigned read = digits.size() <= 2 ? static_cast<unsigned>(std::stoi(digits)) : 0;
-    if (read < kShortestRandomPassword || read > kLongestRandomPassword) return IgnoredBecause::NotALength;
-    length = read;
-    return std::nullopt;
-}
-
 // The key's text in its member, or in settings.ignored.
 void Land(const SettingKey& key, const WideText& value, Settings& settings) {
-    if (key.kind == SettingKind::Text) {
-        Member<WideText>(settings, key) = value;
-    } else if (key.kind == SettingKind::Password) {
-        Member<WideText>(settings, key) = value;
-        if (const std::optional<IgnoredBecause> why = CheckRandomPassword(value, settings.randomPasswordLength))
-            settings.ignored.push_back({WideText{key.name}, value, *why});
-    } else if (key.kind == SettingKind::YesNoQuiet) {
-        Member<bool>(settings, key) = value.units == kSettingYes || value.units == kSettingYesWord;
-    } else if (!value.Empty()) {
-        if (const std::optional<IgnoredBecause> why = Check(key, value, settings))
-            settings.ignored.push_back({WideText{key.name}, value, *why});
+    std::optional<IgnoredBecause> why;
+    switch (key.kind) {
+        case SettingKind::Text: Member<WideText>(settings, key) = value; break;
+        case SettingKind::Password:
+            Member<WideText>(settings, key) = value;
+            why = CheckRandomPassword(value, settings.randomPasswordLength);
+            break;
+        case SettingKind::YesNoQuiet:
+            Member<bool>(settings, key) = value.units == kSettingYes || value.units == kSettingYesWord;
+            break;
+        case SettingKind::YesNo:
+        case SettingKind::Size:
+        case SettingKind::Percent:
+        case SettingKind::VolumeCount:
+        case SettingKind::Masks:
+        case SettingKind::Way:
+            if (!value.Empty()) why = Check(key, value, settings);
+            break;
     }
+    if (why) settings.ignored.push_back({WideText{key.name}, value, *why});
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <variant>
 #include <vector>
 
-#include "job/data/DataFileNames.h"
 #include "text/Text.h"
+
+// The settings file's section of the settings that every run packs with (a preset takes
+// those it does not name itself, Presets.h), and the yes a yes/no key is written with.
+inline constexpr wchar_t kSettingsSection[] = L"初始化";
+inline constexpr wchar_t kSettingYes[] = L"真";
 
 // Why the value of a key was not used.
 enum class IgnoredBecause {
@@ -152,6 +156,11 @@ struct SettingKey {
         member;
     std::array<const wchar_t*, 2> traditional{};
 };
+
+// The two keys the default settings file is written with (DefaultDataFiles.h), named here
+// for it; the table below reads them with the others.
+inline constexpr wchar_t kPasswordKey[] = L"密码";
+inline constexpr wchar_t kNameShowsPasswordKey[] = L"文件名带密码";
 
 // Every key the program reads, in the order their ignored values are listed, each with its
 // Traditional forms. A new key is a row here and the member it lands in; a key the file lacks
