@@ -8,7 +8,7 @@
 #include "job/settings/IniValue.h"
 #include "job/settings/LeadingNumber.h"
 #include "job/settings/Presets.h"
-#include "job/settings/RandomPassword.h"
+#include "job/settings/RulesAcrossKeys.h"
 #include "text/AsciiLetters.h"
 #include "text/Blank.h"
 #include "text/Digits.h"
@@ -32,8 +32,7 @@ constexpr bool Lands(const SettingKey& key) {
 
 constexpr bool LandsWhereItsKindSays(const SettingKey& key) {
     switch (key.kind) {
-        case SettingKind::Text:
-        case SettingKind::Password: return Lands<WideText>(key);
+        case SettingKind::Text: return Lands<WideText>(key);
         case SettingKind::YesNo:
         case SettingKind::YesNoQuiet: return Lands<bool>(key);
         case SettingKind::Size: return Lands<WideText>(key);
@@ -90,13 +89,12 @@ std::optional<IgnoredBecause> CheckPercent(const WideText& value, int& percent) 
     return std::nullopt;
 }
 
-// The recovery volumes ask for nothing without volumes, whose size is read first.
-std::optional<IgnoredBecause> CheckVolumeCount(const WideText& value, const Settings& read, WideText& count) {
+// Without volumes the count asks for nothing (RecoveryVolumesNeedVolumes, RulesAcrossKeys.h).
+std::optional<IgnoredBecause> CheckVolumeCount(const WideText& value, WideText& count) {
     const auto [number, rest] = LeadingNumber(HalfWidthForms(value.units));
     const bool percent = rest == L"%" || rest == kFullWidthPercent;
     const int n = !number.empty() && number.size() <= 3 ? std::stoi(number) : 0;
     if ((!rest.empty() && !percent) || n < 1 || n > 100) return IgnoredBecause::NotAVolumeCount;
-    if (read.volumeSize.Empty()) return IgnoredBecause::NoVolumes;
     count = WideText{number + (percent ? L"%" : L"")};
     return std::nullopt;
 }
@@ -143,11 +141,10 @@ std::optional<IgnoredBecause> Check(const SettingKey& key, const WideText& value
         case SettingKind::YesNo: return CheckYesNo(value, Member<bool>(settings, key));
         case SettingKind::Size: return CheckSize(value, Member<WideText>(settings, key));
         case SettingKind::Percent: return CheckPercent(value, Member<int>(settings, key));
-        case SettingKind::VolumeCount: return CheckVolumeCount(value, settings, Member<WideText>(settings, key));
+        case SettingKind::VolumeCount: return CheckVolumeCount(value, Member<WideText>(settings, key));
         case SettingKind::Masks: return CheckMasks(value, Member<std::vector<WideText>>(settings, key));
         case SettingKind::Way: return CheckWay(value, Member<CompressionWay>(settings, key));
         case SettingKind::Text:
-        case SettingKind::Password:
         case SettingKind::YesNoQuiet: break;
     }
     return std::nullopt;
@@ -158,10 +155,6 @@ void Land(const SettingKey& key, const WideText& value, Settings& settings) {
     std::optional<IgnoredBecause> why;
     switch (key.kind) {
         case SettingKind::Text: Member<WideText>(settings, key) = value; break;
-        case SettingKind::Password:
-            Member<WideText>(settings, key) = value;
-            why = CheckRandomPassword(value, settings.randomPasswordLength);
-            break;
         case SettingKind::YesNoQuiet:
             Member<bool>(settings, key) = value.units == kSettingYes || value.units == kSettingYesWord;
             break;
@@ -191,10 +184,9 @@ const SettingKey* FindSettingKey(std::wstring_view name) {
 Settings CheckSettings(const std::function<std::optional<WideText>(const wchar_t* key)>& textOf) {
     Settings settings;
     for (const SettingKey& key : kSettingKeys) {
-        const std::optional<WideText> text = textOf(key.name);
-        if (key.name == std::wstring_view(kPasswordKey)) settings.passwordGiven = text.has_value();
-        Land(key, text.value_or(WideText()), settings);
+        Land(key, textOf(key.name).value_or(WideText()), settings);
     }
+    ApplyRulesAcrossKeys(textOf, settings);
     return settings;
 }
 

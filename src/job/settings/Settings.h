@@ -112,12 +112,9 @@ struct Settings {
 // Size, Percent, Way) ignores a value that is not valid, as if the key were absent, and lists
 // it in Settings::ignored; Masks takes any value.
 enum class SettingKind {
-    // WideText, taken as it stands. Never listed: the run decides what the value means.
+    // WideText, taken as it stands. Never listed: the run decides what the value means (密码's
+    // 随机 is read by a rule after the table, RulesAcrossKeys.h).
     Text,
-    // WideText, taken as it stands, as Text; besides, 随机 and 随机 followed by digits (随机12)
-    // set randomPasswordLength: 8 for 随机, the number when it is 6 to 32; another number is
-    // listed and makes 8. Any other text (随机应变) is a password like any other.
-    Password,
     // bool, checked: 真 or 是 is yes; 假 or 否 is no; anything else leaves the member at its
     // default and is listed.
     YesNo,
@@ -134,8 +131,8 @@ enum class SettingKind {
     Percent,
     // WideText, checked: digits from 1 to 100, optionally followed by % or ％; lands as the
     // archiver's -rv takes it: the digits less leading zeros, and "%" for either sign
-    // ("05％" lands as "5%"). It needs volumes: with no 分卷大小 (which the table reads before
-    // it) a valid value is listed too, and lands nowhere.
+    // ("05％" lands as "5%"). It needs volumes: with no 分卷大小 a valid value is listed too,
+    // and lands nowhere (a rule after the table, RulesAcrossKeys.h).
     VolumeCount,
     // std::vector<WideText>, never listed: split at ; and the full-width ；, each part less
     // the blanks a user types around it (space, tab, U+3000), empty parts dropped. Any other
@@ -157,16 +154,18 @@ struct SettingKey {
     std::array<const wchar_t*, 2> traditional{};
 };
 
-// The two keys the default settings file is written with (DefaultDataFiles.h), named here
-// for it; the table below reads them with the others.
+// The keys named outside the table: the two the default settings file is written with
+// (DefaultDataFiles.h) and those the rules across keys read (RulesAcrossKeys.h).
 inline constexpr wchar_t kPasswordKey[] = L"密码";
 inline constexpr wchar_t kNameShowsPasswordKey[] = L"文件名带密码";
+inline constexpr wchar_t kRecoveryVolumesKey[] = L"恢复卷";
 
 // Every key the program reads, in the order their ignored values are listed, each with its
-// Traditional forms. A new key is a row here and the member it lands in; a key the file lacks
+// Traditional forms. A new key is a row here and the member it lands in (and a step in
+// RulesAcrossKeys.h where what it asks for depends on another key); a key the file lacks
 // changes nothing (but for 密码: without it the run packs nothing, RunInputs.h).
 inline constexpr SettingKey kSettingKeys[] = {
-    {kPasswordKey, SettingKind::Password, &Settings::password, {L"密碼"}},
+    {kPasswordKey, SettingKind::Text, &Settings::password, {L"密碼"}},
     {kNameShowsPasswordKey, SettingKind::YesNoQuiet, &Settings::nameShowsPassword, {L"文件名帶密碼"}},
     {L"名字格式", SettingKind::Text, &Settings::nameFormat},
     {L"多项分别压缩", SettingKind::YesNo, &Settings::separateItems, {L"多項分別壓縮"}},
@@ -174,7 +173,7 @@ inline constexpr SettingKey kSettingKeys[] = {
     {L"多项合并压缩", SettingKind::YesNo, &Settings::mergeItems, {L"多項合併壓縮"}},
     {L"分卷大小", SettingKind::Size, &Settings::volumeSize},
     {L"恢复记录", SettingKind::Percent, &Settings::recoveryPercent, {L"恢復記錄"}},
-    {L"恢复卷", SettingKind::VolumeCount, &Settings::recoveryVolumes, {L"恢復卷"}},
+    {kRecoveryVolumesKey, SettingKind::VolumeCount, &Settings::recoveryVolumes, {L"恢復卷"}},
     {L"排除", SettingKind::Masks, &Settings::excludeMasks},
     {L"压缩后测试", SettingKind::YesNo, &Settings::testAfterPacking, {L"壓縮後測試"}},
     {L"压缩方式", SettingKind::Way, &Settings::compression, {L"壓縮方式"}},
@@ -197,5 +196,6 @@ Settings ReadSettings(const WideText& settingsPath);
 
 // What ReadSettings does once a key's text is read: textOf gives each key's text, by the
 // key's name, in the order of kSettingKeys; absent for a key the file does not give (which
-// changes nothing, as an empty one does). passwordGiven tells whether 密码's was given.
+// changes nothing, as an empty one does). Each key lands by its kind, then the rules across
+// keys run (RulesAcrossKeys.h): passwordGiven tells whether 密码's was given.
 Settings CheckSettings(const std::function<std::optional<WideText>(const wchar_t* key)>& textOf);
