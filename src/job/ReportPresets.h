@@ -1,6 +1,6 @@
 #pragma once
 #include "job/RunSides.h"
-#include "job/settings/Presets.h"
+#include "job/settings/SettingsFile.h"
 #include "job/words/Language.h"
 #include "text/Text.h"
 

@@ -7,7 +7,7 @@
 #include "job/item/ItemArgument.h"
 #include "job/item/PackOutcome.h"
 #include "job/packing/PackingInputs.h"
-#include "job/settings/Presets.h"
+#include "job/settings/SettingsFile.h"
 #include "job/words/Language.h"
 #include "text/Text.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "job/data/DataFileNames.h"
-#include "job/settings/Settings.h"
 #include "text/CodePage.h"
 
 // The build hands the password over as four character codes, so that no character of it

@@ -11,7 +11,7 @@
 #include "job/data/DataFileNames.h"
 #include "job/menu/CopyIdentity.h"
 #include "job/menu/UserClasses.h"
-#include "job/settings/Presets.h"
+#include "job/settings/SettingsFile.h"
 #include "job/settings/RunSettings.h"
 #include "job/words/Word.h"
 #include "text/CodePage.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "job/settings/Presets.h"
+#include "job/settings/SettingsFile.h"
 #include "job/words/Language.h"
 
 // A line of the settings file that does nothing, in plain words (UTF-8), the same in the log

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "job/settings/Presets.h"
+#include "job/settings/SettingsFile.h"
 #include "text/Text.h"
 
 // The argument an Explorer entry names its preset with, before the item: "|预设=" and the

@@ -7,7 +7,6 @@
 
 #include "job/settings/IniValue.h"
 #include "job/settings/LeadingNumber.h"
-#include "job/settings/Presets.h"
 #include "job/settings/RulesAcrossKeys.h"
 #include "text/AsciiLetters.h"
 #include "text/Blank.h"
@@ -189,5 +188,3 @@ Settings CheckSettings(const std::function<std::optional<WideText>(const wchar_t
     ApplyRulesAcrossKeys(textOf, settings);
     return settings;
 }
-
-Settings ReadSettings(const WideText& settingsPath) { return ReadSettingsFile(settingsPath).defaults; }

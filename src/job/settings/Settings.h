@@ -1,5 +1,6 @@
 #pragma once
-// Room settings: the settings file's keys, one table of them read into the settings a run packs with.
+// The settings file's keys, one table of them, and how a section's texts become the settings a
+// run packs with (SettingsFile.h reads the file).
 #include <array>
 #include <functional>
 #include <optional>
@@ -7,12 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "job/data/DataFileNames.h"
 #include "text/Text.h"
-
-// The settings file's section of the settings that every run packs with (a preset takes
-// those it does not name itself, Presets.h), and the yes a yes/no key is written with.
-inline constexpr wchar_t kSettingsSection[] = L"初始化";
-inline constexpr wchar_t kSettingYes[] = L"真";
 
 // Why the value of a key was not used.
 enum class IgnoredBecause {
@@ -154,10 +151,9 @@ struct SettingKey {
     std::array<const wchar_t*, 2> traditional{};
 };
 
-// The keys named outside the table: the two the default settings file is written with
-// (DefaultDataFiles.h) and those the rules across keys read (RulesAcrossKeys.h).
-inline constexpr wchar_t kPasswordKey[] = L"密码";
-inline constexpr wchar_t kNameShowsPasswordKey[] = L"文件名带密码";
+// A key the rules across keys read (RulesAcrossKeys.h). The section, 密码 and 文件名带密码 are
+// named in data/DataFileNames.h: the data folder's provisioning, a room below this one, writes
+// the default settings file with them.
 inline constexpr wchar_t kRecoveryVolumesKey[] = L"恢复卷";
 
 // Every key the program reads, in the order their ignored values are listed, each with its
@@ -189,12 +185,8 @@ inline constexpr SettingKey kSettingKeys[] = {
 // section names compare); null for a name that is no key of the program.
 const SettingKey* FindSettingKey(std::wstring_view name);
 
-// Reads every key of kSettingKeys from section 初始化 of the settings file (as
-// ReadSettingsFile does, Presets.h), and checks it by its kind. A missing file, section or
-// key gives the empty text; a value of any length is read whole.
-Settings ReadSettings(const WideText& settingsPath);
-
-// What ReadSettings does once a key's text is read: textOf gives each key's text, by the
+// Checks the settings of one section as the settings file's reader (SettingsFile.h) reads
+// them: textOf gives each key's text, by the
 // key's name, in the order of kSettingKeys; absent for a key the file does not give (which
 // changes nothing, as an empty one does). Each key lands by its kind, then the rules across
 // keys run (RulesAcrossKeys.h): passwordGiven tells whether 密码's was given.

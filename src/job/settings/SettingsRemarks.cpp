@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "job/data/DataFileNames.h"
 #include "job/settings/Settings.h"
 
 namespace {

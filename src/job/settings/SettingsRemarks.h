@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "job/settings/IniValue.h"
-#include "job/settings/Presets.h"
+#include "job/settings/SettingsFile.h"
 
 // Every line of the settings file that does nothing, in the file's order: above the first
 // section, a second 初始化 (read only once; a preset's second section is no preset, which the

@@ -12,6 +12,7 @@
 #include "job/data/DefaultDataFiles.h"
 #include "job/data/ProvisionDataDir.h"
 #include "job/settings/Settings.h"
+#include "job/settings/SettingsFile.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/TempFolder.h"
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataFolder, FirstRunReadsTheDefaultsItJustWrote) {
     ProvisionDataDir(AsWide(dataDir));
 
-    const Settings settings = ReadSettings(AsWide(InData(SettingsName())));
+    const Settings settings = ReadSettingsFile(AsWide(InData(SettingsName()))).defaults;
     EXPECT_EQ(AsGbk(settings.password).Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
     EXPECT_TRUE(settings.nameShowsPassword);
 }
@@ -150,7 +151,7 @@ TEST(DefaultSettingsFile, CodePage936OnAChineseWindowsUtf8WithMarkElsewhere) {
         const Text path = temp / Text(std::to_string(codePage).c_str());
         const Bytes file = DefaultSettingsFile(codePage);
         ASSERT_TRUE(WriteWholeFile(path, std::string(file.data.begin(), file.data.end())));
-        const Settings settings = ReadSettings(AsWide(path));
+        const Settings settings = ReadSettingsFile(AsWide(path)).defaults;
         EXPECT_EQ(AsGbk(settings.password).Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX)) << codePage;
         EXPECT_TRUE(settings.nameShowsPassword) << codePage;
     }

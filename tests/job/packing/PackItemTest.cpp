@@ -20,6 +20,7 @@
 #include "job/item/ItemArgument.h"
 #include "job/packing/PackItem.h"
 #include "job/settings/Settings.h"
+#include "job/settings/SettingsFile.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/OpenedArchive.h"
@@ -59,7 +60,7 @@ protected:
         const Text text = Gbk(u8"[初始化]\r\n密码=") + Gbk(password) + Gbk(u8"\r\n文件名带密码=") +
                           Gbk(nameShowsPassword) + Text("\r\n") + Gbk(moreLines);
         ASSERT_TRUE(WriteWholeFile(data_ + Gbk(u8"\\压缩配置.ini"), text.Bytes()));
-        settings_ = ReadSettings(AsWide(data_ + Gbk(u8"\\压缩配置.ini")));
+        settings_ = ReadSettingsFile(AsWide(data_ + Gbk(u8"\\压缩配置.ini"))).defaults;
     }
     bool SetRecorderExit(const std::string& content) const {
         return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), content);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "job/settings/Presets.h"
+#include "job/settings/SettingsFile.h"
 #include "job/settings/RunSettings.h"
 #include "support/Files.h"
 #include "support/Gbk.h"

@@ -8,6 +8,7 @@
 #include "job/ExpectedDataFiles.h"
 #include "job/settings/IniValue.h"
 #include "job/settings/Settings.h"
+#include "job/settings/SettingsFile.h"
 #include "support/Files.h"
 #include "support/Gbk.h"
 #include "support/TempFolder.h"
@@ -33,7 +34,7 @@ TEST_P(ReadSettingsTable, ReadsTheValuesAsTheyStand) {
         ASSERT_TRUE(WriteWholeFile(path, c.file));
     }
 
-    const Settings settings = ReadSettings(AsWide(path));
+    const Settings settings = ReadSettingsFile(AsWide(path)).defaults;
 
     EXPECT_EQ(AsGbk(settings.password).Bytes(), c.password);
     EXPECT_EQ(settings.nameShowsPassword, c.nameShowsPassword);
@@ -167,7 +168,7 @@ std::string Saved(const std::u8string& file, Encoding encoding) {
 Settings ReadSaved(const TempFolder& temp, const std::u8string& file, Encoding encoding) {
     const Text path = temp / SettingsName();
     EXPECT_TRUE(WriteWholeFile(path, Saved(file, encoding)));
-    return ReadSettings(AsWide(path));
+    return ReadSettingsFile(AsWide(path)).defaults;
 }
 
 struct SameSettingsCase {
@@ -316,7 +317,7 @@ TEST(ReadSettings, MalformedUtf8InThePasswordReadsAsTheReplacementCharacter) {
     const std::u8string file = u8"[初始化]\r\n密码=a";
     ASSERT_TRUE(WriteWholeFile(path, "\xEF\xBB\xBF" + std::string(file.begin(), file.end()) + "\xFF" + "b"));
 
-    EXPECT_EQ(ReadSettings(AsWide(path)).password.units, L"a\uFFFDb");
+    EXPECT_EQ(ReadSettingsFile(AsWide(path)).defaults.password.units, L"a\uFFFDb");
 }
 
 TEST(ReadSettings, NameFlagCodePage936CannotHoldIsNotYes) {

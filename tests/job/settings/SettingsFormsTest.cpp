@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "job/settings/Presets.h"
+#include "job/settings/SettingsFile.h"
 #include "job/settings/SettingsText.h"
 #include "support/Gbk.h"
 #include "text/CodePage.h"

@@ -1,7 +1,8 @@
 #pragma once
-// Presets: every section of the settings file but 初始化 is a preset, which packs with every key
-// of 初始化 except those it names itself (`[仅存储]` with 压缩方式=存储). A preset is chosen by
-// an Explorer entry's argument or by the program's file name (RunSettings.h).
+// The settings file and its reader: 初始化's settings, the presets and the lines that do
+// nothing. Every section of the file but 初始化 is a preset, which packs with every key of
+// 初始化 except those it names itself (`[仅存储]` with 压缩方式=存储). A preset is chosen by an
+// Explorer entry's argument or by the program's file name (RunSettings.h).
 #include <vector>
 
 #include "job/settings/Settings.h"

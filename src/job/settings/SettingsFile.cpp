@@ -1,7 +1,8 @@
-#include "job/settings/Presets.h"
+#include "job/settings/SettingsFile.h"
 
 #include <optional>
 
+#include "job/data/DataFileNames.h"
 #include "job/settings/IniValue.h"
 #include "job/settings/SettingsRemarks.h"
 #include "job/settings/SettingsText.h"
