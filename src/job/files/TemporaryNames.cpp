@@ -44,8 +44,8 @@ std::wstring Wide(const Text& ascii) { return std::wstring(ascii.Bytes().begin()
 
 }  // namespace
 
-WideText TemporaryPath(const WideText& folder, const Text& tag, TemporaryKind kind) {
-    return folder + WideText{std::wstring(kPrefix) + Wide(tag) + std::wstring(EndingOf(kind))};
+WideText TemporaryPath(const WideText& folder, const WideText& tag, TemporaryKind kind) {
+    return folder + WideText{std::wstring(kPrefix) + tag.units + std::wstring(EndingOf(kind))};
 }
 
 std::optional<TemporaryName> ReadTemporaryName(std::wstring_view text) {

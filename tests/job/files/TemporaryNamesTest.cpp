@@ -14,7 +14,7 @@ namespace {
 std::string Ascii(const std::wstring& units) { return std::string(units.begin(), units.end()); }
 
 TEST(TemporaryNames, ComposedNamesReadBackAsTheirKindAndTag) {
-    const Text tag = AttemptTag();
+    const WideText tag = AttemptTag();
     const WideText folder{L"D:\\\x5DE5\x4F5C\\"};  // D:\工作\ .
     for (const TemporaryKind kind :
          {TemporaryKind::Archive, TemporaryKind::CommentCopy, TemporaryKind::Journal, TemporaryKind::ListFile,
@@ -25,15 +25,16 @@ TEST(TemporaryNames, ComposedNamesReadBackAsTheirKindAndTag) {
         const std::optional<TemporaryName> read = ReadTemporaryName(name);
         ASSERT_TRUE(read) << Ascii(name);
         EXPECT_EQ(read->kind, kind) << Ascii(name);
-        EXPECT_EQ(Ascii(read->tag), tag.Bytes());
+        EXPECT_EQ(read->tag, tag.units) << Ascii(name);
         EXPECT_EQ(read->length, name.size());
     }
-    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::Archive).units, L"C:\\~packer-1f4-a0b1.rar");
-    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::CommentCopy).units,
+    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, WideText{L"1f4-a0b1"}, TemporaryKind::Archive).units,
+              L"C:\\~packer-1f4-a0b1.rar");
+    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, WideText{L"1f4-a0b1"}, TemporaryKind::CommentCopy).units,
               L"C:\\~packer-1f4-a0b1.cmt");
-    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::Journal).units,
+    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, WideText{L"1f4-a0b1"}, TemporaryKind::Journal).units,
               L"C:\\~packer-1f4-a0b1.jnl");
-    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::ItemList).units,
+    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, WideText{L"1f4-a0b1"}, TemporaryKind::ItemList).units,
               L"C:\\~packer-1f4-a0b1.itm");
 }
 
