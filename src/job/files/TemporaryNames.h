@@ -63,7 +63,7 @@ enum class VolumeKind {
     Recovery,  // .part<n>.rev
 };
 struct VolumeName {
-    Text number;  // the digits after ".part", as the archiver wrote them: "1", "01"
+    std::wstring number;  // the digits after ".part", as the archiver wrote them: "1", "01"
     VolumeKind kind = VolumeKind::Archive;
 };
 

@@ -112,7 +112,7 @@ TEST_P(ReadVolumes, ReadOnlyTheArchiversVolumesOfTheStem) {
     const std::optional<VolumeName> read = ReadVolumeName(c.fileName, kStem);
     ASSERT_EQ(read.has_value(), c.number != nullptr);
     if (!read) return;
-    EXPECT_EQ(read->number.Bytes(), c.number);
+    EXPECT_EQ(Ascii(read->number), c.number);
     EXPECT_EQ(read->kind, c.kind);
     // Composed back: the same name but for case, which Windows does not tell apart.
     const WideText folder{L"D:\\Work\\"};
@@ -142,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TemporaryNames, VolumesOfAPublishedNameKeepItsStemAndTheirNumber) {
     const WideText archive{L"D:\\Work\\\x62A5\x544A\xFF08\x5BC6\x7801\xFF1A" L"38wf\xFF09(2).rar"};
-    EXPECT_EQ(VolumePath(archive, VolumeName{Text("1"), VolumeKind::Archive}).units,
+    EXPECT_EQ(VolumePath(archive, VolumeName{L"1", VolumeKind::Archive}).units,
               L"D:\\Work\\\x62A5\x544A\xFF08\x5BC6\x7801\xFF1A" L"38wf\xFF09(2).part1.rar");
-    EXPECT_EQ(VolumePath(archive, VolumeName{Text("07"), VolumeKind::Recovery}).units,
+    EXPECT_EQ(VolumePath(archive, VolumeName{L"07", VolumeKind::Recovery}).units,
               L"D:\\Work\\\x62A5\x544A\xFF08\x5BC6\x7801\xFF1A" L"38wf\xFF09(2).part07.rev");
     EXPECT_EQ(VolumePattern(archive).units, L"D:\\Work\\\x62A5\x544A\xFF08\x5BC6\x7801\xFF1A" L"38wf\xFF09(2).part*");
     EXPECT_EQ(PathWithoutRarEnding(WideText{L"D:\\a.RAR"}), WideText{L"D:\\a"});
