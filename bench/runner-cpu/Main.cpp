@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     // chunk; this one only counts them, so what is measured is the runner's own cost.
     std::size_t chunks = 0;
     std::size_t bytes = 0;
-    const auto count = [&](const Text& chunk) {
+    const auto count = [&](const Bytes& chunk) {
         ++chunks;
         bytes += chunk.Size();
         return 0;

@@ -1,6 +1,9 @@
 #include "archiver/NamedFiles.h"
 
+#include <cstdint>
+
 #include "text/AsciiLetters.h"
+#include "text/CodePage.h"
 #include "text/GbkChars.h"
 
 namespace {
@@ -21,8 +24,9 @@ std::size_t PathStart(const Text& line) {
 
 }  // namespace
 
-void NamedFiles::Read(const Text& chunk) {
-    for (const char c : chunk.Bytes()) {
+void NamedFiles::Read(const Bytes& chunk) {
+    for (const std::uint8_t byte : chunk.data) {
+        const char c = static_cast<char>(byte);
         if (c == '\n') {
             if (!overlong_) EndLine(line_);
             line_.clear();
@@ -45,10 +49,10 @@ void NamedFiles::EndLine(const std::string& line) {
     while (!trimmed.empty() && (trimmed.back() == '\r' || trimmed.back() == ' ')) trimmed.pop_back();
     const Text text(trimmed);
     const std::size_t start = PathStart(text);
-    if (start != std::string::npos) paths_.push_back(Text(trimmed.substr(start)));
+    if (start != std::string::npos) paths_.push_back(TextToWide(Text(trimmed.substr(start))));
 }
 
-std::vector<Text> NamedFiles::Paths() const {
+std::vector<WideText> NamedFiles::Paths() const {
     NamedFiles ended = *this;
     if (!overlong_) ended.EndLine(line_);
     return ended.paths_;

@@ -13,12 +13,14 @@
 // so a line counts by its path alone: the text from a drive ("D:\") or a share ("\\") to the
 // line's end. Other lines that hold a path (the archive being created) are the caller's to
 // tell apart. The Linux archiver behind the Wine bridge prints Unix paths, which hold neither.
+// The archiver's build writes its console in code page 936 here: a line is searched as those
+// bytes, and the paths it names become UTF-16 as they are kept.
 class NamedFiles {
 public:
-    void Read(const Text& chunk);
+    void Read(const Bytes& chunk);
     // The paths read so far, at most kMostNamed of them in the order they came, and the last
     // line's when the output ended without a line end.
-    std::vector<Text> Paths() const;
+    std::vector<WideText> Paths() const;
 
     // A run that cannot open a few files names them all; one that cannot open thousands is
     // told by its first ones just as well.
@@ -27,7 +29,7 @@ public:
 private:
     void EndLine(const std::string& line);
 
-    std::string line_;  // the line read so far
+    std::string line_;  // the line read so far, code page 936 bytes
     bool overlong_ = false;  // it grew past any path's length and is not kept
-    std::vector<Text> paths_;
+    std::vector<WideText> paths_;
 };

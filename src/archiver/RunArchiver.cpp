@@ -35,7 +35,7 @@ ArchiverRun RunArchiver(const WideText& command, const ArchiverWatch& watch) {
                                          .endWithCaller = true};
     ArchiverProgress progress;
     NamedFiles named;
-    const auto handler = [&](const Text& chunk) -> std::int32_t {
+    const auto handler = [&](const Bytes& chunk) -> std::int32_t {
         named.Read(chunk);
         if (!watched) return 0;
         const std::optional<int> percent = progress.Read(chunk);

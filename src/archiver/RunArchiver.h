@@ -27,7 +27,7 @@ struct ArchiverRun {
     // started, or for a cancelled run.
     std::optional<std::uint32_t> exitCode;
     bool cancelled = false;  // the watch's cancel ended it
-    std::vector<Text> namedFiles;
+    std::vector<WideText> namedFiles;
 };
 
 // Soon enough to see how fast the archiver writes before a small disk is full.

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "archiver/CommandJob.h"
 #include "archiver/Interpreter.h"
@@ -84,6 +86,13 @@ struct BlockSink {
     ConsoleRun& run;
 };
 
+// The chunk of `count` bytes at `data`, up to its first zero byte.
+Bytes ChunkAt(const char* data, std::size_t count) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(data);
+    const auto* end = std::find(first, first + count, std::uint8_t{0});
+    return Bytes{{first, end}};
+}
+
 // Dispatches the waiting messages, then asks whether one of them asked for a stop.
 bool StopAfterMessages(const ConsoleRunnerSettings& settings) {
     PumpMessages();
@@ -97,9 +106,11 @@ bool TakeBlock(const OutputRead& read, const BlockSink& sink) {
     const std::size_t count = read.Count();
     if (count == 0) return true;  // no bytes, no chunk
     for (std::size_t offset = 0; offset < count; offset += kChunkBytes) {
-        const Text chunk(read.Data() + offset, std::min(kChunkBytes, count - offset));
+        const Bytes chunk = ChunkAt(read.Data() + offset, std::min(kChunkBytes, count - offset));
         if (sink.useHandler != 0 && sink.handler(chunk) != 0) return false;
-        if (sink.settings.gather) sink.run.output += chunk;
+        if (!sink.settings.gather) continue;
+        std::vector<std::uint8_t>& gathered = sink.run.output.data;
+        gathered.insert(gathered.end(), chunk.data.begin(), chunk.data.end());
     }
     return !StopAfterMessages(sink.settings);
 }
@@ -191,7 +202,7 @@ Reading DrainPipe(HANDLE readEnd, OutputRead& read, ReadState state, const Block
 
 }  // namespace
 
-Text RunConsoleCommand(const WideText& command, const ChunkHandler& handler, std::int32_t useHandler) {
+Bytes RunConsoleCommand(const WideText& command, const ChunkHandler& handler, std::int32_t useHandler) {
     const ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
     return RunConsoleCommandWith(settings, command, handler, useHandler).output;
 }

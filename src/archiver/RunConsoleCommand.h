@@ -7,8 +7,9 @@
 
 // Receives each chunk of the command's output before it is gathered; any answer but 0
 // stops the reading at once and leaves that chunk, and every chunk after it, out of the
-// result.
-using ChunkHandler = std::function<std::int32_t(const Text& chunk)>;
+// result. The bytes are the command's own: what they encode is for the reader of each
+// output to know (ArchiverProgress.h, NamedFiles.h).
+using ChunkHandler = std::function<std::int32_t(const Bytes& chunk)>;
 
 // Runs `command` (UTF-16, without interpreter, handed to the interpreter as a Unicode line) through the command interpreter in
 // a hidden console child whose standard output and standard error share one pipe, and
@@ -19,8 +20,8 @@ using ChunkHandler = std::function<std::int32_t(const Text& chunk)>;
 // sleeps until output arrives, the interpreter ends or a message comes for the calling
 // thread; the messages are dispatched then, and after each block's chunks. Programs that
 // the interpreter leaves running do not hold it up. An empty command starts nothing and
-// answers the empty text; there is no time limit.
-Text RunConsoleCommand(const WideText& command, const ChunkHandler& handler, std::int32_t useHandler);
+// answers no bytes; there is no time limit.
+Bytes RunConsoleCommand(const WideText& command, const ChunkHandler& handler, std::int32_t useHandler);
 
 // After a read that did not fill its block, and so emptied the pipe, the runner waits up to
 // this long (or for the interpreter's end or a message) before it reads again, so that a
@@ -63,7 +64,7 @@ struct ConsoleRunnerSettings {
 
 // How a run ended, for a caller that must know whether the command succeeded.
 struct ConsoleRun {
-    Text output;  // everything gathered, as RunConsoleCommand answers it
+    Bytes output;  // everything gathered, as RunConsoleCommand answers it
     // The interpreter's exit code ("cmd.exe /c" hands over the command's own); absent when
     // nothing could be started, or when the reading was stopped before the end.
     std::optional<std::uint32_t> exitCode;

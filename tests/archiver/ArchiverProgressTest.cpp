@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "archiver/ArchiverProgress.h"
+#include "ConsoleBytes.h"
 #include "support/Gbk.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::vector<int> PercentagesInChunks(const std::string& output, std::size_t size
     ArchiverProgress progress;
     std::vector<int> seen;
     for (std::size_t at = 0; at < output.size(); at += size)
-        if (const std::optional<int> percent = progress.Read(Text(output.substr(at, size)))) seen.push_back(*percent);
+        if (const std::optional<int> percent = progress.Read(BytesOf(output.substr(at, size)))) seen.push_back(*percent);
     return seen;
 }
 
@@ -44,8 +45,8 @@ TEST(ArchiverProgress, EveryPercentageOfTheRecordedOutputWhereverItIsCut) {
 
 TEST(ArchiverProgress, AChunkReportsTheLastPercentageItCompletes) {
     ArchiverProgress progress;
-    EXPECT_EQ(progress.Read(Text(kLinuxOutput)), 100);
-    EXPECT_EQ(progress.Read(Text("Done\n")), std::nullopt);
+    EXPECT_EQ(progress.Read(BytesOf(kLinuxOutput)), 100);
+    EXPECT_EQ(progress.Read(BytesOf("Done\n")), std::nullopt);
 }
 
 // The Windows build's lines, words in Chinese, in code page 936; names that hold a

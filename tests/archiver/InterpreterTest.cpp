@@ -4,6 +4,7 @@
 
 #include "archiver/Interpreter.h"
 #include "archiver/RunConsoleCommand.h"
+#include "ConsoleBytes.h"
 #include "TestChild.h"
 
 namespace {
@@ -28,17 +29,17 @@ TEST_P(InterpreterForFamily, PrefixAndRun) {
     const auto& c = GetParam();
     EXPECT_EQ(AsGbk(InterpreterPrefix(c.family)).Bytes(), c.prefix);
     int calls = 0;
-    Text seen;
-    const auto record = [&](const Text& chunk) {
+    std::string seen;
+    const auto record = [&](const Bytes& chunk) {
         ++calls;
-        seen += chunk;
+        seen += StringOf(chunk);
         return 0;
     };
     const ConsoleRunnerSettings settings{.platformFamily = c.family};
-    const Text output = RunConsoleCommandWith(settings, TestChild({"fill:3"}), record, 1).output;
-    EXPECT_EQ(output.Bytes(), c.output);
+    const std::string output = StringOf(RunConsoleCommandWith(settings, TestChild({"fill:3"}), record, 1).output);
+    EXPECT_EQ(output, c.output);
     EXPECT_EQ(seen, output);
-    if (output.Empty()) {
+    if (output.empty()) {
         EXPECT_EQ(calls, 0);
     }
 }

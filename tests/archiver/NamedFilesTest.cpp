@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archiver/NamedFiles.h"
+#include "ConsoleBytes.h"
 #include "support/Gbk.h"
 
 namespace {
@@ -20,9 +21,10 @@ struct OutputCase {
 };
 void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
 
-std::vector<std::string> Bytes(const std::vector<Text>& paths) {
+// The paths back in code page 936, as the table writes them.
+std::vector<std::string> GbkBytes(const std::vector<WideText>& paths) {
     std::vector<std::string> bytes;
-    for (const Text& path : paths) bytes.push_back(path.Bytes());
+    for (const WideText& path : paths) bytes.push_back(AsGbk(path).Bytes());
     return bytes;
 }
 
@@ -31,13 +33,13 @@ class NamedFilesOutput : public ::testing::TestWithParam<OutputCase> {};
 TEST_P(NamedFilesOutput, NamesTheFilesOnLinesOfTheirOwn) {
     const OutputCase& c = GetParam();
     NamedFiles whole;
-    whole.Read(Text(c.output));
-    EXPECT_EQ(Bytes(whole.Paths()), c.paths);
+    whole.Read(BytesOf(c.output));
+    EXPECT_EQ(GbkBytes(whole.Paths()), c.paths);
     // The same output in chunks of every size from 1 byte: a line cut anywhere reads the same.
     for (std::size_t size = 1; size < 9; ++size) {
         NamedFiles cut;
-        for (std::size_t at = 0; at < c.output.size(); at += size) cut.Read(Text(c.output.substr(at, size)));
-        EXPECT_EQ(Bytes(cut.Paths()), c.paths) << "chunks of " << size;
+        for (std::size_t at = 0; at < c.output.size(); at += size) cut.Read(BytesOf(c.output.substr(at, size)));
+        EXPECT_EQ(GbkBytes(cut.Paths()), c.paths) << "chunks of " << size;
     }
 }
 
@@ -68,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NamedFiles, KeepsOnlyTheFirstNamedFiles) {
     NamedFiles named;
-    for (int i = 0; i < 1000; ++i) named.Read(Text("Cannot open D:\\Work\\f" + std::to_string(i) + ".txt\r\n"));
-    const std::vector<Text> paths = named.Paths();
+    for (int i = 0; i < 1000; ++i) named.Read(BytesOf("Cannot open D:\\Work\\f" + std::to_string(i) + ".txt\r\n"));
+    const std::vector<WideText> paths = named.Paths();
     ASSERT_EQ(paths.size(), NamedFiles::kMostNamed);
-    EXPECT_EQ(paths.front().Bytes(), "D:\\Work\\f0.txt");
-    EXPECT_EQ(paths.back().Bytes(), "D:\\Work\\f" + std::to_string(NamedFiles::kMostNamed - 1) + ".txt");
+    EXPECT_EQ(paths.front().units, L"D:\\Work\\f0.txt");
+    EXPECT_EQ(paths.back().units, L"D:\\Work\\f" + std::to_wstring(NamedFiles::kMostNamed - 1) + L".txt");
 }
 
 }  // namespace

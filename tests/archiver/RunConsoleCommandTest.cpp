@@ -12,6 +12,7 @@
 #include "archiver/RunConsoleCommand.h"
 #include "archiver/Interpreter.h"
 #include "win/PumpMessages.h"
+#include "ConsoleBytes.h"
 #include "TestChild.h"
 #include "support/Gbk.h"
 #include "support/Process.h"
@@ -27,7 +28,7 @@ using Sizes = std::vector<std::size_t>;
 
 // A handler that looks at nothing: the answer 0 keeps the runner reading until the command
 // has finished.
-std::int32_t ReadToTheEnd(const Text&) { return 0; }
+std::int32_t ReadToTheEnd(const Bytes&) { return 0; }
 
 // The sizes of the chunks the handler saw. When every writer has ended before the peek
 // that follows the last read, the peek fails and leaves that read's count, so one more
@@ -80,12 +81,12 @@ class RunConsoleCommandOutput : public ::testing::TestWithParam<OutputCase> {};
 TEST_P(RunConsoleCommandOutput, HandsChunksOverInOrderAndGathersThem) {
     const auto& c = GetParam();
     std::vector<std::string> chunks;
-    const Text output = RunConsoleCommand(TestChild(c.args), [&](const Text& chunk) {
-        chunks.push_back(chunk.Bytes());
+    const Bytes output = RunConsoleCommand(TestChild(c.args), [&](const Bytes& chunk) {
+        chunks.push_back(StringOf(chunk));
         return chunks.size() == c.stopAt ? 1 : 0;
     }, 1);
 
-    EXPECT_EQ(output.Bytes(), c.expected);
+    EXPECT_EQ(StringOf(output), c.expected);
     // Every gathered byte went through the handler first, and a refused chunk is left out.
     std::string accepted;
     for (std::size_t i = 0; i < chunks.size() && i + 1 != c.stopAt; ++i) accepted += chunks[i];
@@ -147,16 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
 // The runner must give up the pipe as soon as the handler says so, not when the command
 // ends: the child is asked for its process id and still has 20 s to sleep.
 TEST(RunConsoleCommand, HandlerThatStopsReturnsWhileTheCommandStillRuns) {
-    std::vector<Text> chunks;
-    const auto stop = [&](const Text& chunk) {
+    std::vector<Bytes> chunks;
+    const auto stop = [&](const Bytes& chunk) {
         chunks.push_back(chunk);
         return 1;
     };
-    const Text output = RunConsoleCommand(TestChild({"pid", "sleep:20000", "fill:10"}), stop, 1);
+    const Bytes output = RunConsoleCommand(TestChild({"pid", "sleep:20000", "fill:10"}), stop, 1);
 
     EXPECT_TRUE(output.Empty());
     ASSERT_EQ(chunks.size(), 1u);
-    const DWORD pid = std::strtoul(chunks[0].CStr(), nullptr, 10);
+    const DWORD pid = std::strtoul(StringOf(chunks[0]).c_str(), nullptr, 10);
     const DWORD access = PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE;
     UniqueHandle child(OpenProcess(access, FALSE, pid));
     ASSERT_TRUE(child) << "child " << pid << " has already ended";
@@ -175,8 +176,8 @@ TEST(RunConsoleCommand, StopThatEndsTheCommandEndsTheProgramsItStarted) {
     // Opened while the child runs: once it has ended, its id may already name another process.
     UniqueHandle child;
     const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"pid", "sleep:20000", "fill:10"}),
-                                                 [&](const Text& chunk) {
-                                                     const DWORD pid = std::strtoul(chunk.CStr(), nullptr, 10);
+                                                 [&](const Bytes& chunk) {
+                                                     const DWORD pid = std::strtoul(StringOf(chunk).c_str(), nullptr, 10);
                                                      child.reset(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid));
                                                      return 1;
                                                  },
@@ -191,16 +192,16 @@ TEST(RunConsoleCommand, StopThatEndsTheCommandEndsTheProgramsItStarted) {
 }
 
 TEST(RunConsoleCommand, WithoutHandlerGathersEverything) {
-    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:2500"}), ChunkHandler(), 0).Bytes(), FillPattern(2500));
+    EXPECT_EQ(StringOf(RunConsoleCommand(TestChild({"fill:2500"}), ChunkHandler(), 0)), FillPattern(2500));
     int calls = 0;
-    const auto refuse = [&](const Text&) { ++calls; return 1; };
-    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:2500"}), refuse, 0).Bytes(), FillPattern(2500));
+    const auto refuse = [&](const Bytes&) { ++calls; return 1; };
+    EXPECT_EQ(StringOf(RunConsoleCommand(TestChild({"fill:2500"}), refuse, 0)), FillPattern(2500));
     EXPECT_EQ(calls, 0);
 }
 
 TEST(RunConsoleCommand, HandlerThatReadsToTheEndGetsEveryChunk) {
     const WideText command = TestChild({"fill:2500", "sleep:300", "fill:10"});
-    EXPECT_EQ(RunConsoleCommand(command, ReadToTheEnd, 1).Bytes(), FillPattern(2500) + FillPattern(10));
+    EXPECT_EQ(StringOf(RunConsoleCommand(command, ReadToTheEnd, 1)), FillPattern(2500) + FillPattern(10));
 }
 
 // The last output of a command that ends right after writing it can reach the pipe after
@@ -208,7 +209,7 @@ TEST(RunConsoleCommand, HandlerThatReadsToTheEndGetsEveryChunk) {
 TEST(RunConsoleCommand, OutputWrittenRightBeforeTheEndIsGathered) {
     const std::string child = BuildPath("tools\\testchild\\testchild.exe").Bytes();
     for (int run = 0; run < 40; ++run) {
-        ASSERT_EQ(RunConsoleCommand(AsWide(Text(child + " fill:10")), ReadToTheEnd, 1).Bytes(), FillPattern(10))
+        ASSERT_EQ(StringOf(RunConsoleCommand(AsWide(Text(child + " fill:10")), ReadToTheEnd, 1)), FillPattern(10))
             << "run " << run;
     }
 }
@@ -217,10 +218,10 @@ TEST(RunConsoleCommand, OutputWrittenRightBeforeTheEndIsGathered) {
 // not when the command ends (20 s later here). The bound is far above the 3 s the child
 // is quiet and far below its 23 s.
 TEST(RunConsoleCommand, OutputAfterALongQuietSpellIsTakenWhenItArrives) {
-    std::vector<Text> chunks;
+    std::vector<Bytes> chunks;
     const ULONGLONG start = GetTickCount64();
     ULONGLONG seenAfterMs = 0;
-    RunConsoleCommand(TestChild({"sleep:3000", "pid", "sleep:20000"}), [&](const Text& chunk) {
+    RunConsoleCommand(TestChild({"sleep:3000", "pid", "sleep:20000"}), [&](const Bytes& chunk) {
         chunks.push_back(chunk);
         seenAfterMs = GetTickCount64() - start;
         return 1;
@@ -230,7 +231,7 @@ TEST(RunConsoleCommand, OutputAfterALongQuietSpellIsTakenWhenItArrives) {
     ASSERT_EQ(chunks.size(), 1u);
     EXPECT_GE(seenAfterMs, 2900u) << "the chunk came before the child wrote it";
     EXPECT_LT(returnedAfterMs, 10000u);
-    EXPECT_TRUE(EndChildStillRunning(std::strtoul(chunks[0].CStr(), nullptr, 10)))
+    EXPECT_TRUE(EndChildStillRunning(std::strtoul(StringOf(chunks[0]).c_str(), nullptr, 10)))
         << "the runner waited for the child's end";
 }
 
@@ -249,7 +250,7 @@ TEST_P(RunConsoleCommandLeftRunning, EndsWithTheInterpreterWhileAProgramItStarte
     const ConsoleRun run = RunConsoleCommandWith(settings, command, ReadToTheEnd, 1);
     const ULONGLONG returnedAfterMs = GetTickCount64() - start;
 
-    const std::string& output = run.output.Bytes();
+    const std::string output = StringOf(run.output);
     const std::size_t lineEnd = output.find('\n');
     ASSERT_NE(lineEnd, std::string::npos) << output;
     EXPECT_TRUE(EndChildStillRunning(std::strtoul(output.c_str(), nullptr, 10)));
@@ -329,12 +330,12 @@ INSTANTIATE_TEST_SUITE_P(Callers, RunConsoleCommandCallerEnd,
 // at a time (which takes as many wake-ups as lines).
 TEST(RunConsoleCommand, LinesWrittenOneByOneAreReadInBlocks) {
     std::vector<std::string> chunks;
-    const Text output = RunConsoleCommand(TestChild({"lines:40:100:5"}), [&](const Text& chunk) {
-        chunks.push_back(chunk.Bytes());
+    const Bytes output = RunConsoleCommand(TestChild({"lines:40:100:5"}), [&](const Bytes& chunk) {
+        chunks.push_back(StringOf(chunk));
         return 0;
     }, 1);
 
-    EXPECT_EQ(output.Bytes(), LinePattern(40, 100));
+    EXPECT_EQ(StringOf(output), LinePattern(40, 100));
     EXPECT_LE(chunks.size(), 20u);
     for (const auto& chunk : chunks) EXPECT_LE(chunk.size(), 1023u);
 }
@@ -344,7 +345,7 @@ TEST(RunConsoleCommand, LinesWrittenOneByOneAreReadInBlocks) {
 // must not make its memory grow with the number of files.
 struct GatherCase {
     const char* name;
-    std::function<Text(const WideText& command, const ChunkHandler& handler)> run;
+    std::function<Bytes(const WideText& command, const ChunkHandler& handler)> run;
     bool keeps;
 };
 void PrintTo(const GatherCase& c, std::ostream* out) { *out << c.name; }
@@ -354,13 +355,13 @@ class RunConsoleCommandGathering : public ::testing::TestWithParam<GatherCase> {
 TEST_P(RunConsoleCommandGathering, HandlerSeesEverythingAndOnlyAGatheringRunKeepsIt) {
     const GatherCase& c = GetParam();
     std::string seen;
-    const Text output = c.run(TestChild({"lines:30:100:0", "fill:2500"}), [&](const Text& chunk) {
-        seen += chunk.Bytes();
+    const Bytes output = c.run(TestChild({"lines:30:100:0", "fill:2500"}), [&](const Bytes& chunk) {
+        seen += StringOf(chunk);
         return 0;
     });
     const std::string written = LinePattern(30, 100) + FillPattern(2500);
     EXPECT_EQ(seen, written);
-    EXPECT_EQ(output.Bytes(), c.keeps ? written : "");
+    EXPECT_EQ(StringOf(output), c.keeps ? written : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -393,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 259 is also what Windows answers for "still running"; a command that ends with it must
 // not keep the runner waiting for ever.
 TEST(RunConsoleCommand, CommandEndingWithCode259Returns) {
-    EXPECT_EQ(RunConsoleCommand(TestChild({"fill:5"}) + WideText{L" & exit 259"}, ReadToTheEnd, 1).Bytes(),
+    EXPECT_EQ(StringOf(RunConsoleCommand(TestChild({"fill:5"}) + WideText{L" & exit 259"}, ReadToTheEnd, 1)),
               FillPattern(5));
 }
 
@@ -427,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A handler that stops the reading leaves the command running: its end is not known.
 TEST(RunConsoleCommandExit, UnknownWhenTheHandlerStops) {
     const ConsoleRun run = RunConsoleCommandWith(kToEnd, TestChild({"fill:10", "sleep:300", "exit:0"}),
-                                                 [](const Text&) { return 1; }, 1);
+                                                 [](const Bytes&) { return 1; }, 1);
     EXPECT_EQ(run.exitCode, std::nullopt);
 }
 
@@ -436,7 +437,7 @@ TEST(RunConsoleCommandExit, UnknownWhenTheHandlerStops) {
 TEST(RunConsoleCommandExit, UnknownWhenTheInterpreterCannotStart) {
     int calls = 0;
     const ConsoleRun run = RunConsoleCommandWith({.platformFamily = 2}, TestChild({"fill:3"}),
-                                                 [&](const Text&) { ++calls; return 0; }, 1);
+                                                 [&](const Bytes&) { ++calls; return 0; }, 1);
     EXPECT_EQ(run.exitCode, std::nullopt);
     EXPECT_TRUE(run.output.Empty());
     EXPECT_EQ(calls, 0);
@@ -446,7 +447,7 @@ TEST(RunConsoleCommandExit, UnknownWhenTheInterpreterCannotStart) {
 // child keeps the interpreter from ending right after it).
 TEST(RunConsoleCommand, UnknownCommandGathersInterpreterMessage) {
     const WideText command = WideText{L"no_such_program_4711 & "} + TestChild({});
-    EXPECT_NE(RunConsoleCommand(command, ReadToTheEnd, 1).Bytes().find("no_such_program_4711"),
+    EXPECT_NE(StringOf(RunConsoleCommand(command, ReadToTheEnd, 1)).find("no_such_program_4711"),
               std::string::npos);
 }
 
@@ -552,12 +553,12 @@ TEST(RunConsoleCommandLooks, LookThatAsksForAStopEndsTheCommand) {
 // the next read: the messages the handler posts for a block are dispatched before the next
 // block's first chunk. Two blocks of three and two chunks.
 TEST_F(RunConsoleCommandMessages, EveryReadEndsWithOnePass) {
-    const Text output = RunConsoleCommand(TestChild({"fill:2500", "sleep:500", "fill:1500"}), [&](const Text&) {
+    const Bytes output = RunConsoleCommand(TestChild({"fill:2500", "sleep:500", "fill:1500"}), [&](const Bytes&) {
         messages.Note('c');
         messages.Post('m');
         return 0;
     }, 1);
-    EXPECT_EQ(output.Bytes(), FillPattern(2500) + FillPattern(1500));
+    EXPECT_EQ(StringOf(output), FillPattern(2500) + FillPattern(1500));
     EXPECT_EQ(messages.Log(), "cccmmmccmm");
 }
 
@@ -602,7 +603,7 @@ TEST_F(RunConsoleCommandMessages, QuitLeftQueuedDoesNotKeepTheWaitAwake) {
 TEST_F(RunConsoleCommandMessages, EmptyCommandStartsNothingAndRunsNoCycle) {
     messages.Post('p');
     int calls = 0;
-    const auto count = [&](const Text&) { ++calls; return 0; };
+    const auto count = [&](const Bytes&) { ++calls; return 0; };
     EXPECT_TRUE(RunConsoleCommand(WideText(), count, 1).Empty());
     EXPECT_TRUE(RunConsoleCommand(WideText{L""}, count, 1).Empty());
     EXPECT_EQ(calls, 0);

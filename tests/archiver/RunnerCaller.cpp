@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
     std::string command = argv[2];
     for (int i = 3; i < argc; ++i) command += std::string(" ") + argv[i];
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    const ConsoleRun run = RunConsoleCommandWith(settings, WideText{std::wstring(command.begin(), command.end())}, [&](const Text& chunk) {
+    const ConsoleRun run = RunConsoleCommandWith(settings, WideText{std::wstring(command.begin(), command.end())}, [&](const Bytes& chunk) {
         DWORD written = 0;
-        WriteFile(output, chunk.CStr(), static_cast<DWORD>(chunk.Size()), &written, nullptr);
+        WriteFile(output, chunk.data.data(), static_cast<DWORD>(chunk.Size()), &written, nullptr);
         return 0;
     }, 1);
     return run.exitCode ? static_cast<int>(*run.exitCode) : 2;

@@ -219,7 +219,7 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverOnItsLine) {
     const std::optional<TemporaryName> name = ReadTemporaryName(std::wstring_view(temporary).substr(folder.size() + 1));
     ASSERT_TRUE(name && name->kind == TemporaryKind::Archive) << Utf8Of(temporary);
     const WideText into{folder + L"\\"};
-    const Text tag(std::string(name->tag.begin(), name->tag.end()));
+    const WideText tag{name->tag};
     ASSERT_EQ(temporary, TemporaryPath(into, tag, TemporaryKind::Archive).units);
     const std::vector<std::wstring> intended{L"a",      L"-r",    L"-ep1",  L"-hp38wf", L"-s",    L"-m3",
                                              ThreadSwitch(), L"-md64m", L"-dh", L"-ol", temporary, item, L"-scuc",

@@ -117,8 +117,7 @@ TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     const std::optional<TemporaryName> ended = ReadTemporaryName(std::wstring(journal.begin(), journal.end()));
     ASSERT_TRUE(ended);
     const WideText partial =
-        TemporaryPath(WideText{WideOfGbk(items_) + L"\\"}, Text(std::string(ended->tag.begin(), ended->tag.end())),
-                      TemporaryKind::Archive);
+        TemporaryPath(WideText{WideOfGbk(items_) + L"\\"}, WideText{ended->tag}, TemporaryKind::Archive);
     ASSERT_TRUE(WriteWholeFile(WideToText(partial, kCodePageGbk), "Rar!\x1a\x07\x01\x00 cut short"));
     // The next run in that folder removes what the ended run left, and nothing else: not a
     // file of the user's that only looks like a temporary one.

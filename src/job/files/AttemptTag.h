@@ -5,4 +5,4 @@
 // written under a temporary name first. The process id tells instances apart, the counter
 // tells one instance's attempts apart, so no two writers ever share such a name. The
 // temporary names' grammar (TemporaryNames.h) reads a tag of exactly this form.
-Text AttemptTag();
+WideText AttemptTag();

@@ -40,12 +40,10 @@ bool EndsWithIgnoringCase(std::wstring_view text, std::wstring_view ending) {
     return text.size() > ending.size() && SameIgnoringCase(text.substr(text.size() - ending.size()), ending);
 }
 
-std::wstring Wide(const Text& ascii) { return std::wstring(ascii.Bytes().begin(), ascii.Bytes().end()); }
-
 }  // namespace
 
-WideText TemporaryPath(const WideText& folder, const Text& tag, TemporaryKind kind) {
-    return folder + WideText{std::wstring(kPrefix) + Wide(tag) + std::wstring(EndingOf(kind))};
+WideText TemporaryPath(const WideText& folder, const WideText& tag, TemporaryKind kind) {
+    return folder + WideText{std::wstring(kPrefix) + tag.units + std::wstring(EndingOf(kind))};
 }
 
 std::optional<TemporaryName> ReadTemporaryName(std::wstring_view text) {
@@ -84,7 +82,7 @@ std::optional<WideText> PathWithoutRarEnding(const WideText& archivePath) {
 WideText VolumePath(const WideText& archivePath, const VolumeName& volume) {
     // Every archive path ends in ".rar"; one that does not keeps its whole name as the stem.
     const WideText stem = PathWithoutRarEnding(archivePath).value_or(archivePath);
-    return stem + WideText{std::wstring(kPart) + Wide(volume.number) + std::wstring(EndingOf(volume.kind))};
+    return stem + WideText{std::wstring(kPart) + volume.number + std::wstring(EndingOf(volume.kind))};
 }
 
 WideText VolumePattern(const WideText& archivePath) {
@@ -104,6 +102,6 @@ std::optional<VolumeName> ReadVolumeName(std::wstring_view name, std::wstring_vi
     else return std::nullopt;
     const std::wstring_view digits = name.substr(head, name.size() - head - kEndingSize);
     if (!std::all_of(digits.begin(), digits.end(), IsDecimalDigit)) return std::nullopt;
-    volume.number = Text(std::string(digits.begin(), digits.end()));
+    volume.number = std::wstring(digits);
     return volume;
 }

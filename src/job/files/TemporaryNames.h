@@ -34,7 +34,7 @@ enum class TemporaryKind {
 
 // The path of the run's file of that kind: folder (ending in a backslash), "~packer-", the
 // attempt's tag (ASCII) and the kind's ending.
-WideText TemporaryPath(const WideText& folder, const Text& tag, TemporaryKind kind);
+WideText TemporaryPath(const WideText& folder, const WideText& tag, TemporaryKind kind);
 
 // A run's file name read from the start of a text.
 struct TemporaryName {
@@ -63,7 +63,7 @@ enum class VolumeKind {
     Recovery,  // .part<n>.rev
 };
 struct VolumeName {
-    Text number;  // the digits after ".part", as the archiver wrote them: "1", "01"
+    std::wstring number;  // the digits after ".part", as the archiver wrote them: "1", "01"
     VolumeKind kind = VolumeKind::Archive;
 };
 

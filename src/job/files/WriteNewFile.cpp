@@ -11,8 +11,7 @@ namespace {
 
 // path.<tag>.tmp: the same folder, so the rename never has to copy.
 WideText TemporaryNameFor(const WideText& path) {
-    const Text tag = AttemptTag();  // ASCII
-    return path + WideText{L"." + std::wstring(tag.Bytes().begin(), tag.Bytes().end()) + L".tmp"};
+    return path + WideText{L"."} + AttemptTag() + WideText{L".tmp"};
 }
 
 // moveFlags 0 makes the rename fail when the name has been taken since it was tested, and

@@ -5,7 +5,6 @@
 #include "job/files/FileExists.h"
 #include "job/files/ReadAccess.h"
 #include "job/files/SystemErrorText.h"
-#include "text/CodePage.h"
 #include "text/PathText.h"
 
 namespace {
@@ -23,9 +22,8 @@ bool WithinAny(const WideText& path, const std::vector<WideText>& items) {
     return false;
 }
 
-ArchiverFailureFound WhyNotOpened(const std::vector<Text>& named, const std::vector<WideText>& items) {
-    for (const Text& name : named) {
-        const WideText path = TextToWide(name);
+ArchiverFailureFound WhyNotOpened(const std::vector<WideText>& named, const std::vector<WideText>& items) {
+    for (const WideText& path : named) {
         if (HoldsWildcard(path) || !WithinAny(path, items)) continue;
         unsigned long error = 0;
         switch (ReadAccessOf(path, error)) {

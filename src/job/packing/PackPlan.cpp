@@ -100,7 +100,7 @@ PackPlan PlanPacking(const DroppedItem& item, const PackingInputs& inputs) {
     plan.outputFolder = !settings.outputFolder.Empty();
     plan.archivePath = ArchivePathFor(plan.archiveFolder, named.stem);
     plan.password = named.password;
-    const Text tag = AttemptTag();
+    const WideText tag = AttemptTag();
     plan.temporaryArchivePath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::Archive);
     plan.commentCopyPath = TemporaryPath(plan.archiveFolder, tag, TemporaryKind::CommentCopy);
     plan.commentCopyBytes = CommentForArchiver(*comment);

@@ -15,12 +15,11 @@ namespace {
 // however many digits they have.
 bool ComesBefore(const TemporaryVolume& a, const TemporaryVolume& b) {
     if (a.name.kind != b.name.kind) return a.name.kind == VolumeKind::Archive;
-    const auto significant = [](const Text& number) {
-        const std::string& digits = number.Bytes();
-        return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+    const auto significant = [](const std::wstring& digits) {
+        return digits.substr(std::min(digits.find_first_not_of(L'0'), digits.size()));
     };
-    const std::string x = significant(a.name.number);
-    const std::string y = significant(b.name.number);
+    const std::wstring x = significant(a.name.number);
+    const std::wstring y = significant(b.name.number);
     return x.size() != y.size() ? x.size() < y.size() : x < y;
 }
 

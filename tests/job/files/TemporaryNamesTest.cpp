@@ -14,7 +14,7 @@ namespace {
 std::string Ascii(const std::wstring& units) { return std::string(units.begin(), units.end()); }
 
 TEST(TemporaryNames, ComposedNamesReadBackAsTheirKindAndTag) {
-    const Text tag = AttemptTag();
+    const WideText tag = AttemptTag();
     const WideText folder{L"D:\\\x5DE5\x4F5C\\"};  // D:\工作\ .
     for (const TemporaryKind kind :
          {TemporaryKind::Archive, TemporaryKind::CommentCopy, TemporaryKind::Journal, TemporaryKind::ListFile,
@@ -25,15 +25,16 @@ TEST(TemporaryNames, ComposedNamesReadBackAsTheirKindAndTag) {
         const std::optional<TemporaryName> read = ReadTemporaryName(name);
         ASSERT_TRUE(read) << Ascii(name);
         EXPECT_EQ(read->kind, kind) << Ascii(name);
-        EXPECT_EQ(Ascii(read->tag), tag.Bytes());
+        EXPECT_EQ(read->tag, tag.units) << Ascii(name);
         EXPECT_EQ(read->length, name.size());
     }
-    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::Archive).units, L"C:\\~packer-1f4-a0b1.rar");
-    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::CommentCopy).units,
+    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, WideText{L"1f4-a0b1"}, TemporaryKind::Archive).units,
+              L"C:\\~packer-1f4-a0b1.rar");
+    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, WideText{L"1f4-a0b1"}, TemporaryKind::CommentCopy).units,
               L"C:\\~packer-1f4-a0b1.cmt");
-    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::Journal).units,
+    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, WideText{L"1f4-a0b1"}, TemporaryKind::Journal).units,
               L"C:\\~packer-1f4-a0b1.jnl");
-    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, Text("1f4-a0b1"), TemporaryKind::ItemList).units,
+    EXPECT_EQ(TemporaryPath(WideText{L"C:\\"}, WideText{L"1f4-a0b1"}, TemporaryKind::ItemList).units,
               L"C:\\~packer-1f4-a0b1.itm");
 }
 
@@ -111,7 +112,7 @@ TEST_P(ReadVolumes, ReadOnlyTheArchiversVolumesOfTheStem) {
     const std::optional<VolumeName> read = ReadVolumeName(c.fileName, kStem);
     ASSERT_EQ(read.has_value(), c.number != nullptr);
     if (!read) return;
-    EXPECT_EQ(read->number.Bytes(), c.number);
+    EXPECT_EQ(Ascii(read->number), c.number);
     EXPECT_EQ(read->kind, c.kind);
     // Composed back: the same name but for case, which Windows does not tell apart.
     const WideText folder{L"D:\\Work\\"};
@@ -141,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TemporaryNames, VolumesOfAPublishedNameKeepItsStemAndTheirNumber) {
     const WideText archive{L"D:\\Work\\\x62A5\x544A\xFF08\x5BC6\x7801\xFF1A" L"38wf\xFF09(2).rar"};
-    EXPECT_EQ(VolumePath(archive, VolumeName{Text("1"), VolumeKind::Archive}).units,
+    EXPECT_EQ(VolumePath(archive, VolumeName{L"1", VolumeKind::Archive}).units,
               L"D:\\Work\\\x62A5\x544A\xFF08\x5BC6\x7801\xFF1A" L"38wf\xFF09(2).part1.rar");
-    EXPECT_EQ(VolumePath(archive, VolumeName{Text("07"), VolumeKind::Recovery}).units,
+    EXPECT_EQ(VolumePath(archive, VolumeName{L"07", VolumeKind::Recovery}).units,
               L"D:\\Work\\\x62A5\x544A\xFF08\x5BC6\x7801\xFF1A" L"38wf\xFF09(2).part07.rev");
     EXPECT_EQ(VolumePattern(archive).units, L"D:\\Work\\\x62A5\x544A\xFF08\x5BC6\x7801\xFF1A" L"38wf\xFF09(2).part*");
     EXPECT_EQ(PathWithoutRarEnding(WideText{L"D:\\a.RAR"}), WideText{L"D:\\a"});

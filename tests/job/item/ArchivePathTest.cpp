@@ -25,7 +25,7 @@ class ArchivePathTable : public ::testing::TestWithParam<PathCase> {};
 TEST_P(ArchivePathTable, PutsNumbersBeforeTheExtension) {
     const PathCase& c = GetParam();
     WideText path = NumberedArchivePath(TextToWide(Gbk(c.archive)), c.copy);
-    if (c.volume) path = VolumePath(path, VolumeName{Text(c.volume)});
+    if (c.volume) path = VolumePath(path, VolumeName{std::wstring(c.volume, c.volume + std::char_traits<char>::length(c.volume))});
     EXPECT_EQ(Hex(WideToText(path, kCodePageGbk).Bytes()), Hex(Gbk(c.expected).Bytes()));
 }
 

@@ -112,7 +112,7 @@ TEST_F(PackItemInProcess, PacksTheItemIntoAnArchiveBesideIt) {
     ASSERT_EQ(temporary.rfind(into.units + L"~packer-", 0), 0u) << Utf8Of(temporary);
     const std::optional<TemporaryName> name = ReadTemporaryName(std::wstring_view(temporary).substr(into.units.size()));
     ASSERT_TRUE(name && name->kind == TemporaryKind::Archive) << Utf8Of(temporary);
-    const Text tag(std::string(name->tag.begin(), name->tag.end()));
+    const WideText tag{name->tag};
     ASSERT_EQ(temporary, TemporaryPath(into, tag, TemporaryKind::Archive).units);
     const std::vector<std::wstring> intended{
         L"a",   L"-r",          L"-ep1",   L"-hp38wf", L"-s",  L"-m3",           ThreadSwitch(),

@@ -55,9 +55,11 @@ TEST_F(VolumesOnDisk, OnlyNamesOfTheExactFormAreFoundInTheOrderOfTheirNumbers) {
         ASSERT_TRUE(WriteWholeFile(temp_ / Text(other), "not a volume"));
 
     std::string found;
-    for (const TemporaryVolume& volume : FindVolumes(temporaryPath_))
-        found += "[" + volume.name.number.Bytes() + (volume.name.kind == VolumeKind::Recovery ? " rev " : " rar ") +
+    for (const TemporaryVolume& volume : FindVolumes(temporaryPath_)) {
+        const std::string number(volume.name.number.begin(), volume.name.number.end());  // ASCII digits
+        found += "[" + number + (volume.name.kind == VolumeKind::Recovery ? " rev " : " rar ") +
                  WideToText(volume.path, kCodePageGbk).Bytes().substr(temp_.Path().Size() + 1) + "]";
+    }
 
     EXPECT_EQ(found,
               "[1 rar ~packer-1f-2a.part1.rar][2 rar ~packer-1f-2a.part2.rar][10 rar ~packer-1f-2a.part10.rar]"
