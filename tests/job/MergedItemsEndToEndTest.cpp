@@ -33,21 +33,9 @@ protected:
         for (const char8_t* name : names) items.push_back(Item(name));
         return items;
     }
-    // The archive holds exactly these paths, tests well with the password, and extracts to
-    // exactly these bytes.
     void ExpectArchiveHolds(const Text& archive, const std::vector<std::string>& names,
                             const std::map<std::u8string, std::string>& files) {
-        SCOPED_TRACE(Utf8Of(WideOfGbk(archive)));
-        const Opened opened = Open(archive, kPassword);
-        EXPECT_EQ(opened.names, Sorted(names)) << opened.output;
-        EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-        const Text out = temp_ / Text("out");
-        RemoveTree(WideOfGbk(out));
-        ASSERT_TRUE(MakeFolder(out));
-        const UnrarResult extracted = RunUnrar({Text("x"), PasswordSwitch(kPassword), archive, out + Text("\\")});
-        ASSERT_EQ(extracted.exitCode, 0) << extracted.error << extracted.output;
-        for (const auto& [path, bytes] : files)
-            EXPECT_EQ(ReadWholeFile(out + Text("\\") + Gbk(path.c_str())), bytes) << Utf8(path.c_str());
+        ::ExpectArchiveHolds(archive, kPassword, temp_ / Text("out"), names, files);
     }
     std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
 };

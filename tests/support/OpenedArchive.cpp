@@ -1,8 +1,12 @@
 #include "support/OpenedArchive.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
+#include "support/Files.h"
 #include "support/Gbk.h"
+#include "support/TempFolder.h"
 #include "support/Unrar.h"
 
 Text PasswordSwitch(const std::optional<std::string>& password) {
@@ -60,4 +64,18 @@ std::map<std::string, std::string> MemberMethods(const Text& archive, const std:
         }
     }
     return methods;
+}
+
+void ExpectArchiveHolds(const Text& archive, const std::string& password, const Text& scratch,
+                        const std::vector<std::string>& names, const std::map<std::u8string, std::string>& files) {
+    SCOPED_TRACE(Utf8Of(WideOfGbk(archive)));
+    const Opened opened = Open(archive, password);
+    EXPECT_EQ(opened.names, Sorted(names)) << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    RemoveTree(WideOfGbk(scratch));
+    ASSERT_TRUE(MakeFolder(scratch));
+    const UnrarResult extracted = RunUnrar({Text("x"), PasswordSwitch(password), archive, scratch + Text("\\")});
+    ASSERT_EQ(extracted.exitCode, 0) << extracted.error << extracted.output;
+    for (const auto& [path, bytes] : files)
+        EXPECT_EQ(ReadWholeFile(scratch + Text("\\") + Gbk(path.c_str())), bytes) << Utf8(path.c_str());
 }

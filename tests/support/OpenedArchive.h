@@ -25,3 +25,9 @@ Opened Open(const Text& archive, const std::optional<std::string>& password);
 // Each member's method as `unrar lt -v` shows it ("-m0", "-m3", ...), by its stored path ("/"
 // between levels, UTF-8), folders left out.
 std::map<std::string, std::string> MemberMethods(const Text& archive, const std::string& password);
+
+// Checks in GoogleTest that the archive holds exactly `names` (sorted as Open lists them),
+// tests well with the password, and extracts, into `scratch` (emptied first), to exactly the
+// bytes of `files` (paths below the archive's top, UTF-8, "\\" between levels).
+void ExpectArchiveHolds(const Text& archive, const std::string& password, const Text& scratch,
+                        const std::vector<std::string>& names, const std::map<std::u8string, std::string>& files);
