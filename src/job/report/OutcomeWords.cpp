@@ -161,11 +161,6 @@ unsigned WhyNotPacked(const PackOutcome& outcome, bool testAfterPacking) {
     return archiverFailed ? ExitCodeMeaning(*outcome.exitCode, testAfterPacking) : NoArchiveMeaning(outcome.why);
 }
 
-std::u8string Utf8WordWith(Language language, unsigned id, const std::u8string& filler) {
-    const Bytes utf8 = WideToUtf8(WideText{WordWith(language, id, Utf8ToWide(Words(filler)).units)});
-    return std::u8string(utf8.data.begin(), utf8.data.end());
-}
-
 // The reason, and for a disk too small how much the archive needed and how much was left.
 std::u8string WhyNotPackedInFull(const PackOutcome& outcome, bool testAfterPacking, Language language) {
     std::u8string why = Utf8Word(language, WhyNotPacked(outcome, testAfterPacking));

@@ -15,3 +15,6 @@ std::u8string Utf8Word(Language language, unsigned id);
 // The word with its "%1" (the first one) replaced by `filler`, which is not read for a
 // "%1" of its own: "已完成 %1 项" with "3" is "已完成 3 项".
 std::wstring WordWith(Language language, unsigned id, const std::wstring& filler);
+
+// The same in UTF-8, for the log's words made of a word and a value.
+std::u8string Utf8WordWith(Language language, unsigned id, const std::u8string& filler);
