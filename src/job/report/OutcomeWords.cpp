@@ -185,11 +185,13 @@ Bytes OutcomeWords(const PackOutcome& outcome, bool testAfterPacking, Language l
     return words;
 }
 
-// The file the reason is about follows it, whole: the log keeps it, the notice shortens it.
-Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking, Language language) {
+// The file the reason is about follows it: the log keeps it whole, the notice shortens it.
+Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking, Language language,
+                     const std::optional<std::wstring>& shownFile) {
     Bytes words = Words(WhyNotPackedInFull(outcome, testAfterPacking, language));
     if (outcome.about.Empty()) return words;
-    const Bytes about = WideToUtf8(WideText{Word(language, IDS_ITEM_BECAUSE) + outcome.about.units});
+    const Bytes about =
+        WideToUtf8(WideText{Word(language, IDS_ITEM_BECAUSE) + shownFile.value_or(outcome.about.units)});
     words.data.insert(words.data.end(), about.data.begin(), about.data.end());
     if (outcome.systemText.Empty()) return words;
     const Bytes system = WideToUtf8(

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "job/item/PackOutcome.h"
 #include "job/words/Language.h"
 #include "text/Text.h"
@@ -9,5 +12,7 @@
 // asked for means a failed test.
 Bytes OutcomeWords(const PackOutcome& outcome, bool testAfterPacking, Language language);
 
-// Why the item got no archive: the words after 未压缩：.
-Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking, Language language);
+// Why the item got no archive: the words after 未压缩：, the file the reason is about (if any)
+// shown as `shownFile` says, or whole without one.
+Bytes NoArchiveWords(const PackOutcome& outcome, bool testAfterPacking, Language language,
+                     const std::optional<std::wstring>& shownFile = std::nullopt);

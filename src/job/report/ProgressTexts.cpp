@@ -25,15 +25,8 @@ std::wstring Fit(const std::wstring& text, std::size_t units) {
 std::wstring ItemLine(const FinishedItem& item, Language language) {
     if (item.outcome.archive) return ArchiveName(item.outcome, language);
     const PackOutcome& outcome = item.outcome;
-    PackOutcome without = outcome;
-    without.about = WideText();
-    std::wstring line = item.name.units + Word(language, IDS_ITEM_BECAUSE) +
-                        FromUtf8(NoArchiveWords(without, item.testAfterPacking, language));
-    if (outcome.about.Empty()) return line;
-    line += Word(language, IDS_ITEM_BECAUSE) + ShortenedPath(outcome.about.units);
-    if (!outcome.systemText.Empty())
-        line += Word(language, IDS_LOG_WHY_OPEN) + outcome.systemText.units + Word(language, IDS_LOG_WHY_CLOSE);
-    return line;
+    return item.name.units + Word(language, IDS_ITEM_BECAUSE) +
+           FromUtf8(NoArchiveWords(outcome, item.testAfterPacking, language, ShortenedPath(outcome.about.units)));
 }
 
 // The title of a notice of one item.
