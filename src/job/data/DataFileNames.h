@@ -1,8 +1,8 @@
 #pragma once
-// Names in the data folder: its three files, the log and the copy's identity, and what the
-// default settings file is written with: its section, its two keys and 真. The keys' table
-// (settings/Settings.h) reads these two keys with the others. All are UTF-16, as every name
-// the program hands to the system: they read the same whatever the system's code page.
+// Names in the data folder: its three files, the log and the copy's identity. The settings
+// file's section and keys are named in its keys' table (settings/Settings.h). All are UTF-16,
+// as every name the program hands to the system: they read the same whatever the system's
+// code page.
 
 inline constexpr wchar_t kSettingsFileName[] = L"压缩配置.ini";
 inline constexpr wchar_t kCommentFileName[] = L"注释.txt";
@@ -12,8 +12,3 @@ inline constexpr wchar_t kLogFileName[] = L"日志.txt";
 inline constexpr wchar_t kMenuIdentityFileName[] = L"右键菜单标识.txt";
 // The data folder's own name, beside the executable.
 inline constexpr wchar_t kDataFolderName[] = L"data";
-
-inline constexpr wchar_t kSettingsSection[] = L"初始化";
-inline constexpr wchar_t kPasswordKey[] = L"密码";
-inline constexpr wchar_t kNameShowsPasswordKey[] = L"文件名带密码";
-inline constexpr wchar_t kSettingYes[] = L"真";

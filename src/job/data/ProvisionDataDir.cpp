@@ -3,7 +3,8 @@
 #include <windows.h>
 
 #include "job/data/DataFileNames.h"
-#include "job/data/DefaultDataFiles.h"
+#include "job/data/DefaultCommentFile.h"
+#include "job/settings/DefaultSettingsFile.h"
 #include "job/files/FileExists.h"
 #include "text/PathText.h"
 

@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "job/data/DataFileNames.h"
 #include "text/Text.h"
 
 // Why the value of a key was not used.
@@ -151,10 +150,14 @@ struct SettingKey {
     std::array<const wchar_t*, 2> traditional{};
 };
 
-// A key the rules across keys read (RulesAcrossKeys.h). The section, 密码 and 文件名带密码 are
-// named in data/DataFileNames.h: the data folder's provisioning, a room below this one, writes
-// the default settings file with them.
+// The section every start reads, and the names other steps use by themselves: the rules across
+// keys (RulesAcrossKeys.h) read 密码 and 恢复卷, the default settings file (DefaultSettingsFile.h)
+// is written with 密码, 文件名带密码 and 真, the word of yes.
+inline constexpr wchar_t kSettingsSection[] = L"初始化";
+inline constexpr wchar_t kPasswordKey[] = L"密码";
+inline constexpr wchar_t kNameShowsPasswordKey[] = L"文件名带密码";
 inline constexpr wchar_t kRecoveryVolumesKey[] = L"恢复卷";
+inline constexpr wchar_t kSettingYes[] = L"真";
 
 // Every key the program reads, in the order their ignored values are listed, each with its
 // Traditional forms. A new key is a row here and the member it lands in (and a step in

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "job/data/DataFileNames.h"
+#include "job/settings/Settings.h"
 #include "job/settings/IniValue.h"
 #include "job/settings/SettingsRemarks.h"
 #include "job/settings/SettingsText.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "job/data/DataFileNames.h"
 #include "job/settings/Settings.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "job/settings/SettingsText.h"
 
-#include "job/data/DataFileNames.h"
 #include "job/files/ReadFileBytes.h"
 #include "job/settings/IniValue.h"
 #include "job/settings/Settings.h"

@@ -9,7 +9,7 @@
 
 #include "job/ExpectedDataFiles.h"
 #include "job/data/ArchiverPayload.h"
-#include "job/data/DefaultDataFiles.h"
+#include "job/settings/DefaultSettingsFile.h"
 #include "job/data/ProvisionDataDir.h"
 #include "job/settings/Settings.h"
 #include "job/settings/SettingsFile.h"

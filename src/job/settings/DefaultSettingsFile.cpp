@@ -1,10 +1,10 @@
-#include "job/data/DefaultDataFiles.h"
+#include "job/settings/DefaultSettingsFile.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "job/data/DataFileNames.h"
+#include "job/settings/Settings.h"
 #include "text/CodePage.h"
 
 // The build hands the password over as four character codes, so that no character of it
@@ -32,5 +32,3 @@ Bytes DefaultSettingsFile(unsigned ansiCodePage) {
 }
 
 Bytes DefaultSettingsFile() { return DefaultSettingsFile(GetACP()); }
-
-Bytes DefaultCommentFile() { return WideToUtf8(WideText{L"注释"}); }
