@@ -29,7 +29,7 @@ unsigned ExpectedCodePage() {
     return value && *value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : 936u;
 }
 
-std::string Bytes(const char8_t* utf8) { return Utf8(utf8); }
+std::string Bytes(const wchar_t* utf8) { return Utf8(utf8); }
 
 // Wine takes the display language from the locale as it takes the code page: the program
 // speaks Chinese under zh_CN, English under en_US and ja_JP (it has no Japanese words).
@@ -44,34 +44,34 @@ protected:
         // another locale must not decide it.
         std::printf("GetACP() = %u, GetOEMCP() = %u\n", GetACP(), GetOEMCP());
         ASSERT_EQ(GetACP(), ExpectedCodePage()) << "the test runs under the code page it is meant for";
-        root_ = WideOfGbk(temp_.Path());
-        program_ = root_ + L"\\" + Wide(u8"工具 ツール") + L"\\packer.exe";
-        data_ = root_ + L"\\" + Wide(u8"工具 ツール") + L"\\data\\";
+        root_ = temp_.Path().units;
+        program_ = root_ + L"\\" + std::wstring(L"工具 ツール") + L"\\packer.exe";
+        data_ = root_ + L"\\" + std::wstring(L"工具 ツール") + L"\\data\\";
         items_ = root_ + L"\\items";
-        ASSERT_TRUE(CreateDirectoryW((root_ + L"\\" + Wide(u8"工具 ツール")).c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW((root_ + L"\\" + std::wstring(L"工具 ツール")).c_str(), nullptr));
         ASSERT_TRUE(CreateDirectoryW(items_.c_str(), nullptr));
-        ASSERT_TRUE(CopyFileW(WideOfGbk(BuildPath("packer.exe")).c_str(), program_.c_str(), TRUE));
+        ASSERT_TRUE(CopyFileW(BuildPath("packer.exe").units.c_str(), program_.c_str(), TRUE));
     }
 
     long Run(const std::optional<std::wstring>& item) const {
         std::wstring line = L"\"" + program_ + L"\"";
         if (item) line += L" \"" + *item + L"\"";
-        return RunAndWaitWide(line, root_);
+        return RunAndWait(line, root_);
     }
     // The first start writes the data folder; then the settings are the case's own.
     void Prepare(const std::string& settings, const std::optional<std::string>& comment = std::nullopt) const {
         ASSERT_EQ(Run(std::nullopt), 0);
-        ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"压缩配置.ini"), settings));
+        ASSERT_TRUE(WriteWholeFile(data_ + std::wstring(L"压缩配置.ini"), settings));
         if (comment) {
-            ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"注释.txt"), *comment));
+            ASSERT_TRUE(WriteWholeFile(data_ + std::wstring(L"注释.txt"), *comment));
         }
         // The archiver of a build without one: the bridge to the Linux archiver.
         ASSERT_TRUE(PathExistsWide(data_ + L"Rar.exe"));
     }
-    std::wstring Folder(const char8_t* name, const char8_t* file) const {
-        const std::wstring folder = items_ + L"\\" + Wide(name);
+    std::wstring Folder(const wchar_t* name, const wchar_t* file) const {
+        const std::wstring folder = items_ + L"\\" + std::wstring(name);
         EXPECT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-        EXPECT_TRUE(WriteWholeFileWide(folder + L"\\" + Wide(file), Bytes(u8"内容 내용 content")));
+        EXPECT_TRUE(WriteWholeFile(folder + L"\\" + std::wstring(file), Bytes(L"内容 내용 content")));
         return folder;
     }
 
@@ -92,36 +92,36 @@ struct Unpacked {
 
 Unpacked Unpack(const std::wstring& archive, const std::wstring& password) {
     Unpacked unpacked;
-    const UnrarResult bare = RunUnrarWide({L"lb", L"-p" + password, archive});
+    const UnrarResult bare = RunUnrar({WideText(L"lb"), WideText(L"-p") + password, archive});
     unpacked.listExit = bare.exitCode;
     unpacked.members = bare.output;
     // "\nUNRAR <version> ...\n\n", then the comment, then "\n\nArchive: <name>\n".
-    const std::string listed = RunUnrarWide({L"l", L"-p" + password, archive}).output;
+    const std::string listed = RunUnrar({WideText(L"l"), WideText(L"-p") + password, archive}).output;
     const std::size_t bannerEnd = listed.find("\n\n", 1);
     const std::size_t archiveLine = listed.find("\n\nArchive: ");
     if (bannerEnd != std::string::npos && archiveLine != std::string::npos && archiveLine > bannerEnd)
         unpacked.comment = listed.substr(bannerEnd + 2, archiveLine - bannerEnd - 2);
-    unpacked.testExit = RunUnrarWide({L"t", L"-p" + password, archive}).exitCode;
+    unpacked.testExit = RunUnrar({WideText(L"t"), WideText(L"-p") + password, archive}).exitCode;
     return unpacked;
 }
 
 TEST_F(CodePages, FirstStartWritesTheThreeFilesByName) {
     EXPECT_EQ(Run(std::nullopt), 0);
 
-    EXPECT_EQ(ListFolderWide(data_), Sorted({L"Rar.exe", Wide(u8"压缩配置.ini"), Wide(u8"注释.txt")}));
-    EXPECT_EQ(ReadWholeFileWide(data_ + Wide(u8"注释.txt")), Bytes(u8"注释"));
-    const std::string settings = Utf8(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真");
+    EXPECT_EQ(ListFolderNames(data_), Sorted({L"Rar.exe", L"压缩配置.ini", L"注释.txt"}));
+    EXPECT_EQ(ReadWholeFile(data_ + std::wstring(L"注释.txt")), Bytes(L"注释"));
+    const std::string settings = L"[初始化]\r\n密码=38wf\r\n文件名带密码=真";
     // Code page 936 on a Chinese Windows, as always; UTF-8 with a byte-order mark elsewhere,
     // which Notepad there shows right.
-    const std::string expected = GetACP() == 936 ? GbkOf(Wide(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真")).Bytes()
+    const std::string expected = GetACP() == 936 ? GbkOf(L"[初始化]\r\n密码=38wf\r\n文件名带密码=真").Bytes()
                                                  : "\xEF\xBB\xBF" + settings;
-    EXPECT_EQ(Hex(ReadWholeFileWide(data_ + Wide(u8"压缩配置.ini")).value_or("")), Hex(expected));
+    EXPECT_EQ(Hex(ReadWholeFile(data_ + std::wstring(L"压缩配置.ini")).value_or(Bytes())), Hex(expected));
 }
 
 struct ScriptCase {
     const char* name;
-    const char8_t* folder;
-    const char8_t* file;
+    const wchar_t* folder;
+    const wchar_t* file;
 };
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
 
@@ -129,49 +129,49 @@ class CodePagesFolders : public CodePages, public ::testing::WithParamInterface<
 
 TEST_P(CodePagesFolders, PackIntoTheArchiveOfTheirName) {
     const ScriptCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n")));
+    ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(L"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n")));
     const std::wstring folder = Folder(c.folder, c.file);
 
     EXPECT_EQ(Run(folder), 0);
 
-    const std::wstring archive = folder + Wide(u8"（密码：38wf）.rar");
-    EXPECT_EQ(ListFolderWide(items_), Sorted({Wide(c.folder), Wide(c.folder) + Wide(u8"（密码：38wf）.rar")}));
+    const std::wstring archive = folder + std::wstring(L"（密码：38wf）.rar");
+    EXPECT_EQ(ListFolderNames(items_), Sorted({std::wstring(c.folder), std::wstring(c.folder) + std::wstring(L"（密码：38wf）.rar")}));
     const Unpacked unpacked = Unpack(archive, L"38wf");
     EXPECT_EQ(unpacked.listExit, 0) << unpacked.members;
     // unrar lists the file before its folder.
     EXPECT_EQ(unpacked.members, Bytes(c.folder) + "/" + Bytes(c.file) + "\n" + Bytes(c.folder) + "\n");
-    EXPECT_EQ(unpacked.comment, Bytes(u8"注释"));
+    EXPECT_EQ(unpacked.comment, Bytes(L"注释"));
     EXPECT_EQ(unpacked.testExit, 0);
     EXPECT_NE(Unpack(archive, L"wrong").testExit, 0) << "the password locks it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, CodePagesFolders,
-    ::testing::Values(ScriptCase{"Ascii", u8"Work", u8"report.txt"},
-                      ScriptCase{"Chinese", u8"报告资料", u8"说明 文件.txt"},
-                      ScriptCase{"Korean", u8"한국어 자료", u8"문서.txt"}),
+    ::testing::Values(ScriptCase{"Ascii", L"Work", L"report.txt"},
+                      ScriptCase{"Chinese", L"报告资料", L"说明 文件.txt"},
+                      ScriptCase{"Korean", L"한국어 자료", L"문서.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A settings file and a comment saved as code page 936 (Notepad's "ANSI" on a Chinese Windows)
 // mean the same on every system: the Chinese password locks the archive and names it, the
 // comment is stored as written, and the log has its line.
 TEST_F(CodePages, SettingsAndCommentSavedAsCodePage936) {
-    const std::string settings = GbkOf(Wide(u8"[初始化]\r\n密码=中文密码\r\n文件名带密码=真\r\n日志=真\r\n")).Bytes();
-    const std::string comment = GbkOf(Wide(u8"资料说明\r\n第二行")).Bytes();
+    const std::string settings = GbkOf(L"[初始化]\r\n密码=中文密码\r\n文件名带密码=真\r\n日志=真\r\n").Bytes();
+    const std::string comment = GbkOf(L"资料说明\r\n第二行").Bytes();
     ASSERT_NO_FATAL_FAILURE(Prepare(settings, comment));
-    const std::wstring folder = Folder(u8"报告", u8"一.txt");
+    const std::wstring folder = Folder(L"报告", L"一.txt");
 
     EXPECT_EQ(Run(folder), 0);
 
-    const std::wstring archive = folder + Wide(u8"（密码：中文密码）.rar");
+    const std::wstring archive = folder + std::wstring(L"（密码：中文密码）.rar");
     ASSERT_TRUE(PathExistsWide(archive));
-    const Unpacked unpacked = Unpack(archive, Wide(u8"中文密码"));
+    const Unpacked unpacked = Unpack(archive, L"中文密码");
     EXPECT_EQ(unpacked.testExit, 0);
-    EXPECT_EQ(unpacked.comment, Bytes(u8"资料说明\r\n第二行"));
-    const std::optional<std::string> log = ReadWholeFileWide(data_ + Wide(u8"日志.txt"));
+    EXPECT_EQ(unpacked.comment, Bytes(L"资料说明\r\n第二行"));
+    const std::optional<Bytes> log = ReadWholeFile(data_ + std::wstring(L"日志.txt"));
     ASSERT_TRUE(log.has_value());
-    const std::string line = SpeaksEnglish() ? Bytes(u8"\tArchive: 报告（密码：中文密码）.rar\tDone\tExit code: 0\r\n")
-                                             : Bytes(u8"\t压缩包：报告（密码：中文密码）.rar\t完成\t退出码：0\r\n");
+    const std::string line = SpeaksEnglish() ? Bytes(L"\tArchive: 报告（密码：中文密码）.rar\tDone\tExit code: 0\r\n")
+                                             : Bytes(L"\t压缩包：报告（密码：中文密码）.rar\t完成\t退出码：0\r\n");
     EXPECT_NE(log->find(Utf8Of(folder) + line), std::string::npos)
         << *log;
 }
@@ -179,31 +179,31 @@ TEST_F(CodePages, SettingsAndCommentSavedAsCodePage936) {
 // A password that code page 936 cannot hold, saved as UTF-8: the archive is locked with it
 // and named with it, where once no archive was made.
 TEST_F(CodePages, PasswordOfAnyScript) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(u8"[初始化]\r\n密码=비밀🎉\r\n文件名带密码=真\r\n")));
-    const std::wstring folder = Folder(u8"报告", u8"一.txt");
+    ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(L"[初始化]\r\n密码=비밀🎉\r\n文件名带密码=真\r\n")));
+    const std::wstring folder = Folder(L"报告", L"一.txt");
 
     EXPECT_EQ(Run(folder), 0);
 
-    const std::wstring archive = folder + Wide(u8"（密码：비밀🎉）.rar");
+    const std::wstring archive = folder + std::wstring(L"（密码：비밀🎉）.rar");
     ASSERT_TRUE(PathExistsWide(archive));
-    EXPECT_EQ(Unpack(archive, Wide(u8"비밀🎉")).testExit, 0);
+    EXPECT_EQ(Unpack(archive, L"비밀🎉").testExit, 0);
 }
 
 // The notification's texts are UTF-16 from the start; none passes through the system's code page.
 TEST(CodePagesTexts, NotificationTextsReadBack) {
-    EXPECT_EQ(Utf8Of(ProgressTip(Language::Simplified, 0, 1, WideText{Wide(u8"报告")}, 55).units), Bytes(u8"报告 55%"));
+    EXPECT_EQ(Utf8Of(ProgressTip(Language::Simplified, 0, 1, WideText{L"报告"}, 55).units), Bytes(L"报告 55%"));
     PackOutcome done;
-    done.archive = WideText{Wide(u8"D:\\Work\\报告（密码：38wf）.rar")};
+    done.archive = WideText{L"D:\\Work\\报告（密码：38wf）.rar"};
     done.exitCode = 0;
-    const FinishedNotice notice = NoticeFor({FinishedItem{WideText{Wide(u8"报告")}, done}}, Language::Simplified);
-    EXPECT_EQ(Utf8Of(notice.title.units) + "|" + Utf8Of(notice.text.units), Bytes(u8"已完成|报告（密码：38wf）.rar"));
+    const FinishedNotice notice = NoticeFor({FinishedItem{WideText{L"报告"}, done}}, Language::Simplified);
+    EXPECT_EQ(Utf8Of(notice.title.units) + "|" + Utf8Of(notice.text.units), Bytes(L"已完成|报告（密码：38wf）.rar"));
 }
 
 // The Explorer entry this copy makes runs this copy, whatever the code page, and is named in the
 // system's language: 加密压缩 on a Chinese one (read on an open folder's background, the place
 // whose entry is a command).
 TEST_F(CodePages, ExplorerEntryReadsBack) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n")));
+    ASSERT_NO_FATAL_FAILURE(Prepare(Bytes(L"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n")));
     ASSERT_EQ(Run(std::nullopt), 0);
 
     HKEY shell = nullptr;
@@ -226,10 +226,10 @@ TEST_F(CodePages, ExplorerEntryReadsBack) {
     DWORD bytes = sizeof text;
     EXPECT_EQ(RegGetValueW(shell, ours[0].c_str(), nullptr, RRF_RT_REG_SZ, nullptr, text, &bytes), ERROR_SUCCESS);
     RegCloseKey(shell);
-    EXPECT_EQ(Utf8Of(text), SpeaksEnglish() ? "Pack with password" : Bytes(u8"加密压缩"));
+    EXPECT_EQ(Utf8Of(text), SpeaksEnglish() ? "Pack with password" : Bytes(L"加密压缩"));
 
     // Taken away again, so that no later run finds it.
-    ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"压缩配置.ini"), Bytes(u8"[初始化]\r\n密码=38wf\r\n右键菜单=假\r\n")));
+    ASSERT_TRUE(WriteWholeFile(data_ + std::wstring(L"压缩配置.ini"), Bytes(L"[初始化]\r\n密码=38wf\r\n右键菜单=假\r\n")));
     EXPECT_EQ(Run(std::nullopt), 0);
     HKEY gone = nullptr;
     EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\Directory\\Background\\shell\\" + ours[0]).c_str(), 0,
@@ -249,18 +249,18 @@ namespace {
 TEST_F(CodePages, SettingsSavedAsThisSystemsAnsiNeverPackUnlocked) {
     ASSERT_EQ(Run(std::nullopt), 0);
     struct Case {
-        const char8_t* folder;
-        const char8_t* settings;
+        const wchar_t* folder;
+        const wchar_t* settings;
     };
-    for (const Case& c : {Case{u8"资料一", u8"[初始化]\r\n密码=漢字abc\r\n文件名带密码=假\r\n"},
-                          Case{u8"资料二", u8"[初始化]\r\n密碼=漢字abc\r\n文件名帶密碼=假\r\n"}}) {
+    for (const Case& c : {Case{L"资料一", L"[初始化]\r\n密码=漢字abc\r\n文件名带密码=假\r\n"},
+                          Case{L"资料二", L"[初始化]\r\n密碼=漢字abc\r\n文件名帶密碼=假\r\n"}}) {
         SCOPED_TRACE(Utf8(c.folder));
-        const WideText written{Wide(c.settings)};
-        const Text saved = WideToText(written, GetACP());
+        const WideText written{std::wstring(c.settings)};
+        const WideText saved = WideToText(written, GetACP());
         const bool heldWhole = CodePageToWide(::Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, GetACP()).units ==
                                written.units;
         ASSERT_NO_FATAL_FAILURE(Prepare(saved.Bytes()));
-        const std::wstring folder = Folder(c.folder, u8"说明.txt");
+        const std::wstring folder = Folder(c.folder, L"说明.txt");
 
         const long exitCode = Run(folder);
 
@@ -271,18 +271,18 @@ TEST_F(CodePages, SettingsSavedAsThisSystemsAnsiNeverPackUnlocked) {
             continue;
         }
         ASSERT_EQ(exitCode, 0);
-        const UnrarResult locked = RunUnrarWide({L"lb", L"-p-", archive});
-        EXPECT_EQ(locked.output.find(Utf8(u8"说明.txt")), std::string::npos) << "listed without the password";
-        const Unpacked unpacked = Unpack(archive, Wide(u8"漢字abc"));
+        const UnrarResult locked = RunUnrar({WideText(L"lb"), WideText(L"-p-"), archive});
+        EXPECT_EQ(locked.output.find(Utf8(L"说明.txt")), std::string::npos) << "listed without the password";
+        const Unpacked unpacked = Unpack(archive, L"漢字abc");
         EXPECT_EQ(unpacked.testExit, 0);
-        EXPECT_NE(unpacked.members.find(Utf8(u8"说明.txt")), std::string::npos) << unpacked.members;
+        EXPECT_NE(unpacked.members.find(Utf8(L"说明.txt")), std::string::npos) << unpacked.members;
     }
     // 936 holds both; 932 the Traditional 碼 alone; 1252 neither.
     if (GetACP() == 936) {
-        EXPECT_TRUE(PathExistsWide(items_ + L"\\" + Wide(u8"资料一.rar")));
+        EXPECT_TRUE(PathExistsWide(items_ + L"\\" + std::wstring(L"资料一.rar")));
     }
     if (GetACP() == 932) {
-        EXPECT_TRUE(PathExistsWide(items_ + L"\\" + Wide(u8"资料二.rar")));
+        EXPECT_TRUE(PathExistsWide(items_ + L"\\" + std::wstring(L"资料二.rar")));
     }
 }
 

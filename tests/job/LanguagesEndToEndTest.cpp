@@ -24,35 +24,35 @@ namespace {
 // What a run in one language says, as literals: the expected words, not the tables'.
 struct Words {
     LANGID display;            // what Wine answers GetUserDefaultUILanguage with
-    const char8_t* missing;    // the log's line of a missing item, after the item
-    const char8_t* notPreset;  // the note of a section named 默认
-    const char8_t* packed;     // the log's line of a packed folder 报告, after the item
-    const char8_t* verb;       // Explorer's entry
-    const char8_t* defaultEntry;
+    const wchar_t* missing;    // the log's line of a missing item, after the item
+    const wchar_t* notPreset;  // the note of a section named 默认
+    const wchar_t* packed;     // the log's line of a packed folder 报告, after the item
+    const wchar_t* verb;       // Explorer's entry
+    const wchar_t* defaultEntry;
 };
 
 constexpr Words kSimplified{
     0x0804,
-    u8"\t压缩包：无\t未压缩：找不到这个文件或文件夹\t退出码：无\t已忽略的设置：压缩后测试=好（“真”或“是”表示是，“假”或“否”表示否）\r\n",
-    u8"预设：未采用 [默认]：节名与菜单里的“默认”同名\r\n",
-    u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0\r\n",
-    u8"加密压缩",
-    u8"默认"};
+    L"\t压缩包：无\t未压缩：找不到这个文件或文件夹\t退出码：无\t已忽略的设置：压缩后测试=好（“真”或“是”表示是，“假”或“否”表示否）\r\n",
+    L"预设：未采用 [默认]：节名与菜单里的“默认”同名\r\n",
+    L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0\r\n",
+    L"加密压缩",
+    L"默认"};
 constexpr Words kTraditional{
     0x0404,
-    u8"\t壓縮檔：無\t未壓縮：找不到這個檔案或資料夾\t結束代碼：無\t已忽略的設定：压缩后测试=好（「真」或「是」表示是，「假」或「否」表示否）\r\n",
-    u8"預設：未採用 [默认]：節名「默认」留給選單的預設項目\r\n",
-    u8"\t壓縮檔：报告（密码：38wf）.rar\t完成\t結束代碼：0\r\n",
-    u8"加密壓縮",
-    u8"預設"};
+    L"\t壓縮檔：無\t未壓縮：找不到這個檔案或資料夾\t結束代碼：無\t已忽略的設定：压缩后测试=好（「真」或「是」表示是，「假」或「否」表示否）\r\n",
+    L"預設：未採用 [默认]：節名「默认」留給選單的預設項目\r\n",
+    L"\t壓縮檔：报告（密码：38wf）.rar\t完成\t結束代碼：0\r\n",
+    L"加密壓縮",
+    L"預設"};
 constexpr Words kEnglish{
     0x0409,
-    u8"\tArchive: none\tNot packed: This file or folder was not found\tExit code: none"
-    u8"\tIgnored settings: 压缩后测试=好 (真 or 是 means yes, 假 or 否 means no)\r\n",
-    u8"Preset not used [默认]: the name 默认 is kept for the menu's default entry\r\n",
-    u8"\tArchive: 报告（密码：38wf）.rar\tDone\tExit code: 0\r\n",
-    u8"Pack with password",
-    u8"Default"};
+    L"\tArchive: none\tNot packed: This file or folder was not found\tExit code: none"
+    L"\tIgnored settings: 压缩后测试=好 (真 or 是 means yes, 假 or 否 means no)\r\n",
+    L"Preset not used [默认]: the name 默认 is kept for the menu's default entry\r\n",
+    L"\tArchive: 报告（密码：38wf）.rar\tDone\tExit code: 0\r\n",
+    L"Pack with password",
+    L"Default"};
 
 // The language CTest asked for (PACKER_EXPECTED_LANGUAGE), Simplified when it asked for none.
 const Words& Expected() {
@@ -75,14 +75,14 @@ protected:
         // Wine takes the display language from each process's locale.
         std::printf("GetUserDefaultUILanguage() = %04x\n", GetUserDefaultUILanguage());
         ASSERT_EQ(GetUserDefaultUILanguage(), Expected().display) << "the test runs under the language it is meant for";
-        root_ = WideOfGbk(temp_.Path());
+        root_ = temp_.Path().units;
         folder_ = root_ + L"\\tool";
         program_ = folder_ + L"\\packer.exe";
         data_ = folder_ + L"\\data\\";
         items_ = root_ + L"\\items";
         ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
         ASSERT_TRUE(CreateDirectoryW(items_.c_str(), nullptr));
-        ASSERT_TRUE(CopyFileW(WideOfGbk(BuildPath("packer.exe")).c_str(), program_.c_str(), TRUE));
+        ASSERT_TRUE(CopyFileW(BuildPath("packer.exe").units.c_str(), program_.c_str(), TRUE));
         // The first start writes the data folder; then the settings are the test's own.
         ASSERT_EQ(Run(std::nullopt), 0);
     }
@@ -90,12 +90,12 @@ protected:
     long Run(const std::optional<std::wstring>& item) const {
         std::wstring line = L"\"" + program_ + L"\"";
         if (item) line += L" \"" + *item + L"\"";
-        return RunAndWaitWide(line, root_);
+        return RunAndWait(line, root_);
     }
-    void Settings(const char8_t* text) const {
-        ASSERT_TRUE(WriteWholeFileWide(data_ + Wide(u8"压缩配置.ini"), Utf8WithMark(text)));
+    void Settings(const wchar_t* text) const {
+        ASSERT_TRUE(WriteWholeFile(data_ + std::wstring(L"压缩配置.ini"), Utf8WithMark(text)));
     }
-    std::string Log() const { return ReadWholeFileWide(data_ + Wide(u8"日志.txt")).value_or(""); }
+    std::string Log() const { return ReadWholeFile(data_ + std::wstring(L"日志.txt")).value_or(Bytes()); }
 
     TempFolder temp_;
     std::wstring root_;
@@ -108,36 +108,36 @@ protected:
 // A run that packs nothing tells why in its language, and so does the start that finds a
 // section that can be no preset; the item's name, the key and the section stay as written.
 TEST_F(Languages, ARunThatPacksNothingSaysWhyInItsLanguage) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n压缩后测试=好\r\n"
-                                     u8"[默认]\r\n密码=abcd\r\n"));
+    ASSERT_NO_FATAL_FAILURE(Settings(L"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n压缩后测试=好\r\n"
+                                     L"[默认]\r\n密码=abcd\r\n"));
     ASSERT_EQ(Run(std::nullopt), 0);
-    const std::wstring missing = items_ + L"\\" + Wide(u8"没有的 文件.txt");
+    const std::wstring missing = items_ + L"\\" + std::wstring(L"没有的 文件.txt");
 
     EXPECT_NE(Run(missing), 0);
 
     const std::string log = Log();
     // The note's subject is the settings file.
-    const std::string note = Utf8Of(data_ + Wide(u8"压缩配置.ini")) + "\t" + Utf8(Expected().notPreset);
+    const std::string note = Utf8Of(data_ + std::wstring(L"压缩配置.ini")) + "\t" + Utf8(Expected().notPreset);
     EXPECT_NE(log.find(note), std::string::npos) << log;
     EXPECT_NE(log.find(Utf8Of(missing) + Utf8(Expected().missing)), std::string::npos) << log;
-    EXPECT_EQ(ListFolderWide(items_).size(), 0u);
+    EXPECT_EQ(ListFolderNames(items_).size(), 0u);
 }
 
 // The archive is named and locked as always: the name's pattern is the settings file's,
 // whatever language the run speaks.
 TEST_F(Languages, ARunThatPacksNamesItsArchiveAsAlways) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n"));
-    const std::wstring folder = items_ + L"\\" + Wide(u8"报告");
+    ASSERT_NO_FATAL_FAILURE(Settings(L"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n"));
+    const std::wstring folder = items_ + L"\\" + std::wstring(L"报告");
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-    ASSERT_TRUE(WriteWholeFileWide(folder + L"\\" + Wide(u8"一.txt"), Utf8(u8"内容 content")));
+    ASSERT_TRUE(WriteWholeFile(folder + L"\\" + std::wstring(L"一.txt"), Utf8(L"内容 content")));
 
     EXPECT_EQ(Run(folder), 0);
 
-    const std::wstring archive = folder + Wide(u8"（密码：38wf）.rar");
-    EXPECT_EQ(ListFolderWide(items_), Sorted({Wide(u8"报告"), Wide(u8"报告（密码：38wf）.rar")}));
-    EXPECT_EQ(RunUnrarWide({L"t", L"-p38wf", archive}).exitCode, 0);
-    const UnrarResult listed = RunUnrarWide({L"lb", L"-p38wf", archive});
-    EXPECT_EQ(listed.output, Utf8(u8"报告/一.txt\n报告\n"));
+    const std::wstring archive = folder + std::wstring(L"（密码：38wf）.rar");
+    EXPECT_EQ(ListFolderNames(items_), Sorted({L"报告", L"报告（密码：38wf）.rar"}));
+    EXPECT_EQ(RunUnrar({WideText(L"t"), WideText(L"-p38wf"), archive}).exitCode, 0);
+    const UnrarResult listed = RunUnrar({WideText(L"lb"), WideText(L"-p38wf"), archive});
+    EXPECT_EQ(listed.output, L"报告/一.txt\n报告\n");
     const std::string log = Log();
     EXPECT_NE(log.find(Utf8Of(folder) + Utf8(Expected().packed)), std::string::npos) << log;
 }
@@ -146,7 +146,7 @@ TEST_F(Languages, ARunThatPacksNamesItsArchiveAsAlways) {
 // entry is the section's name. Read on an open folder's background, whose entries are
 // commands that name this copy (those of files and folders name its drop targets).
 TEST_F(Languages, TheExplorerEntryIsInItsLanguage) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n[相册]\r\n压缩方式=存储\r\n"));
+    ASSERT_NO_FATAL_FAILURE(Settings(L"[初始化]\r\n密码=38wf\r\n右键菜单=真\r\n[相册]\r\n压缩方式=存储\r\n"));
     ASSERT_EQ(Run(std::nullopt), 0);
 
     const std::wstring shell = L"Software\\Classes\\Directory\\Background\\shell";
@@ -164,11 +164,11 @@ TEST_F(Languages, TheExplorerEntryIsInItsLanguage) {
     EXPECT_EQ(Utf8Of(ValueOf(key, ours, nullptr)), Utf8(Expected().verb));
     EXPECT_EQ(Utf8Of(ValueOf(key, ours, L"MUIVerb")), Utf8(Expected().verb));
     EXPECT_EQ(Utf8Of(ValueOf(key, ours + L"\\shell\\01", nullptr)), Utf8(Expected().defaultEntry));
-    EXPECT_EQ(Utf8Of(ValueOf(key, ours + L"\\shell\\02", nullptr)), Utf8(u8"相册"));
+    EXPECT_EQ(Utf8Of(ValueOf(key, ours + L"\\shell\\02", nullptr)), Utf8(L"相册"));
     RegCloseKey(key);
 
     // Taken away again, so that no later run finds it.
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"[初始化]\r\n密码=38wf\r\n右键菜单=假\r\n"));
+    ASSERT_NO_FATAL_FAILURE(Settings(L"[初始化]\r\n密码=38wf\r\n右键菜单=假\r\n"));
     EXPECT_EQ(Run(std::nullopt), 0);
     HKEY gone = nullptr;
     EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (shell + L"\\" + ours).c_str(), 0, KEY_READ, &gone), ERROR_SUCCESS);
