@@ -101,7 +101,7 @@ TEST_F(PackedChildren, AnEmptyFolderGetsNoArchiveAndAFileIsPackedAsItIs) {
 
     ASSERT_EQ(packer_->Run({Item(L"空文件夹"), Item(L"报告.txt")}, current_), 2) << LastOutcome(packer_->Log());
 
-    EXPECT_EQ(ListFolder(Item(L"空文件夹")), "");
+    EXPECT_EQ(ListFolder(Item(L"空文件夹")), L"");
     EXPECT_EQ(ListFolder(items_), Listing({L"报告.txt", L"报告（密码：38wf）.rar", L"空文件夹"}));
     ExpectArchiveHolds(Item(L"报告（密码：38wf）.rar"), {L"报告.txt"}, {{L"报告.txt", BytesOf("report")}});
     EXPECT_EQ(ReadLog(packer_->Log()).lines,

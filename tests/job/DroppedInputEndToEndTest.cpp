@@ -33,7 +33,7 @@ protected:
     void WriteLoggedSettings(const wchar_t* password, const wchar_t* nameShowsPassword, const wchar_t* more = L"") {
         ASSERT_TRUE(WriteSettings(password, nameShowsPassword, L"日志=真\r\n" + std::wstring(more)));
     }
-    std::string LastOutcome() const { return ::LastOutcome(packer_->Log()); }
+    std::wstring LastOutcome() const { return ::LastOutcome(packer_->Log()); }
 };
 
 // A relative argument is taken against the current folder as a whole path: "-df" is a file
@@ -61,9 +61,9 @@ TEST_P(RelativeArgument, NamesOneItemByItsFullPath) {
     ASSERT_TRUE(WriteWholeFile(Item(L"工作\\sub\\notes.txt"), BytesOf("notes")));
     // A list file would name this one: it must not be what gets packed.
     if (c.itemExists) {
-        ASSERT_TRUE(WriteWholeFile(Item(L"工作\\") + WideText(c.argument), BytesOf("important.doc\r\n")));
+        ASSERT_TRUE(WriteWholeFile(Item(L"工作") / c.argument, BytesOf("important.doc\r\n")));
     }
-    const std::string before = ListFolder(Item(L"工作"));
+    const std::wstring before = ListFolder(Item(L"工作"));
 
     EXPECT_EQ(packer_->Run({WideText(c.argument)}, Item(c.currentFolder)), c.exitCode);
 
@@ -71,7 +71,7 @@ TEST_P(RelativeArgument, NamesOneItemByItsFullPath) {
     EXPECT_EQ(ReadWholeFile(Item(L"工作\\sub\\notes.txt")), BytesOf("notes")) << "a file was deleted";
     if (!c.archive) {
         EXPECT_EQ(ListFolder(Item(L"工作")), before);
-        EXPECT_EQ(LastOutcome(), Utf8(L"未压缩：找不到这个文件或文件夹"));
+        EXPECT_EQ(LastOutcome(), L"未压缩：找不到这个文件或文件夹");
         return;
     }
     const Opened opened = Open(Item(c.archive), L"38wf");
@@ -83,28 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, RelativeArgument,
     ::testing::Values(
         RelativeCase{"SwitchLikeNameThatDoesNotExist", L"-df", L"工作", false, kNothingToPack, nullptr, {}},
-        RelativeCase{"SwitchLikeFile", L"-df", L"工作", true, kPacked, L"工作\\-df（密码：38wf）.rar", {"-df"}},
+        RelativeCase{"SwitchLikeFile", L"-df", L"工作", true, kPacked, L"工作\\-df（密码：38wf）.rar", {L"-df"}},
         RelativeCase{"ListLikeFile", L"@list", L"工作", true, kPacked, L"工作\\@list（密码：38wf）.rar",
-                     {"@list"}},
+                     {L"@list"}},
         RelativeCase{"CurrentFolder", L".", L"工作\\sub", false, kPacked, L"工作\\sub（密码：38wf）.rar",
-                     {"sub", "sub/notes.txt"}},
+                     {L"sub", L"sub/notes.txt"}},
         RelativeCase{"ParentFolder", L"..", L"工作\\sub", false, kPacked, L"工作（密码：38wf）.rar",
                      Sorted({L"工作", L"工作/important.doc", L"工作/sub",
                              L"工作/sub/notes.txt"})},
         RelativeCase{"FolderBelow", L"sub\\", L"工作", false, kPacked, L"工作\\sub（密码：38wf）.rar",
-                     {"sub", "sub/notes.txt"}}),
+                     {L"sub", L"sub/notes.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A relative path through a folder that code page 936 cannot hold reaches the archiver
 // through its list file, and the list names the item once, not relative to itself again.
 TEST_F(DroppedInput, RelativePathThroughAFolderCodePage936CannotHold) {
     ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"真"));
-    const std::wstring korean = items_.units + std::wstring(L"\\한국");
-    ASSERT_TRUE(CreateDirectoryW(korean.c_str(), nullptr));
-    ASSERT_TRUE(CreateDirectoryW((korean + std::wstring(L"\\报告")).c_str(), nullptr));
-    ASSERT_TRUE(WriteWholeFile(korean + std::wstring(L"\\报告\\数据.txt"), BytesOf("data")));
+    const WideText korean = items_ / L"한국";
+    ASSERT_TRUE(MakeFolder(korean));
+    ASSERT_TRUE(MakeFolder(korean / L"报告"));
+    ASSERT_TRUE(WriteWholeFile(korean / L"报告\\数据.txt", BytesOf("data")));
 
-    EXPECT_EQ(packer_->Run({L"한국\\报告"}, items_.units), kPacked) << LastOutcome();
+    EXPECT_EQ(packer_->Run({WideText(L"한국\\报告")}, items_), kPacked) << LastOutcome();
 
     EXPECT_EQ(ListFolderNames(korean), Sorted({L"报告", L"报告（密码：38wf）.rar"}));
 }
@@ -121,12 +121,12 @@ TEST_F(DroppedInput, TrailingSeparatorsKeepTheFolderLevel) {
         Sorted({L"项目", L"项目/a.txt", L"项目/sub", L"项目/sub/b.txt"});
 
     for (const wchar_t* spelling : {L"项目\\", L"项目\\\\", L"项目/"}) {
-        ASSERT_EQ(packer_->Run({items_ / spelling}, items_), kPacked) << Utf8(spelling);
+        ASSERT_EQ(packer_->Run({items_ / spelling}, items_), kPacked) << Utf8Of(spelling);
     }
 
     for (const wchar_t* archive : {L"项目.rar", L"项目(2).rar", L"项目(3).rar"}) {
         const Opened opened = Open(Item(archive), L"38wf");
-        EXPECT_EQ(opened.names, members) << Utf8(archive) << opened.output;
+        EXPECT_EQ(opened.names, members) << Utf8Of(archive) << opened.output;
     }
 }
 
@@ -145,12 +145,12 @@ TEST_P(PasswordInName, CharacterNoFileNameHoldsMakesNoArchive) {
 
     EXPECT_EQ(packer_->Run({item}, items_), kItemNotPacked);
 
-    EXPECT_EQ(ListFolder(Item(L"深\\层")), L"数据.txt".Bytes());
-    EXPECT_EQ(ListFolder(Item(L"深")), L"层".Bytes());
-    EXPECT_EQ(ListFolder(items_), GbkBytes(L"深"));
-    EXPECT_EQ(ListFolder(temp_.Path()), "items|packer");
-    EXPECT_EQ(LastOutcome(), Utf8(L"未压缩：密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），"
-                                  L"不能放进压缩包的名字（请改密码，或设置 文件名带密码=假）"));
+    EXPECT_EQ(ListFolder(Item(L"深\\层")), L"数据.txt");
+    EXPECT_EQ(ListFolder(Item(L"深")), L"层");
+    EXPECT_EQ(ListFolder(items_), L"深");
+    EXPECT_EQ(ListFolder(temp_.Path()), L"items|packer");
+    EXPECT_EQ(LastOutcome(), L"未压缩：密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），"
+                             L"不能放进压缩包的名字（请改密码，或设置 文件名带密码=假）");
 }
 
 INSTANTIATE_TEST_SUITE_P(Passwords, PasswordInName,
@@ -180,9 +180,9 @@ TEST_F(DroppedInput, Utf8SettingsWithALooseSectionLine) {
 
     EXPECT_EQ(packer_->Run({item}, items_), kPacked);
 
-    const Opened opened = Open(Item(L"f.rar"), Utf8(L"秘密"));
+    const Opened opened = Open(Item(L"f.rar"), L"秘密");
     EXPECT_EQ(opened.details, L"Details: RAR 5, solid, encrypted headers") << opened.output;
-    EXPECT_EQ(opened.names, std::vector<std::wstring>{"f.txt"}) << opened.output;
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"f.txt"}) << opened.output;
     EXPECT_NE(packer_->Log(), std::nullopt) << "日志=真 was not read";
 }
 
@@ -201,7 +201,7 @@ TEST_P(SavedComment, IsStoredAsItsText) {
     EXPECT_EQ(packer_->Run({item}, items_), kPacked);
 
     const Opened opened = Open(Item(L"数据.rar"), L"38wf");
-    EXPECT_EQ(opened.comment, Utf8(comment)) << opened.output;
+    EXPECT_EQ(opened.comment, comment) << opened.output;
     EXPECT_EQ(ListFolder(items_), Listing({L"数据.txt", L"数据.rar"})) << "the comment copy is left";
     EXPECT_EQ(ReadWholeFile(packer_->Data() / L"注释.txt"), GetParam().encode(comment)) << "注释.txt changed";
 }
@@ -218,14 +218,14 @@ TEST_F(DroppedInput, ReadOnlyFolderIsNamedAsTheReason) {
     const WideText folder = Item(L"光盘");
     ASSERT_TRUE(MakeFolder(folder));
     ASSERT_TRUE(WriteWholeFile(folder / L"报告.txt", BytesOf("report")));
-    ASSERT_TRUE(WriteWholeFile(folder.units + std::wstring(L"\\한국.txt"), BytesOf("korean")));
+    ASSERT_TRUE(WriteWholeFile(folder / L"한국.txt", BytesOf("korean")));
     const ReadOnlyFolder readOnly(folder);
     ASSERT_TRUE(readOnly.Mounted());
 
     EXPECT_EQ(packer_->Run({folder / L"报告.txt"}, items_), kItemNotPacked);
-    EXPECT_EQ(LastOutcome(), Utf8(L"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）"));
-    EXPECT_EQ(packer_->Run({folder.units + std::wstring(L"\\한국.txt")}, items_.units), kItemNotPacked);
-    EXPECT_EQ(LastOutcome(), Utf8(L"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）"));
+    EXPECT_EQ(LastOutcome(), L"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）");
+    EXPECT_EQ(packer_->Run({folder / L"한국.txt"}, items_), kItemNotPacked);
+    EXPECT_EQ(LastOutcome(), L"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）");
 
     EXPECT_EQ(ListFolderNames(folder), Sorted({L"报告.txt", L"한국.txt"}));
 }
@@ -235,18 +235,18 @@ TEST_F(DroppedInput, ReadOnlyFolderIsNamedAsTheReason) {
 // named by its full path like any other, and packed.
 TEST_F(DroppedInput, FolderPastMaxPathOutsideCodePage936) {
     ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"真"));
-    std::wstring folder = items_.units + std::wstring(L"\\한국");
+    std::wstring folder = (items_ / L"한국").units;
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     while (folder.size() < 280) {
         folder += L"\\" + std::wstring(60, L'x');
         ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr));
     }
-    ASSERT_TRUE(WriteWholeFile(L"\\\\?\\" + folder + L"\\a.txt", BytesOf("a")));
+    ASSERT_TRUE(WriteWholeFile(WideText(L"\\\\?\\" + folder + L"\\a.txt"), BytesOf("a")));
 
-    EXPECT_EQ(packer_->Run({folder + L"\\a.txt"}, items_.units), kPacked);
+    EXPECT_EQ(packer_->Run({WideText(folder + L"\\a.txt")}, items_), kPacked);
 
-    EXPECT_EQ(LastOutcome(), Utf8(L"完成"));
-    EXPECT_EQ(ListFolderNames(L"\\\\?\\" + folder), Sorted({L"a.txt", L"a（密码：38wf）.rar"}));
+    EXPECT_EQ(LastOutcome(), L"完成");
+    EXPECT_EQ(ListFolderNames(WideText(L"\\\\?\\" + folder)), Sorted({L"a.txt", L"a（密码：38wf）.rar"}));
 }
 
 // Any spelling of another set's parts takes the name: a set of three volumes
@@ -263,11 +263,11 @@ TEST_F(DroppedInput, VolumeSetsOfOneItemTakeBaseNamesOfTheirOwn) {
     ASSERT_TRUE(WriteWholeFile(item, Incompressible(1000 * 1024)));
     ASSERT_EQ(packer_->Run({item}, items_), kPacked) << LastOutcome();
 
-    std::vector<WideText> expected{WideText(L"数据.bin"), WideText(L"数据.part1.rar"), WideText(L"数据.part2.rar"), WideText(L"数据.part3.rar")};
+    std::vector<std::wstring> expected{L"数据.bin", L"数据.part1.rar", L"数据.part2.rar", L"数据.part3.rar"};
     for (int n = 1; n <= 16; ++n) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%02d", n);
-        expected.push_back(WideText(L"数据(2).part") + WideText(number) + WideText(L".rar"));
+        wchar_t number[8];
+        std::swprintf(number, std::size(number), L"%02d", n);
+        expected.push_back(L"数据(2).part" + std::wstring(number) + L".rar");
     }
     EXPECT_EQ(ListFolder(items_), Listing(expected));
     EXPECT_EQ(Open(Item(L"数据(2).part01.rar"), L"38wf").testExitCode, 0);
@@ -282,7 +282,7 @@ TEST_F(DroppedInput, ExitCodeTellsTheOutcome) {
     EXPECT_EQ(packer_->Run({}, items_), kPacked) << "a start without items only prepares the data folder";
     EXPECT_EQ(packer_->Run({Item(L"一.txt"), Item(L"二.txt")}, items_), kPacked);
     EXPECT_EQ(packer_->Run({Item(L"一.txt"), Item(L"无.txt")}, items_), kItemNotPacked);
-    EXPECT_EQ(packer_->Run({Item(L"无.txt"), L""}, items_), kNothingToPack);
+    EXPECT_EQ(packer_->Run({Item(L"无.txt"), WideText()}, items_), kNothingToPack);
     ASSERT_TRUE(packer_->WriteSettings(L"38wf", L"假"));
     EXPECT_EQ(packer_->Run({Item(L"一.txt"), Item(L"二.txt")}, items_), kNothingToPack);
 

@@ -59,8 +59,8 @@ TEST_F(PackedWithOptions, SeveralItemsArePackedEachBesideItself) {
 
     EXPECT_EQ(ListFolder(items_), Listing({L"项目", L"项目（密码：38wf）.rar", L"报告 2024.docx",
                                            L"报告 2024（密码：38wf）.rar"}));
-    EXPECT_EQ(ListFolder(stick), "on the stick.txt");
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(stick), L"on the stick.txt");
+    EXPECT_EQ(ListFolder(current_), L"");
     const Opened packedFolder = Open(Item(L"项目（密码：38wf）.rar"), kPassword);
     EXPECT_EQ(packedFolder.names, Sorted({L"项目", L"项目/说明.txt"})) << packedFolder.output;
     EXPECT_EQ(packedFolder.testExitCode, 0) << packedFolder.output;

@@ -59,7 +59,7 @@ TEST_P(OptionArguments, AddExactlyTheirOwnSwitches) {
     std::optional<std::vector<std::wstring>> intended = Recorded();
     const std::wstring plainLine = RecordedLine();
     ASSERT_NE(intended, std::nullopt);
-    ASSERT_TRUE(DeleteFileA(Item(L"报告（密码：38wf）.rar").CStr()));
+    ASSERT_TRUE(DeleteFileW(Item(L"报告（密码：38wf）.rar").CStr()));
 
     ASSERT_TRUE(WriteSettings(L"38wf", L"真", c.settings));
     ASSERT_EQ(packer_->Run({item}, current_), 0);
@@ -72,7 +72,7 @@ TEST_P(OptionArguments, AddExactlyTheirOwnSwitches) {
         EXPECT_EQ(Utf8Of(RecordedLine()), Utf8Of(plainLine)) << "the line changed";
     }
     EXPECT_EQ(ListFolder(items_), Listing({L"报告.txt", L"报告（密码：38wf）.rar"}));
-    EXPECT_EQ(ListFolder(current_), "") << "cmd.exe ran more than the archiver";
+    EXPECT_EQ(ListFolder(current_), L"") << "cmd.exe ran more than the archiver";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,8 +136,8 @@ TEST_P(StoredList, ReachesTheArchiverWithItsMethod) {
     ASSERT_TRUE(WriteWholeFile(Item(L"分享\\my level.dat"), Incompressible(1200 * 1024)));
     ASSERT_TRUE(WriteWholeFile(Item(L"分享\\-df.dat"), Incompressible(1100 * 1024)));
     ASSERT_TRUE(WriteWholeFile(Item(L"分享\\%PATH%.dat"), Incompressible(1050 * 1024)));
-    ASSERT_TRUE(WriteWholeFile(Item(L"分享\\log.dat"), std::string(1300 * 1024, 'a')));
-    ASSERT_TRUE(WriteWholeFile(Item(L"分享\\说明.txt"), std::string(500 * 1024, 'a')));
+    ASSERT_TRUE(WriteWholeFile(Item(L"分享\\log.dat"), BytesOf(std::string(1300 * 1024, 'a'))));
+    ASSERT_TRUE(WriteWholeFile(Item(L"分享\\说明.txt"), BytesOf(std::string(500 * 1024, 'a'))));
 
     ASSERT_EQ(packer_->Run({folder}, current_), 0);
 
@@ -151,7 +151,7 @@ TEST_P(StoredList, ReachesTheArchiverWithItsMethod) {
     }
     EXPECT_EQ(methods, std::vector<std::wstring>{c.method});
     EXPECT_EQ(stored, c.stored);
-    EXPECT_EQ(ListFolder(current_), "") << "cmd.exe ran more than the archiver";
+    EXPECT_EQ(ListFolder(current_), L"") << "cmd.exe ran more than the archiver";
 }
 
 const std::vector<std::wstring> kStoredList{
@@ -186,19 +186,19 @@ TEST_P(PublishedVolumes, AreOneSetUnderOneName) {
     ASSERT_TRUE(packer_->SetRecorderVolumes(c.exitCode, c.volumes, c.recovery));
     const WideText item = Item(L"报告.txt");
     ASSERT_TRUE(WriteWholeFile(item, BytesOf("item")));
-    std::vector<WideText> expected{WideText(L"报告.txt")};
+    std::vector<std::wstring> expected{L"报告.txt"};
     for (const wchar_t* name : c.taken) {
         ASSERT_TRUE(WriteWholeFile(Item(name), BytesOf("the user's")));
-        expected.push_back(WideText(name));
+        expected.push_back(name);
     }
-    for (const wchar_t* name : c.published) expected.push_back(WideText(name));
+    for (const wchar_t* name : c.published) expected.push_back(name);
 
     ASSERT_EQ(packer_->Run({item}, current_), c.runExitCode);
 
     EXPECT_EQ(ListFolder(items_), Listing(expected));
     for (const wchar_t* name : c.taken) EXPECT_EQ(ReadWholeFile(Item(name)), BytesOf("the user's"));
     const LogLines log = ReadLog(packer_->Log());
-    EXPECT_EQ(log.lines, std::vector<std::wstring>{Utf8Of(item.units) + Utf8(c.logged)});
+    EXPECT_EQ(log.lines, std::vector<std::wstring>{item.units + c.logged});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,7 +239,7 @@ TEST_F(OptionsRun, LogSaysWhatCameOfEachRun) {
         ASSERT_EQ(packer_->Run({item}, current_), static_cast<long>(exitCode)) << LastOutcome(packer_->Log());
     }
 
-    const std::string shown = Utf8Of(item.units);
+    const std::wstring shown = item.units;
     const LogLines log = ReadLog(packer_->Log());
     EXPECT_TRUE(log.timed);
     EXPECT_EQ(log.lines,
@@ -266,8 +266,8 @@ TEST_F(OptionsRun, LogNeverShowsThePasswordByItself) {
     const std::optional<Bytes> log = packer_->Log();
     ASSERT_NE(log, std::nullopt);
     // The size key holds the password's text: it is shown as the value the user typed there.
-    const std::string ignored = Utf8(L"\t已忽略的设置：分卷大小=Geheim#77（应为带 k、m 或 g 的整数，例如 4g）");
-    EXPECT_EQ(ReadLog(log).lines, std::vector<std::wstring>{Utf8Of(item.units) +
+    const std::wstring ignored = (L"\t已忽略的设置：分卷大小=Geheim#77（应为带 k、m 或 g 的整数，例如 4g）");
+    EXPECT_EQ(ReadLog(log).lines, std::vector<std::wstring>{item.units +
                                                            L"\t压缩包：报告.rar\t完成\t退出码：0" + ignored});
 }
 
@@ -281,9 +281,8 @@ TEST_F(OptionsRun, LogNamesRecoveryVolumesWithoutVolumesAsIgnored) {
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::wstring>{Utf8Of(item.units) +
-                                       Utf8(L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"
-                                            L"\t已忽略的设置：恢复卷=3（只在设置了 分卷大小 时有用）")});
+              std::vector<std::wstring>{item.units + L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"
+                                            L"\t已忽略的设置：恢复卷=3（只在设置了 分卷大小 时有用）"});
 }
 
 // Without 日志=真 no log is written.
@@ -331,14 +330,14 @@ TEST_P(SeveralItems, ArePackedOneByOneOnlyWhenAskedFor) {
 
     ASSERT_EQ(packer_->Run({file, WideText(), folder, WideText(L"R:\\")}, current_), c.runExitCode);
 
-    std::vector<WideText> expected{WideText(L"一.txt"), WideText(L"二")};
-    for (const wchar_t* archive : c.archives) expected.push_back(WideText(archive));
+    std::vector<std::wstring> expected{L"一.txt", L"二"};
+    for (const wchar_t* archive : c.archives) expected.push_back(archive);
     EXPECT_EQ(ListFolder(items_), Listing(expected));
-    EXPECT_EQ(ListFolder(stick), "");
-    EXPECT_EQ(ListFolder(current_), "");
-    const std::vector<std::wstring> items{Utf8Of(file.units), "", Utf8Of(folder.units), "R:\\"};
+    EXPECT_EQ(ListFolder(stick), L"");
+    EXPECT_EQ(ListFolder(current_), L"");
+    const std::vector<std::wstring> items{file.units, L"", folder.units, L"R:\\"};
     std::vector<std::wstring> lines;
-    for (std::size_t i = 0; i < c.logged.size(); ++i) lines.push_back(items[i] + Utf8(c.logged[i]));
+    for (std::size_t i = 0; i < c.logged.size(); ++i) lines.push_back(items[i] + c.logged[i]);
     EXPECT_EQ(ReadLog(packer_->Log()).lines, lines);
 }
 
@@ -375,11 +374,11 @@ TEST_F(OptionsRun, PasswordOutsideCodePage936PacksEachItem) {
     EXPECT_EQ(ListFolder(items_), Listing({L"一.txt", L"一.rar", L"二.txt", L"二.rar"}));
     const auto recorded = ReadRecordedArgs(packer_->Data());
     ASSERT_NE(recorded, std::nullopt);
-    EXPECT_EQ(Utf8Of(recorded->at(3)), Utf8(L"-hp한글"));
+    EXPECT_EQ(recorded->at(3), L"-hp한글");
     const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], Utf8Of(Item(L"一.txt").units) + L"\t压缩包：一.rar\t完成\t退出码：0");
-    EXPECT_EQ(lines[1], Utf8Of(Item(L"二.txt").units) + L"\t压缩包：二.rar\t完成\t退出码：0");
+    EXPECT_EQ(lines[0], Item(L"一.txt").units + L"\t压缩包：一.rar\t完成\t退出码：0");
+    EXPECT_EQ(lines[1], Item(L"二.txt").units + L"\t压缩包：二.rar\t完成\t退出码：0");
 }
 
 // Instances that finish at the same moment all get their line, and the log stays whole.
@@ -391,25 +390,25 @@ TEST_F(OptionsRun, InstancesAtOnceLoseNoLogLine) {
     constexpr unsigned kInstances = 4;
 
     const std::vector<long> codes = RunTogether(
-        WideText(L"\"") + packer_->Program() + WideText(L"\" \"") + item + WideText(L"\""), current_, kInstances);
+        WideText(L"\"" + packer_->Program().units + L"\" \"" + item.units + L"\""), current_, kInstances);
 
     EXPECT_EQ(codes, std::vector<long>(kInstances, 0));
     const LogLines log = ReadLog(packer_->Log());
     EXPECT_TRUE(log.timed);
     ASSERT_EQ(log.lines.size(), kInstances);
     std::vector<std::wstring> archives;
-    for (const std::string& line : log.lines) {
+    for (const std::wstring& line : log.lines) {
         const std::size_t name = line.find(L"压缩包：");
-        ASSERT_NE(name, std::string::npos) << line;
-        archives.push_back(line.substr(name, line.find('\t', name) - name));
-        EXPECT_NE(line.find(Utf8(L"\t完成\t退出码：0")), std::string::npos) << line;
+        ASSERT_NE(name, std::wstring::npos) << line;
+        archives.push_back(line.substr(name, line.find(L'\t', name) - name));
+        EXPECT_NE(line.find(L"\t完成\t退出码：0"), std::wstring::npos) << line;
     }
     std::sort(archives.begin(), archives.end());
     EXPECT_EQ(archives, (std::vector<std::wstring>{L"压缩包：报告（密码：38wf）(2).rar",
                                                   L"压缩包：报告（密码：38wf）(3).rar",
                                                   L"压缩包：报告（密码：38wf）(4).rar",
                                                   L"压缩包：报告（密码：38wf）.rar"}));
-    EXPECT_EQ(ListFolder(packer_->Data()).find(".lock"), std::string::npos);
+    EXPECT_EQ(ListFolder(packer_->Data()).find(L".lock"), std::wstring::npos);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ constexpr wchar_t kCommentCopy[] = L"<comment copy>";
 class RecordedRun : public PackerFixture {
 protected:
     void Prepare(const wchar_t* programFolder, const wchar_t* password, const wchar_t* nameShowsPassword) {
-        ASSERT_NO_FATAL_FAILURE(MakePacker(WideText(programFolder)));
+        ASSERT_NO_FATAL_FAILURE(MakePacker(programFolder));
         ASSERT_TRUE(WriteSettings(password, nameShowsPassword));
         ASSERT_TRUE(packer_->PlaceRecorder());
         ASSERT_TRUE(MakeFolder(current_));
@@ -96,7 +96,7 @@ TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
     // the temporary archive is gone in either case.
     EXPECT_EQ(ListFolderNames(items_),
               c.archive ? Sorted({std::wstring(c.item), std::wstring(c.archive)}) : std::vector<std::wstring>{std::wstring(c.item)});
-    EXPECT_EQ(ListFolder(current_), "") << "cmd.exe ran more than the archiver";
+    EXPECT_EQ(ListFolder(current_), L"") << "cmd.exe ran more than the archiver";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the program ends at once.
 struct CountCase {
     const char* name;
-    std::vector<const char*> arguments;  // names in the items folder; "" stays empty
+    std::vector<const wchar_t*> arguments;  // names in the items folder; "" stays empty
     long exitCode;
 };
 void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
@@ -161,7 +161,7 @@ TEST_P(NotOneItem, ArchiverIsNotStarted) {
     ASSERT_TRUE(WriteWholeFile(items_ / L"one.txt", BytesOf("1")));
     ASSERT_TRUE(WriteWholeFile(items_ / L"two.txt", BytesOf("2")));
     std::vector<WideText> arguments;
-    for (const char* name : GetParam().arguments)
+    for (const wchar_t* name : GetParam().arguments)
         arguments.push_back(*name ? items_ / name : WideText());
 
     const DWORD start = GetTickCount();
@@ -169,13 +169,13 @@ TEST_P(NotOneItem, ArchiverIsNotStarted) {
 
     EXPECT_LT(GetTickCount() - start, 20000u);
     EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt));
-    EXPECT_EQ(ListFolder(items_), "one.txt|two.txt");
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(items_), L"one.txt|two.txt");
+    EXPECT_EQ(ListFolder(current_), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, NotOneItem,
-                         ::testing::Values(CountCase{"None", {}, 0}, CountCase{"OneEmpty", {""}, 3},
-                                           CountCase{"Two", {"one.txt", "two.txt"}, 3}),
+                         ::testing::Values(CountCase{"None", {}, 0}, CountCase{"OneEmpty", {L""}, 3},
+                                           CountCase{"Two", {L"one.txt", L"two.txt"}, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A name that code page 936 cannot hold travels on the archiver's UTF-16 line as any other:
@@ -209,7 +209,7 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverOnItsLine) {
         CloseHandle(file);
     }
 
-    ASSERT_EQ(packer_->Run({item}, current_.units), 0);
+    ASSERT_EQ(packer_->Run({WideText(item)}, current_), 0);
 
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
@@ -226,8 +226,8 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverOnItsLine) {
                                              L"-z" + TemporaryPath(into, tag, TemporaryKind::CommentCopy).units, item};
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // The archive stands under its own name; the temporary files are gone.
-    EXPECT_EQ(ListFolderNames(folder), Sorted({std::wstring(c.item), std::wstring(c.archive)}));
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolderNames(WideText(folder)), Sorted({c.item, c.archive}));
+    EXPECT_EQ(ListFolder(current_), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A path that is not even valid UTF-16 (a lone surrogate) names nothing: no archiver.
 TEST_F(RecordedRunTest, InvalidUtf16NamesNothing) {
     ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
-    ASSERT_EQ(packer_->Run({items_.units + L"\\a\xD800" L"b.txt"}, current_.units), 3);
+    ASSERT_EQ(packer_->Run({items_ / L"a\xD800" L"b.txt"}, current_), 3);
     EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt));
 }
 
@@ -286,10 +286,9 @@ TEST_P(ArchiverOutcome, ArchiveAppearsOnlyAfterSuccessOrWarning) {
     ASSERT_EQ(packer_->Run({items_ / L"报告.txt"}, current_), c.runExitCode);
 
     ASSERT_NE(Recorded(), std::nullopt);
-    const std::string expected = c.published ? GbkBytes(L"报告.txt") + "|" + GbkBytes(L"报告（密码：38wf）.rar")
-                                             : GbkBytes(L"报告.txt");
+    const std::wstring expected = c.published ? L"报告.txt|报告（密码：38wf）.rar" : L"报告.txt";
     EXPECT_EQ(ListFolder(items_), expected);
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(current_), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -332,7 +331,7 @@ TEST_F(RecordedRunTest, ArchiveDroppedUnderItsOwnNameIsLeftAlone) {
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
     EXPECT_EQ(ReadWholeFile(item), BytesOf("the user's archive"));
-    EXPECT_EQ(ListFolder(items_), "x(2).rar|x.rar");
+    EXPECT_EQ(ListFolder(items_), L"x(2).rar|x.rar");
 }
 
 // "/" separates like "\": a folder given with a trailing "/" is packed beside itself, not
@@ -349,7 +348,7 @@ TEST_F(RecordedRunTest, TrailingSlashPacksBesideTheFolder) {
     ASSERT_NE(recorded, std::nullopt);
     EXPECT_EQ(recorded->back(), items_.units + L"\\Report");
     EXPECT_EQ(ListFolderNames(items_), Sorted({L"Report", L"Report（密码：38wf）.rar"}));
-    EXPECT_EQ(ListFolder(items_ / L"Report"), "");
+    EXPECT_EQ(ListFolder(items_ / L"Report"), L"");
 }
 
 // A relative argument reaches the archiver as the full path of the item in the current
@@ -358,17 +357,17 @@ TEST_F(RecordedRunTest, TrailingSlashPacksBesideTheFolder) {
 TEST_F(RecordedRunTest, RelativeArgumentsReachTheArchiverAsFullPaths) {
     ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"假"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    for (const char* name : {"-df", "@list", "sub"}) ASSERT_TRUE(MakeFolder(current_ / name));
+    for (const wchar_t* name : {L"-df", L"@list", L"sub"}) ASSERT_TRUE(MakeFolder(current_ / name));
     const std::wstring current = current_.units;
 
-    for (const auto& [argument, item] : std::vector<std::pair<const char*, std::wstring>>{
-             {"-df", current + L"\\-df"}, {"@list", current + L"\\@list"}, {".\\sub\\..\\-df", current + L"\\-df"},
-             {"sub\\", current + L"\\sub"}, {"..\\current\\sub", current + L"\\sub"}}) {
-        ASSERT_EQ(packer_->Run({WideText(argument)}, current_), 0) << argument;
+    for (const auto& [argument, item] : std::vector<std::pair<const wchar_t*, std::wstring>>{
+             {L"-df", current + L"\\-df"}, {L"@list", current + L"\\@list"}, {L".\\sub\\..\\-df", current + L"\\-df"},
+             {L"sub\\", current + L"\\sub"}, {L"..\\current\\sub", current + L"\\sub"}}) {
+        ASSERT_EQ(packer_->Run({WideText(argument)}, current_), 0) << Utf8Of(argument);
         const auto recorded = Recorded();
-        ASSERT_NE(recorded, std::nullopt) << argument;
-        EXPECT_EQ(Utf8Of(recorded->back()), Utf8Of(item)) << argument;
-        EXPECT_EQ(Utf8Of((*recorded)[recorded->size() - 4]), Utf8Of(item)) << argument;
+        ASSERT_NE(recorded, std::nullopt) << Utf8Of(argument);
+        EXPECT_EQ(Utf8Of(recorded->back()), Utf8Of(item)) << Utf8Of(argument);
+        EXPECT_EQ(Utf8Of((*recorded)[recorded->size() - 4]), Utf8Of(item)) << Utf8Of(argument);
     }
 }
 
@@ -381,19 +380,19 @@ TEST_F(RecordedRunTest, ArchiverReadsTheCommentAsUtf16InEveryEncoding) {
     const WideText item = items_ / L"report.txt";
     ASSERT_TRUE(WriteWholeFile(item, BytesOf("report")));
     const wchar_t* comment = L"第一行\r\n第二行 & more";
-    const std::string utf16 = Utf16WithMark(comment);
+    const Bytes utf16 = Utf16WithMark(comment);
 
     for (const SavedAs& encoding : kEditorEncodings) {
-        const std::string saved = encoding.encode(comment);
+        const Bytes saved = encoding.encode(comment);
         ASSERT_TRUE(packer_->WriteComment(saved));
         ASSERT_EQ(packer_->Run({item}, current_), 0);
-        EXPECT_EQ(Hex(ReadRecordedComment(packer_->Data()).value_or("")), Hex(utf16)) << Hex(saved);
+        EXPECT_EQ(Hex(ReadRecordedComment(packer_->Data()).value_or(Bytes())), Hex(utf16)) << Hex(saved);
         const auto recorded = Recorded();
         ASSERT_NE(recorded, std::nullopt);
         EXPECT_NE(std::find(recorded->begin(), recorded->end(), L"-scuc"), recorded->end());
         EXPECT_EQ(std::find(recorded->begin(), recorded->end(), L"-scfc"), recorded->end());
     }
-    EXPECT_EQ(ListFolder(items_), "report(2).rar|report(3).rar|report(4).rar|report.rar|report.txt")
+    EXPECT_EQ(ListFolder(items_), L"report(2).rar|report(3).rar|report(4).rar|report.rar|report.txt")
         << "a comment copy is left";
 }
 
@@ -405,14 +404,14 @@ TEST_F(RecordedRunTest, DriveRootIsNotPacked) {
     ASSERT_TRUE(WriteWholeFile(items_ / L"on the stick.txt", BytesOf("x")));
     const WineDrive drive(L'q', items_);
     ASSERT_TRUE(drive.Mapped());
-    ASSERT_EQ(ListFolder(WideText(L"Q:\\")), "on the stick.txt");
+    ASSERT_EQ(ListFolder(WideText(L"Q:\\")), L"on the stick.txt");
 
-    for (const char* root : {"Q:\\", "Q:", "Q:/", "q:\\\\"}) {
+    for (const wchar_t* root : {L"Q:\\", L"Q:", L"Q:/", L"q:\\\\"}) {
         ASSERT_EQ(packer_->Run({WideText(root)}, current_), 3);
-        EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt)) << root;
+        EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt)) << Utf8Of(root);
     }
-    EXPECT_EQ(ListFolder(items_), "on the stick.txt");
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(items_), L"on the stick.txt");
+    EXPECT_EQ(ListFolder(current_), L"");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(PackedArchive, DefaultSettingsPackAFolderTreeAndAFileBesideThem) {
     const WideText folderArchive = WideText(L"项目资料（密码：") + WideText(password) + WideText(L"）.rar");
     const WideText fileArchive = WideText(L"报告 2024（密码：") + WideText(password) + WideText(L"）.rar");
     EXPECT_EQ(ListFolder(items_), Listing({L"项目资料", folderArchive, L"报告 2024.docx", fileArchive}));
-    EXPECT_EQ(ListFolder(current_), "sub");
+    EXPECT_EQ(ListFolder(current_), L"sub");
 
     // -ep1: the folder's own name is the top level, with everything below it.
     const WideText folderArchivePath = items_ / L"" + folderArchive;
@@ -322,7 +322,7 @@ TEST_F(PackedArchive, PasswordCodePage936CannotHoldLocksTheArchive) {
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
     EXPECT_EQ(ListFolder(items_), Listing({L"数据.txt", L"数据.rar"}));
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(current_), L"");
     EXPECT_EQ(RunUnrar({WideText(L"t"), WideText(L"-p") + std::wstring(L"한글"), Item(L"数据.rar").units}).exitCode, 0);
     EXPECT_NE(RunUnrar({WideText(L"t"), WideText(L"-p??"), Item(L"数据.rar").units}).exitCode, 0) << "no best fit opens it";
 }
@@ -336,7 +336,7 @@ TEST_F(PackedArchive, TwoItemsGiveNoArchive) {
     ASSERT_EQ(packer_->Run({Item(L"一.txt"), Item(L"二.txt")}, current_), 3);
 
     EXPECT_EQ(ListFolder(items_), Listing({L"一.txt", L"二.txt"}));
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(current_), L"");
 }
 
 // Names that code page 936 cannot hold (Korean, emoji, accented letters) are packed under

@@ -74,7 +74,7 @@ TEST_F(ReadOnlyPlaces, ProgramFolderThatCannotBeWrittenKeepsItsDataInTheUsersFol
     EXPECT_EQ(ListFolder(data), CompleteListing());
     EXPECT_EQ(Hex(ReadWholeFile(data + SettingsName()).value_or(Bytes())), DefaultSettingsHex());
     EXPECT_EQ(Hex(ReadWholeFile(data + CommentName()).value_or(Bytes())), kDefaultCommentHex);
-    EXPECT_EQ(ListFolder(program_), "packer.exe");
+    EXPECT_EQ(ListFolder(program_), L"packer.exe");
     const Opened first = Open(Item(L"报告（密码：") + WideText(kDefaultPassword) + L"）.rar", kDefaultPassword);
     EXPECT_EQ(first.names, std::vector<std::wstring>{L"报告.txt"}) << first.output;
     EXPECT_EQ(first.testExitCode, 0) << first.output;
@@ -85,8 +85,8 @@ TEST_F(ReadOnlyPlaces, ProgramFolderThatCannotBeWrittenKeepsItsDataInTheUsersFol
     EXPECT_EQ(Open(Item(L"报告.rar"), L"mine").testExitCode, 0);
     EXPECT_EQ(LastOutcome(ReadWholeFile(data + WideText(L"日志.txt"))), Utf8(L"完成"));
     EXPECT_EQ(ListFolder(data), Listing({ArchiverName(), SettingsName(), CommentName(), L"日志.txt"}));
-    EXPECT_EQ(ListFolder(appData_), "packer");
-    EXPECT_EQ(ListFolder(program_), "packer.exe");
+    EXPECT_EQ(ListFolder(appData_), L"packer");
+    EXPECT_EQ(ListFolder(program_), L"packer.exe");
 }
 
 // A complete data folder beside packer.exe is used as it is, also when it cannot be written:
@@ -105,7 +105,7 @@ TEST_F(ReadOnlyPlaces, CompleteDataFolderThatCannotBeWrittenIsUsedAsItIs) {
 
     const Opened opened = Open(Item(L"报告（密码：own1）.rar"), L"own1");
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    EXPECT_EQ(ListFolder(appData_), "");
+    EXPECT_EQ(ListFolder(appData_), L"");
     EXPECT_EQ(ListFolder(packer.Data()), data);
 }
 
@@ -154,7 +154,7 @@ TEST_P(OutputFolderValue, ReceivesTheArchives) {
 
     EXPECT_EQ(ListFolder(InTemp(c.folder)),
               Listing({L"报告（密码：38wf）.rar", L"报告（密码：38wf）(2).rar"}));
-    EXPECT_EQ(ListFolder(items_), GbkBytes(L"报告.txt"));
+    EXPECT_EQ(ListFolder(items_), L"报告.txt");
     const Opened opened = Open(InTemp(c.folder) / L"报告（密码：38wf）(2).rar", L"38wf");
     EXPECT_EQ(opened.names, std::vector<std::wstring>{L"报告.txt"}) << opened.output;
     EXPECT_EQ(opened.comment, L"注释") << opened.output;
@@ -182,7 +182,7 @@ TEST_F(ReadOnlyPlaces, OutputFolderCodePage936CannotHold) {
     EXPECT_EQ(packer.Run({Item(L"报告.txt")}, items_), kPacked) << LastOutcome(packer.Log());
 
     EXPECT_EQ(ListFolderNames(korean), std::vector<std::wstring>{L"报告（密码：38wf）.rar"});
-    EXPECT_EQ(ListFolder(items_), GbkBytes(L"报告.txt"));
+    EXPECT_EQ(ListFolder(items_), L"报告.txt");
 }
 
 // An item on media that cannot be written gets no archive beside it, and the reason tells of
@@ -256,8 +256,8 @@ TEST_P(UnusableOutputFolder, MakesNoArchiveAndSaysWhy) {
     EXPECT_EQ(LastOutcome(packer.Log()), Utf8(c.outcome));
     EXPECT_EQ(ListFolder(items_), items);
     EXPECT_EQ(ListFolder(project), Listing({L"a.txt", L"归档"}));
-    EXPECT_EQ(ListFolder(project / L"归档"), "");
-    EXPECT_EQ(ListFolder(InTemp(L"输出")), "");
+    EXPECT_EQ(ListFolder(project / L"归档"), L"");
+    EXPECT_EQ(ListFolder(InTemp(L"输出")), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -336,8 +336,8 @@ TEST_P(FullDisk, IsTheReasonWhenTheArchiverFilledIt) {
         EXPECT_EQ(outcome, Utf8(c.outcome));
         EXPECT_NE(c.outcome, std::wstring_view(L"未压缩：磁盘空间不足")) << "a full disk says how full";
     }
-    EXPECT_EQ(ListFolder(stick), "");
-    EXPECT_EQ(ListFolder(items_), GbkBytes(L"报告.txt"));
+    EXPECT_EQ(ListFolder(stick), L"");
+    EXPECT_EQ(ListFolder(items_), L"报告.txt");
 }
 
 // A disk already full refuses even the comment's copy, the first file written there; the
@@ -355,7 +355,7 @@ TEST_F(ReadOnlyPlaces, DiskFullBeforeTheArchiverStarts) {
     EXPECT_EQ(packer.Run({Item(L"报告.txt")}, items_), kItemNotPacked);
 
     EXPECT_EQ(LastOutcome(packer.Log()), Utf8(L"未压缩：磁盘空间不足"));
-    EXPECT_EQ(ListFolder(stick), "filler");
+    EXPECT_EQ(ListFolder(stick), L"filler");
 }
 
 // Before the archiver starts: data that cannot shrink needs its size on the disk, so a stick
@@ -381,7 +381,7 @@ TEST_F(ReadOnlyPlaces, DiskTooSmallForWhatCannotShrinkIsToldBeforeTheArchiverSta
         << outcome;
     EXPECT_GT(std::stod(sizes[1]), 900.0) << "the stick is empty: " << outcome;
     EXPECT_FALSE(PathExists(packer.Data() / L"recorded-args.bin")) << "the archiver was started";
-    EXPECT_EQ(ListFolder(stick), "");
+    EXPECT_EQ(ListFolder(stick), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(

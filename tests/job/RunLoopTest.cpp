@@ -17,6 +17,7 @@
 #include "job/item/ItemArgument.h"
 #include "job/report/OutcomeWords.h"
 #include "support/Gbk.h"
+#include "unixrun/Utf8.h"
 
 namespace {
 
@@ -105,9 +106,9 @@ public:
 class LogStandIn final : public LogWriter {
 public:
     void Append(const Bytes& line) override { lines.emplace_back(line.data.begin(), line.data.end()); }
-    void Note(std::wstring_view note) override { notes.emplace_back(note); }
-    std::vector<std::wstring> lines;
-    std::vector<std::wstring> notes;
+    void Note(std::u8string_view note) override { notes.emplace_back(note); }
+    std::vector<std::string> lines;
+    std::vector<std::u8string> notes;
 };
 
 // A clipboard that answers as told, and keeps what it was given and whether the icon's notice
@@ -204,7 +205,7 @@ struct LoopRun {
         exitCode = PackDroppedItem(items, settings, Language::Simplified,
                                    RunSides{packer, turn, icon, log_, clipboard}, refused, notes, selection);
     }
-    const std::vector<std::wstring>& LogLines() const { return log_.lines; }
+    const std::vector<std::string>& LogLines() const { return log_.lines; }
 
     Settings settings;
     RunIconStandIn icon;
@@ -465,7 +466,7 @@ struct ShareCase {
     ClipboardPut answer;
     bool log;
     std::vector<std::wstring> texts;  // what the clipboard was given
-    std::vector<std::wstring> notes;
+    std::vector<std::u8string> notes;
 };
 void PrintTo(const ShareCase& c, std::ostream* out) { *out << c.name; }
 
@@ -482,7 +483,7 @@ TEST_P(RunLoopShare, PutsTheMadeArchivesOnTheClipboard) {
 }
 
 const std::wstring kTwoShared = L"ok1（密码：38wf）.rar\r\n解压密码：38wf\r\n\r\nok2（密码：38wf）.rar\r\n解压密码：38wf";
-constexpr wchar_t kBusyNote[] = L"复制分享文字：剪贴板被其他程序占用，未能复制";
+constexpr char8_t kBusyNote[] = u8"复制分享文字：剪贴板被其他程序占用，未能复制";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunLoopShare,
@@ -496,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShareCase{"BusyWithoutTheLog", {kItems + L"ok1"}, true, ClipboardPut::Busy, false,
                   {L"ok1（密码：38wf）.rar\r\n解压密码：38wf"}, {}},
         ShareCase{"Failed", {kItems + L"ok1"}, true, ClipboardPut::Failed, true,
-                  {L"ok1（密码：38wf）.rar\r\n解压密码：38wf"}, {L"复制分享文字：剪贴板没有接受分享文字"}}),
+                  {L"ok1（密码：38wf）.rar\r\n解压密码：38wf"}, {u8"复制分享文字：剪贴板没有接受分享文字"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The Explorer entry's report: a refusal and a failure each get their log line with 日志=真,
@@ -507,7 +508,7 @@ struct MenuCase {
     bool wanted;  // 右键菜单=真
     bool log;
     bool startedWithoutItems;
-    const wchar_t* logged;  // the note the line ends with; null: no line
+    const char8_t* logged;  // the note the line ends with; null: no line
     bool notified;
 };
 void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.name; }
@@ -530,10 +531,10 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
         ASSERT_EQ(log.lines.size(), 1u);
         const std::string& line = log.lines[0];
         std::string fields(1, '\t');
-        fields.append(Utf8Of(program.units)).append(1, '\t').append(Utf8(c.logged)).append("\r\n");
+        fields.append(Utf8Of(program.units)).append(1, '\t').append(reinterpret_cast<const char*>(c.logged)).append("\r\n");
         EXPECT_EQ(line.substr(19), fields);
         EXPECT_EQ(Bytes{std::vector<std::uint8_t>(line.begin(), line.end())},
-                  MenuLogLine(c.change, WideText(line.substr(0, 19)), program, Language::Simplified));
+                  MenuLogLine(c.change, Text(line.substr(0, 19)), program, Language::Simplified));
     } else {
         EXPECT_TRUE(log.lines.empty());
     }
@@ -544,10 +545,10 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
     }
 }
 
-constexpr wchar_t kRefusedNote[] =
-    L"右键菜单：文件夹空白处未加入：packer.exe 的路径含有 %，资源管理器会改写空白处菜单的命令"
-    L"（文件和文件夹上的菜单项照常可用；请把 packer 放到路径不含 % 的文件夹）";
-constexpr wchar_t kFailedNote[] = L"右键菜单：出错：注册表里的菜单项未能全部读取或写入，下次启动 packer.exe 时再试";
+constexpr char8_t kRefusedNote[] =
+    u8"右键菜单：文件夹空白处未加入：packer.exe 的路径含有 %，资源管理器会改写空白处菜单的命令"
+    u8"（文件和文件夹上的菜单项照常可用；请把 packer 放到路径不含 % 的文件夹）";
+constexpr char8_t kFailedNote[] = u8"右键菜单：出错：注册表里的菜单项未能全部读取或写入，下次启动 packer.exe 时再试";
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, MenuReport,
@@ -574,7 +575,7 @@ struct ArchiverReportCase {
     bool startedWithoutItems;
     bool log;
     bool iconAvailable;
-    const wchar_t* said;  // the note and the notice's text; null: nothing said
+    const char8_t* said;  // the note and the notice's text; null: nothing said
 };
 void PrintTo(const ArchiverReportCase& c, std::ostream* out) { *out << c.name; }
 
@@ -593,25 +594,25 @@ TEST_P(ArchiverReport, TellsADoubleClickThatNoArchiverIsThere) {
 
     ReportNoArchiver(archiver, settings, c.startedWithoutItems, Language::Simplified, log, icon);
 
-    const std::vector<std::wstring> notes =
-        c.said && c.log ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{};
+    const std::vector<std::u8string> notes =
+        c.said && c.log ? std::vector<std::u8string>{c.said} : std::vector<std::u8string>{};
     EXPECT_EQ(log.notes, notes);
     EXPECT_TRUE(log.lines.empty());
     ASSERT_EQ(icon.notice.has_value(), c.said && c.iconAvailable);
     if (icon.notice) {
-        EXPECT_EQ(icon.notice->text.units, std::wstring(c.said));
+        EXPECT_EQ(icon.notice->text.units, WideFromUtf8(reinterpret_cast<const char*>(c.said)));
         EXPECT_TRUE(icon.notice->failed);
         EXPECT_EQ(icon.notice->select, std::nullopt);
     }
 }
 
-constexpr wchar_t kNoArchiver[] = L"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
-constexpr wchar_t kOnly32Bit[] =
-    L"找不到压缩程序：安装的 WinRAR 是 32 位的，请安装 64 位的 WinRAR，或把 64 位的 Rar.exe 放进 data 文件夹";
-constexpr wchar_t kTooOld[] =
-    L"找不到压缩程序：安装的 WinRAR 太旧（需要 5.0 或更新的版本），请更新 WinRAR，或把新的 Rar.exe 放进 data 文件夹";
-constexpr wchar_t kDamaged[] =
-    L"压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，请重新安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
+constexpr char8_t kNoArchiver[] = u8"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
+constexpr char8_t kOnly32Bit[] =
+    u8"找不到压缩程序：安装的 WinRAR 是 32 位的，请安装 64 位的 WinRAR，或把 64 位的 Rar.exe 放进 data 文件夹";
+constexpr char8_t kTooOld[] =
+    u8"找不到压缩程序：安装的 WinRAR 太旧（需要 5.0 或更新的版本），请更新 WinRAR，或把新的 Rar.exe 放进 data 文件夹";
+constexpr char8_t kDamaged[] =
+    u8"压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，请重新安装 WinRAR，或把 Rar.exe 放进 data 文件夹";
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ArchiverReport,
@@ -676,7 +677,7 @@ TEST_P(MergedRunLoop, PacksTheItemsAsOne) {
     EXPECT_NE(clipboard.texts[0].find(L"okay（密码：38wf）.rar"), std::wstring::npos);
     EXPECT_NE(icon.tips.front().find(L"okay"), std::wstring::npos);
     EXPECT_TRUE(icon.notice.has_value());
-    const bool said = !log.notes.empty() && log.notes[0].find(L"多项合并压缩=真") != std::wstring::npos;
+    const bool said = !log.notes.empty() && log.notes[0].find(u8"多项合并压缩=真") != std::u8string::npos;
     EXPECT_EQ(said, c.ruleSaid);
     EXPECT_LE(log.notes.size(), 1u);
 }
