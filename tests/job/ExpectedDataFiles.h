@@ -24,6 +24,12 @@ inline Bytes BytesOfHex(const std::string& hex) {
     return bytes;
 }
 
+// The build's default password, four visible ASCII characters.
+inline std::wstring DefaultPassword() {
+    const Bytes bytes = BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX);
+    return std::wstring(bytes.data.begin(), bytes.data.end());
+}
+
 inline WideText SettingsName() { return WideText(L"压缩配置.ini"); }
 inline WideText CommentName() { return WideText(L"注释.txt"); }
 inline WideText ArchiverName() { return WideText(L"Rar.exe"); }
