@@ -28,7 +28,7 @@ namespace {
 constexpr long kPacked = 0;
 constexpr long kItemNotPacked = 2;
 
-const std::string kDefaultPassword = BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX);
+const std::wstring kDefaultPassword = DefaultPassword();
 
 class ReadOnlyPlaces : public PackerFixture {
 protected:
@@ -40,7 +40,7 @@ protected:
 
     // packer.exe's folder in the test's folder, to make read-only.
     static WideText ProgramName() { return WideText(L"程序"); }
-    WideText InTemp(const wchar_t* name) const { return temp_ / WideText(name); }
+    WideText InTemp(const wchar_t* name) const { return temp_ / name; }
     // A settings value with "<temp>" standing for the test's folder.
     std::wstring WithTemp(const wchar_t* value) const {
         std::wstring text = std::wstring(value);
@@ -50,41 +50,41 @@ protected:
         return text;
     }
     // The default settings, the log on, and further lines.
-    bool WriteLoggedSettings(const WideText& more = WideText()) const {
-        return packer_->WriteSettings(L"38wf", L"真", L"日志=真" + (more.Empty() ? WideText() : L"\r\n" + more));
+    bool WriteLoggedSettings(const std::wstring& more = L"") const {
+        return packer_->WriteSettings(L"38wf", L"真", L"日志=真" + (more.empty() ? std::wstring() : L"\r\n" + more));
     }
 
-    const WideText program_ = temp_ / ProgramName();
+    const WideText program_ = temp_ / ProgramName().units;
     const WideText appData_ = temp_ / L"appdata";
-    const ScopedEnvironment appDataVariable_{L"APPDATA", WideOfGbk(temp_ / L"appdata")};
+    const ScopedEnvironment appDataVariable_{L"APPDATA", (temp_ / L"appdata").units};
 };
 
 // Where packer.exe cannot make its data folder, it makes the user's own, with the three
 // default files, and the next run uses what the user changed there; the program's folder
 // stays as it is.
 TEST_F(ReadOnlyPlaces, ProgramFolderThatCannotBeWrittenKeepsItsDataInTheUsersFolder) {
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName(), DataFolder::Missing));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units, DataFolder::Missing));
     const PackerFolder& packer = *packer_;
     const ReadOnlyFolder readOnly(program_);
     ASSERT_TRUE(readOnly.Mounted());
 
     EXPECT_EQ(packer.Run({Item(L"报告.txt")}, items_), kPacked);
 
-    const WideText data = appData_ / L"packer\\data\\";
+    const WideText data = appData_ / L"packer\\data";
     EXPECT_EQ(ListFolder(data), CompleteListing());
-    EXPECT_EQ(Hex(ReadWholeFile(data + SettingsName()).value_or(Bytes())), DefaultSettingsHex());
-    EXPECT_EQ(Hex(ReadWholeFile(data + CommentName()).value_or(Bytes())), kDefaultCommentHex);
+    EXPECT_EQ(Hex(ReadWholeFile(data / SettingsName().units).value_or(Bytes())), DefaultSettingsHex());
+    EXPECT_EQ(Hex(ReadWholeFile(data / CommentName().units).value_or(Bytes())), kDefaultCommentHex);
     EXPECT_EQ(ListFolder(program_), L"packer.exe");
-    const Opened first = Open(Item(L"报告（密码：") + WideText(kDefaultPassword) + L"）.rar", kDefaultPassword);
+    const Opened first = Open(Item(L"报告（密码：" + kDefaultPassword + L"）.rar"), kDefaultPassword);
     EXPECT_EQ(first.names, std::vector<std::wstring>{L"报告.txt"}) << first.output;
     EXPECT_EQ(first.testExitCode, 0) << first.output;
 
-    ASSERT_TRUE(WriteWholeFile(data + SettingsName(), GbkBytes(L"[初始化]\r\n密码=mine\r\n文件名带密码=假\r\n日志=真")));
+    ASSERT_TRUE(WriteWholeFile(data / SettingsName().units, GbkBytes(L"[初始化]\r\n密码=mine\r\n文件名带密码=假\r\n日志=真")));
     EXPECT_EQ(packer.Run({Item(L"报告.txt")}, items_), kPacked);
 
     EXPECT_EQ(Open(Item(L"报告.rar"), L"mine").testExitCode, 0);
-    EXPECT_EQ(LastOutcome(ReadWholeFile(data + WideText(L"日志.txt"))), Utf8(L"完成"));
-    EXPECT_EQ(ListFolder(data), Listing({ArchiverName(), SettingsName(), CommentName(), L"日志.txt"}));
+    EXPECT_EQ(LastOutcome(ReadWholeFile(data / L"日志.txt")), L"完成");
+    EXPECT_EQ(ListFolder(data), Listing({ArchiverName().units, SettingsName().units, CommentName().units, L"日志.txt"}));
     EXPECT_EQ(ListFolder(appData_), L"packer");
     EXPECT_EQ(ListFolder(program_), L"packer.exe");
 }
@@ -92,11 +92,11 @@ TEST_F(ReadOnlyPlaces, ProgramFolderThatCannotBeWrittenKeepsItsDataInTheUsersFol
 // A complete data folder beside packer.exe is used as it is, also when it cannot be written:
 // its files are only read, and nothing is made in the user's folder.
 TEST_F(ReadOnlyPlaces, CompleteDataFolderThatCannotBeWrittenIsUsedAsItIs) {
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units));
     const PackerFolder& packer = *packer_;
     ASSERT_EQ(packer.Run({}, items_), kPacked) << "the start that writes Rar.exe";
     ASSERT_TRUE(packer.WriteSettings(L"own1", L"真"));
-    const std::string data = ListFolder(packer.Data());
+    const std::wstring data = ListFolder(packer.Data());
     ASSERT_EQ(data, CompleteListing());
     const ReadOnlyFolder readOnly(program_);
     ASSERT_TRUE(readOnly.Mounted());
@@ -112,20 +112,20 @@ TEST_F(ReadOnlyPlaces, CompleteDataFolderThatCannotBeWrittenIsUsedAsItIs) {
 // The data folder's path is code page 936 like every path the program hands on: a user
 // folder it cannot hold is reached by its short name.
 TEST_F(ReadOnlyPlaces, UsersFolderCodePage936CannotHoldIsReachedByItsShortName) {
-    const std::wstring korean = temp_.Path().units + std::wstring(L"\\김민수");
-    ASSERT_TRUE(CreateDirectoryW(korean.c_str(), nullptr));
-    ASSERT_TRUE(CreateDirectoryW((korean + L"\\AppData").c_str(), nullptr));
-    const ScopedEnvironment appData(L"APPDATA", korean + L"\\AppData");
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName(), DataFolder::Missing));
+    const WideText korean = temp_ / L"김민수";
+    ASSERT_TRUE(MakeFolder(korean));
+    ASSERT_TRUE(MakeFolder(korean / L"AppData"));
+    const ScopedEnvironment appData(L"APPDATA", (korean / L"AppData").units);
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units, DataFolder::Missing));
     const PackerFolder& packer = *packer_;
     const ReadOnlyFolder readOnly(program_);
     ASSERT_TRUE(readOnly.Mounted());
 
     EXPECT_EQ(packer.Run({Item(L"报告.txt")}, items_), kPacked);
 
-    EXPECT_EQ(ListFolderNames(korean + L"\\AppData\\packer\\data"),
+    EXPECT_EQ(ListFolderNames(korean / L"AppData\\packer\\data"),
               Sorted({L"Rar.exe", L"压缩配置.ini", L"注释.txt"}));
-    const Opened opened = Open(Item(L"报告（密码：") + WideText(kDefaultPassword) + L"）.rar", kDefaultPassword);
+    const Opened opened = Open(Item(L"报告（密码：" + kDefaultPassword + L"）.rar"), kDefaultPassword);
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
@@ -143,11 +143,11 @@ class OutputFolderValue : public ReadOnlyPlaces, public ::testing::WithParamInte
 TEST_P(OutputFolderValue, ReceivesTheArchives) {
     const OutputCase& c = GetParam();
     const ScopedEnvironment profile(L"USERPROFILE", InTemp(L"用户").units);
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units));
     const PackerFolder& packer = *packer_;
     ASSERT_TRUE(MakeFolder(InTemp(L"用户")));
     ASSERT_TRUE(MakeFolder(InTemp(c.folder)));
-    ASSERT_TRUE(WriteLoggedSettings(WideText(L"输出文件夹=") + GbkOf(WithTemp(c.value))));
+    ASSERT_TRUE(WriteLoggedSettings(L"输出文件夹=" + WithTemp(c.value)));
 
     EXPECT_EQ(packer.Run({Item(L"报告.txt")}, items_), kPacked) << LastOutcome(packer.Log());
     EXPECT_EQ(packer.Run({Item(L"报告.txt")}, items_), kPacked) << LastOutcome(packer.Log());
@@ -172,12 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A folder code page 936 cannot hold, named through a variable, takes the archive too: the
 // archiver then works in that folder, with the item named by its full path.
 TEST_F(ReadOnlyPlaces, OutputFolderCodePage936CannotHold) {
-    const std::wstring korean = temp_.Path().units + std::wstring(L"\\한국");
-    ASSERT_TRUE(CreateDirectoryW(korean.c_str(), nullptr));
-    const ScopedEnvironment variable(L"PACKER_TEST_OUTPUT", korean);
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    const WideText korean = temp_ / L"한국";
+    ASSERT_TRUE(MakeFolder(korean));
+    const ScopedEnvironment variable(L"PACKER_TEST_OUTPUT", korean.units);
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units));
     const PackerFolder& packer = *packer_;
-    ASSERT_TRUE(WriteLoggedSettings(WideText(L"输出文件夹=%PACKER_TEST_OUTPUT%")));
+    ASSERT_TRUE(WriteLoggedSettings(L"输出文件夹=%PACKER_TEST_OUTPUT%"));
 
     EXPECT_EQ(packer.Run({Item(L"报告.txt")}, items_), kPacked) << LastOutcome(packer.Log());
 
@@ -192,9 +192,9 @@ TEST_F(ReadOnlyPlaces, ItemsOnReadOnlyMediaArePackedIntoTheOutputFolder) {
     const WideText disc = Item(L"光盘");
     ASSERT_TRUE(MakeFolder(disc));
     ASSERT_TRUE(WriteWholeFile(disc / L"照片.jpg", BytesOf("photo")));
-    ASSERT_TRUE(WriteWholeFile(disc.units + std::wstring(L"\\한국.txt"), BytesOf("korean")));
+    ASSERT_TRUE(WriteWholeFile(disc / L"한국.txt", BytesOf("korean")));
     ASSERT_TRUE(MakeFolder(InTemp(L"输出")));
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units));
     const PackerFolder& packer = *packer_;
     ASSERT_TRUE(WriteLoggedSettings());
     const ReadOnlyFolder readOnly(disc);
@@ -202,11 +202,11 @@ TEST_F(ReadOnlyPlaces, ItemsOnReadOnlyMediaArePackedIntoTheOutputFolder) {
 
     EXPECT_EQ(packer.Run({disc / L"照片.jpg"}, items_), kItemNotPacked);
     EXPECT_EQ(LastOutcome(packer.Log()),
-              Utf8(L"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）"));
+              L"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）");
 
-    ASSERT_TRUE(WriteLoggedSettings(WideText(L"输出文件夹=") + InTemp(L"输出")));
+    ASSERT_TRUE(WriteLoggedSettings(L"输出文件夹=" + InTemp(L"输出").units));
     EXPECT_EQ(packer.Run({disc / L"照片.jpg"}, items_), kPacked) << LastOutcome(packer.Log());
-    EXPECT_EQ(packer.Run({disc.units + std::wstring(L"\\한국.txt")}, items_.units), kPacked)
+    EXPECT_EQ(packer.Run({disc / L"한국.txt"}, items_), kPacked)
         << LastOutcome(packer.Log());
 
     EXPECT_EQ(ListFolderNames(InTemp(L"输出")),
@@ -235,25 +235,25 @@ TEST_P(UnusableOutputFolder, MakesNoArchiveAndSaysWhy) {
     ASSERT_TRUE(MakeFolder(project / L"归档"));
     ASSERT_TRUE(WriteWholeFile(project / L"a.txt", BytesOf("a")));
     ASSERT_TRUE(MakeFolder(InTemp(L"输出")));
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units));
     const PackerFolder& packer = *packer_;
     const std::wstring value = WithTemp(c.value);
     if (c.unicodeSettings) {
-        ASSERT_TRUE(packer.WriteSettingsFile("\xEF\xBB\xBF" + Utf8(L"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n输出文件夹=") +
-                                             Utf8Of(value)));
+        ASSERT_TRUE(packer.WriteSettingsFile(
+            Utf8WithMark(L"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n输出文件夹=" + value)));
     } else {
-        ASSERT_TRUE(WriteLoggedSettings(WideText(L"输出文件夹=") + GbkOf(value)));
+        ASSERT_TRUE(WriteLoggedSettings(L"输出文件夹=" + value));
     }
     std::optional<ReadOnlyFolder> readOnly;
     if (c.readOnly) {
         readOnly.emplace(InTemp(L"输出"));
         ASSERT_TRUE(readOnly->Mounted());
     }
-    const std::string items = ListFolder(items_);
+    const std::wstring items = ListFolder(items_);
 
     EXPECT_EQ(packer.Run({project}, items_), kItemNotPacked);
 
-    EXPECT_EQ(LastOutcome(packer.Log()), Utf8(c.outcome));
+    EXPECT_EQ(LastOutcome(packer.Log()), c.outcome);
     EXPECT_EQ(ListFolder(items_), items);
     EXPECT_EQ(ListFolder(project), Listing({L"a.txt", L"归档"}));
     EXPECT_EQ(ListFolder(project / L"归档"), L"");
@@ -283,8 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
 // An output folder the user named but did not make is made, with every folder above it that
 // is missing, and the archive goes there.
 TEST_F(ReadOnlyPlaces, AMissingOutputFolderIsMadeWithItsParents) {
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
-    ASSERT_TRUE(WriteLoggedSettings(WideText(L"输出文件夹=") + InTemp(L"新\\压缩包")));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units));
+    ASSERT_TRUE(WriteLoggedSettings(L"输出文件夹=" + InTemp(L"新\\压缩包").units));
 
     EXPECT_EQ(packer_->Run({Item(L"报告.txt")}, items_), kPacked) << LastOutcome(packer_->Log());
 
@@ -316,9 +316,9 @@ TEST_P(FullDisk, IsTheReasonWhenTheArchiverFilledIt) {
     ASSERT_TRUE(MakeFolder(stick));
     const SmallFileSystem small(stick, 256 * 1024);
     ASSERT_TRUE(small.Mounted());
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units));
     const PackerFolder& packer = *packer_;
-    ASSERT_TRUE(WriteLoggedSettings(WideText(L"输出文件夹=") + stick));
+    ASSERT_TRUE(WriteLoggedSettings(L"输出文件夹=" + stick.units));
     ASSERT_TRUE(packer.PlaceRecorder());
     ASSERT_TRUE(c.fill ? packer.SetRecorderFill(c.exitCode, c.volumeBytes, c.removes) : packer.SetRecorderExit(c.exitCode, true));
 
@@ -326,14 +326,14 @@ TEST_P(FullDisk, IsTheReasonWhenTheArchiverFilledIt) {
 
     // A full disk says how much the archive took at least and what was left at the tightest
     // look: the archive took more than the stick held for it.
-    const std::string outcome = LastOutcome(packer.Log());
-    std::smatch sizes;
-    if (std::regex_match(outcome, sizes, std::regex(Utf8(c.outcome) + Utf8(L"（至少需要 ([0-9.]+) KB，可用 ([0-9.]+) (KB|字节)）")))) {
-        EXPECT_GE(std::stod(sizes[1]), 128.0) << outcome;
-        EXPECT_LE(std::stod(sizes[1]), 256.0) << outcome;
-        EXPECT_LT(std::stod(sizes[2]), 128.0) << outcome;
+    const std::wstring outcome = LastOutcome(packer.Log());
+    std::wsmatch sizes;
+    if (std::regex_match(outcome, sizes, std::wregex(c.outcome + std::wstring(L"（至少需要 ([0-9.]+) KB，可用 ([0-9.]+) (KB|字节)）")))) {
+        EXPECT_GE(std::stod(sizes[1].str()), 128.0) << outcome;
+        EXPECT_LE(std::stod(sizes[1].str()), 256.0) << outcome;
+        EXPECT_LT(std::stod(sizes[2].str()), 128.0) << outcome;
     } else {
-        EXPECT_EQ(outcome, Utf8(c.outcome));
+        EXPECT_EQ(outcome, c.outcome);
         EXPECT_NE(c.outcome, std::wstring_view(L"未压缩：磁盘空间不足")) << "a full disk says how full";
     }
     EXPECT_EQ(ListFolder(stick), L"");
@@ -347,14 +347,14 @@ TEST_F(ReadOnlyPlaces, DiskFullBeforeTheArchiverStarts) {
     ASSERT_TRUE(MakeFolder(stick));
     const SmallFileSystem small(stick, 64 * 1024);
     ASSERT_TRUE(small.Mounted());
-    ASSERT_FALSE(WriteWholeFile(stick / L"filler", std::string(128 * 1024, 'x'))) << "the disk is not full";
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    ASSERT_FALSE(WriteWholeFile(stick / L"filler", BytesOf(std::string(128 * 1024, 'x')))) << "the disk is not full";
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units));
     const PackerFolder& packer = *packer_;
-    ASSERT_TRUE(WriteLoggedSettings(WideText(L"输出文件夹=") + stick));
+    ASSERT_TRUE(WriteLoggedSettings(L"输出文件夹=" + stick.units));
 
     EXPECT_EQ(packer.Run({Item(L"报告.txt")}, items_), kItemNotPacked);
 
-    EXPECT_EQ(LastOutcome(packer.Log()), Utf8(L"未压缩：磁盘空间不足"));
+    EXPECT_EQ(LastOutcome(packer.Log()), L"未压缩：磁盘空间不足");
     EXPECT_EQ(ListFolder(stick), L"filler");
 }
 
@@ -366,20 +366,20 @@ TEST_F(ReadOnlyPlaces, DiskTooSmallForWhatCannotShrinkIsToldBeforeTheArchiverSta
     ASSERT_TRUE(MakeFolder(stick));
     const SmallFileSystem small(stick, 1024 * 1024);
     ASSERT_TRUE(small.Mounted());
-    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName()));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(ProgramName().units));
     const PackerFolder& packer = *packer_;
-    ASSERT_TRUE(WriteLoggedSettings(WideText(L"输出文件夹=") + stick));
+    ASSERT_TRUE(WriteLoggedSettings(L"输出文件夹=" + stick.units));
     ASSERT_TRUE(packer.PlaceRecorder());
     ASSERT_TRUE(packer.SetRecorderExit(0, true));
     ASSERT_TRUE(WriteWholeFile(Item(L"录像.mp4"), Incompressible(2 * 1024 * 1024)));
 
     EXPECT_EQ(packer.Run({Item(L"录像.mp4")}, items_), kItemNotPacked);
 
-    const std::string outcome = LastOutcome(packer.Log());
-    std::smatch sizes;
-    ASSERT_TRUE(std::regex_match(outcome, sizes, std::regex(Utf8(L"未压缩：磁盘空间不足（至少需要 2\\.0 MB，可用 ([0-9.]+) KB）"))))
+    const std::wstring outcome = LastOutcome(packer.Log());
+    std::wsmatch sizes;
+    ASSERT_TRUE(std::regex_match(outcome, sizes, std::wregex(L"未压缩：磁盘空间不足（至少需要 2\\.0 MB，可用 ([0-9.]+) KB）")))
         << outcome;
-    EXPECT_GT(std::stod(sizes[1]), 900.0) << "the stick is empty: " << outcome;
+    EXPECT_GT(std::stod(sizes[1].str()), 900.0) << "the stick is empty: " << outcome;
     EXPECT_FALSE(PathExists(packer.Data() / L"recorded-args.bin")) << "the archiver was started";
     EXPECT_EQ(ListFolder(stick), L"");
 }
