@@ -90,7 +90,7 @@ TEST_F(PackedWithOptions, TheDroppedItemIsNeverLeftOut) {
     const Opened packedFile = Open(Item(L"草稿（密码：38wf）.rar"), kPassword);
     EXPECT_EQ(packedFile.names, std::vector<std::wstring>{L"草稿.tmp"}) << packedFile.output;
     const Opened packedFolder = Open(Item(L"build.tmp（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(packedFolder.names, Sorted(std::vector<std::wstring>{"build.tmp", "build.tmp/a.o"})) << packedFolder.output;
+    EXPECT_EQ(packedFolder.names, Sorted(std::vector<std::wstring>{L"build.tmp", L"build.tmp/a.o"})) << packedFolder.output;
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
               (std::vector<std::wstring>{Shown(draft) + L"\t压缩包：草稿（密码：38wf）.rar\t完成\t退出码：0",
                                         Shown(folder) + L"\t压缩包：build.tmp（密码：38wf）.rar\t完成\t退出码：0"}));

@@ -82,7 +82,7 @@ TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
     const ItemCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare(c.programFolder, c.iniPassword, c.nameShowsPassword));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    ASSERT_EQ(PrivateProfileValue(packer_->Data() / L"压缩配置.ini", L"密码"), GbkBytes(c.password))
+    ASSERT_EQ(PrivateProfileValue(packer_->Data() / L"压缩配置.ini", L"密码"), c.password)
         << "the settings file of the case does not hold the password the case means";
     const WideText item = items_ / c.item;
     ASSERT_TRUE(c.isFolder ? MakeFolder(item) : WriteWholeFile(item, BytesOf("item")));
