@@ -18,6 +18,7 @@
 #include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/Unrar.h"
+#include "unixrun/Utf8.h"
 
 namespace {
 
@@ -75,34 +76,35 @@ protected:
         // Wine takes the display language from each process's locale.
         std::printf("GetUserDefaultUILanguage() = %04x\n", GetUserDefaultUILanguage());
         ASSERT_EQ(GetUserDefaultUILanguage(), Expected().display) << "the test runs under the language it is meant for";
-        root_ = temp_.Path().units;
-        folder_ = root_ + L"\\tool";
-        program_ = folder_ + L"\\packer.exe";
-        data_ = folder_ + L"\\data\\";
-        items_ = root_ + L"\\items";
-        ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
-        ASSERT_TRUE(CreateDirectoryW(items_.c_str(), nullptr));
-        ASSERT_TRUE(CopyFileW(BuildPath("packer.exe").units.c_str(), program_.c_str(), TRUE));
+        root_ = temp_.Path();
+        folder_ = root_ / L"tool";
+        program_ = folder_ / L"packer.exe";
+        data_ = folder_ / L"data";
+        items_ = root_ / L"items";
+        ASSERT_TRUE(MakeFolder(folder_));
+        ASSERT_TRUE(MakeFolder(items_));
+        ASSERT_TRUE(CopyFileW(BuildPath(L"packer.exe").CStr(), program_.CStr(), TRUE));
         // The first start writes the data folder; then the settings are the test's own.
         ASSERT_EQ(Run(std::nullopt), 0);
     }
 
-    long Run(const std::optional<std::wstring>& item) const {
-        std::wstring line = L"\"" + program_ + L"\"";
-        if (item) line += L" \"" + *item + L"\"";
-        return RunAndWait(line, root_);
+    long Run(const std::optional<WideText>& item) const {
+        std::wstring line = L"\"" + program_.units + L"\"";
+        if (item) line += L" \"" + item->units + L"\"";
+        return RunAndWait(WideText(line), root_);
     }
     void Settings(const wchar_t* text) const {
-        ASSERT_TRUE(WriteWholeFile(data_ + std::wstring(L"压缩配置.ini"), Utf8WithMark(text)));
+        ASSERT_TRUE(WriteWholeFile(data_ / L"压缩配置.ini", Utf8WithMark(text)));
     }
-    std::string Log() const { return ReadWholeFile(data_ + std::wstring(L"日志.txt")).value_or(Bytes()); }
+    // The log's text (UTF-8, as the program writes it).
+    std::wstring Log() const { return WideFromUtf8(ViewOf(ReadWholeFile(data_ / L"日志.txt").value_or(Bytes()))); }
 
     TempFolder temp_;
-    std::wstring root_;
-    std::wstring folder_;
-    std::wstring program_;
-    std::wstring data_;
-    std::wstring items_;
+    WideText root_;
+    WideText folder_;
+    WideText program_;
+    WideText data_;
+    WideText items_;
 };
 
 // A run that packs nothing tells why in its language, and so does the start that finds a
@@ -111,15 +113,15 @@ TEST_F(Languages, ARunThatPacksNothingSaysWhyInItsLanguage) {
     ASSERT_NO_FATAL_FAILURE(Settings(L"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n压缩后测试=好\r\n"
                                      L"[默认]\r\n密码=abcd\r\n"));
     ASSERT_EQ(Run(std::nullopt), 0);
-    const std::wstring missing = items_ + L"\\" + std::wstring(L"没有的 文件.txt");
+    const WideText missing = items_ / L"没有的 文件.txt";
 
     EXPECT_NE(Run(missing), 0);
 
-    const std::string log = Log();
+    const std::wstring log = Log();
     // The note's subject is the settings file.
-    const std::string note = Utf8Of(data_ + std::wstring(L"压缩配置.ini")) + "\t" + Utf8(Expected().notPreset);
-    EXPECT_NE(log.find(note), std::string::npos) << log;
-    EXPECT_NE(log.find(Utf8Of(missing) + Utf8(Expected().missing)), std::string::npos) << log;
+    const std::wstring note = (data_ / L"压缩配置.ini").units + L"\t" + Expected().notPreset;
+    EXPECT_NE(log.find(note), std::wstring::npos) << log;
+    EXPECT_NE(log.find(missing.units + Expected().missing), std::wstring::npos) << log;
     EXPECT_EQ(ListFolderNames(items_).size(), 0u);
 }
 
@@ -127,19 +129,19 @@ TEST_F(Languages, ARunThatPacksNothingSaysWhyInItsLanguage) {
 // whatever language the run speaks.
 TEST_F(Languages, ARunThatPacksNamesItsArchiveAsAlways) {
     ASSERT_NO_FATAL_FAILURE(Settings(L"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n"));
-    const std::wstring folder = items_ + L"\\" + std::wstring(L"报告");
-    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-    ASSERT_TRUE(WriteWholeFile(folder + L"\\" + std::wstring(L"一.txt"), Utf8(L"内容 content")));
+    const WideText folder = items_ / L"报告";
+    ASSERT_TRUE(MakeFolder(folder));
+    ASSERT_TRUE(WriteWholeFile(folder / L"一.txt", Utf8(L"内容 content")));
 
     EXPECT_EQ(Run(folder), 0);
 
-    const std::wstring archive = folder + std::wstring(L"（密码：38wf）.rar");
+    const WideText archive(folder.units + L"（密码：38wf）.rar");
     EXPECT_EQ(ListFolderNames(items_), Sorted({L"报告", L"报告（密码：38wf）.rar"}));
     EXPECT_EQ(RunUnrar({WideText(L"t"), WideText(L"-p38wf"), archive}).exitCode, 0);
     const UnrarResult listed = RunUnrar({WideText(L"lb"), WideText(L"-p38wf"), archive});
     EXPECT_EQ(listed.output, L"报告/一.txt\n报告\n");
-    const std::string log = Log();
-    EXPECT_NE(log.find(Utf8Of(folder) + Utf8(Expected().packed)), std::string::npos) << log;
+    const std::wstring log = Log();
+    EXPECT_NE(log.find(folder.units + Expected().packed), std::wstring::npos) << log;
 }
 
 // Explorer's entry and its submenu's first entry are in the run's language; the preset's
@@ -157,14 +159,14 @@ TEST_F(Languages, TheExplorerEntryIsInItsLanguage) {
     for (DWORD i = 0; ours.empty(); ++i) {
         DWORD size = 256;
         if (RegEnumKeyExW(key, i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-        if (ValueOf(key, std::wstring(name) + L"\\shell\\01\\command", nullptr).find(program_) != std::wstring::npos)
+        if (ValueOf(key, std::wstring(name) + L"\\shell\\01\\command", nullptr).find(program_.units) != std::wstring::npos)
             ours = name;
     }
     ASSERT_FALSE(ours.empty()) << "an entry runs this copy";
-    EXPECT_EQ(Utf8Of(ValueOf(key, ours, nullptr)), Utf8(Expected().verb));
-    EXPECT_EQ(Utf8Of(ValueOf(key, ours, L"MUIVerb")), Utf8(Expected().verb));
-    EXPECT_EQ(Utf8Of(ValueOf(key, ours + L"\\shell\\01", nullptr)), Utf8(Expected().defaultEntry));
-    EXPECT_EQ(Utf8Of(ValueOf(key, ours + L"\\shell\\02", nullptr)), Utf8(L"相册"));
+    EXPECT_EQ(ValueOf(key, ours, nullptr), Expected().verb);
+    EXPECT_EQ(ValueOf(key, ours, L"MUIVerb"), Expected().verb);
+    EXPECT_EQ(ValueOf(key, ours + L"\\shell\\01", nullptr), Expected().defaultEntry);
+    EXPECT_EQ(ValueOf(key, ours + L"\\shell\\02", nullptr), L"相册");
     RegCloseKey(key);
 
     // Taken away again, so that no later run finds it.
