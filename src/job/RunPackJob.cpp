@@ -1,11 +1,11 @@
 #include "job/RunPackJob.h"
 
-#include "job/PackDroppedItem.h"
-#include "job/ReportArchiver.h"
-#include "job/ReportMenu.h"
-#include "job/ReportPresets.h"
-#include "job/RunInputs.h"
-#include "job/SystemSides.h"
+#include "job/run/PackRunItems.h"
+#include "job/run/ReportArchiver.h"
+#include "job/run/ReportMenu.h"
+#include "job/run/ReportPresets.h"
+#include "job/run/RunInputs.h"
+#include "job/run/SystemSides.h"
 #include "job/data/DataFileNames.h"
 #include "job/menu/ExplorerMenu.h"
 #include "job/report/LogLine.h"
@@ -57,6 +57,6 @@ int RunPackJob() {
     SessionTurn turn;
     SystemClipboard clipboard;
     return static_cast<int>(
-        PackDroppedItem(inputs.items, packing.settings, inputs.language, RunSides{packer, turn, icon, log, clipboard},
+        PackRunItems(inputs.items, packing.settings, inputs.language, RunSides{packer, turn, icon, log, clipboard},
                         inputs.refused, notes, inputs.served));
 }

@@ -1,4 +1,4 @@
-#include "job/PackDroppedItem.h"
+#include "job/run/PackRunItems.h"
 
 #include <optional>
 #include <vector>
@@ -46,7 +46,7 @@ void NoteMergeRule(std::size_t count, const Settings& settings, Language languag
 
 }  // namespace
 
-RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
+RunExitCode PackRunItems(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
                             const RunSides& sides, const std::optional<PackOutcome>& refused,
                             const std::vector<WideText>& notes, bool selection) {
     // Of several items dropped at once none is packed, unless the settings ask for each; of a

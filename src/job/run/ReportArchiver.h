@@ -1,5 +1,5 @@
 #pragma once
-#include "job/RunSides.h"
+#include "job/run/RunSides.h"
 #include "job/data/ChooseArchiver.h"
 #include "job/settings/Settings.h"
 #include "job/words/Language.h"

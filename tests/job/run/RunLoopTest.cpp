@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "job/PackDroppedItem.h"
-#include "job/ReportArchiver.h"
-#include "job/ReportMenu.h"
-#include "job/RunSides.h"
+#include "job/run/PackRunItems.h"
+#include "job/run/ReportArchiver.h"
+#include "job/run/ReportMenu.h"
+#include "job/run/RunSides.h"
 #include "job/item/ItemArgument.h"
 #include "job/report/OutcomeWords.h"
 #include "support/Gbk.h"
@@ -201,7 +201,7 @@ struct LoopRun {
         std::vector<WideText> arguments;
         for (const std::wstring& argument : c.arguments) arguments.push_back(WideText{argument});
         items = ReadItemArguments(arguments);
-        exitCode = PackDroppedItem(items, settings, Language::Simplified,
+        exitCode = PackRunItems(items, settings, Language::Simplified,
                                    RunSides{packer, turn, icon, log_, clipboard}, refused, notes, selection);
     }
     const std::vector<std::string>& LogLines() const { return log_.lines; }
@@ -660,7 +660,7 @@ TEST_P(MergedRunLoop, PacksTheItemsAsOne) {
     const std::vector<ItemArgument> items = ReadItemArguments(
         {WideText{L"C:\\okay\\b.txt"}, WideText{L"C:\\okay\\a"}, WideText{L"D:\\other\\c.txt"}});
 
-    const RunExitCode exitCode = PackDroppedItem(items, settings, Language::Simplified,
+    const RunExitCode exitCode = PackRunItems(items, settings, Language::Simplified,
                                                  RunSides{packer, turn, icon, log, clipboard}, std::nullopt, {},
                                                  c.selection);
 

@@ -2,8 +2,8 @@
 #include <optional>
 #include <vector>
 
-#include "job/RunExitCode.h"
-#include "job/RunSides.h"
+#include "job/run/RunExitCode.h"
+#include "job/run/RunSides.h"
 #include "job/item/ItemArgument.h"
 #include "job/item/PackOutcome.h"
 #include "job/settings/Settings.h"
@@ -28,6 +28,6 @@
 // the share text, is in `language`, the run's. A selection (the items Explorer dropped on an
 // entry's drop target) packs each of its items, as the entry's command used to in one run per
 // item: here one run, one icon, one notice and one share text for them all.
-RunExitCode PackDroppedItem(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
+RunExitCode PackRunItems(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
                             const RunSides& sides, const std::optional<PackOutcome>& refused = std::nullopt,
                             const std::vector<WideText>& notes = {}, bool selection = false);

@@ -1,4 +1,4 @@
-#include "job/ReportMenu.h"
+#include "job/run/ReportMenu.h"
 
 #include <optional>
 #include <string>

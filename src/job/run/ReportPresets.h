@@ -1,5 +1,5 @@
 #pragma once
-#include "job/RunSides.h"
+#include "job/run/RunSides.h"
 #include "job/settings/SettingsFile.h"
 #include "job/words/Language.h"
 #include "text/Text.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "job/RunSides.h"
+#include "job/run/RunSides.h"
 #include "job/menu/ExplorerMenu.h"
 #include "job/settings/Settings.h"
 #include "job/words/Language.h"

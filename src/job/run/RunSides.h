@@ -1,5 +1,5 @@
 #pragma once
-// What the run's loop over its items (PackDroppedItem.h) is separated from, each behind a
+// What the run's loop over its items (PackRunItems.h) is separated from, each behind a
 // small interface: the packing of one item, the session's turn, the notification-area icon,
 // the log and the clipboard. The process has one real side of each (SystemSides.h); in-process tests stand
 // in for them, so that cancelling, several items and exit codes are seen without starting

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "job/RunSides.h"
+#include "job/run/RunSides.h"
 #include "job/packing/PackingInputs.h"
 #include "job/report/Clipboard.h"
 #include "job/report/ProgressIcon.h"

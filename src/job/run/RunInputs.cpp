@@ -1,4 +1,4 @@
-#include "job/RunInputs.h"
+#include "job/run/RunInputs.h"
 
 #include "job/data/ArchiverPayload.h"
 #include "job/data/ChooseArchiver.h"

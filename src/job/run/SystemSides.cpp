@@ -1,4 +1,4 @@
-#include "job/SystemSides.h"
+#include "job/run/SystemSides.h"
 
 #include <utility>
 

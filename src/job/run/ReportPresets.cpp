@@ -1,4 +1,4 @@
-#include "job/ReportPresets.h"
+#include "job/run/ReportPresets.h"
 
 #include <string>
 
