@@ -104,7 +104,7 @@ RunExitCode PackRunItems(const std::vector<ItemArgument>& arguments, const Setti
         cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;
         if (settings.log)
             sides.log.Append(LogLine(
-                {LogTime(), argument.logName, outcome, settings.testAfterPacking, settings.ignored}, language));
+                {sides.clock.Now(), argument.logName, outcome, settings.testAfterPacking, settings.ignored}, language));
         finished.push_back({argument.shownName, outcome, settings.testAfterPacking});
     }
     cancelWaitingOnce();

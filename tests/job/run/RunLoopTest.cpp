@@ -110,6 +110,12 @@ public:
     std::vector<std::u8string> notes;
 };
 
+// A clock that always tells one time, so that every line of the log starts the same.
+class ClockStandIn final : public RunClock {
+public:
+    WideText Now() const override { return WideText{L"2025-01-31 14:03:22"}; }
+};
+
 // A clipboard that answers as told, and keeps what it was given and whether the icon's notice
 // was out already.
 class ClipboardStandIn final : public RunClipboard {
@@ -202,7 +208,7 @@ struct LoopRun {
         for (const std::wstring& argument : c.arguments) arguments.push_back(WideText{argument});
         items = ReadItemArguments(arguments);
         exitCode = PackRunItems(items, settings, Language::Simplified,
-                                   RunSides{packer, turn, icon, log_, clipboard}, refused, notes, selection);
+                                   RunSides{packer, turn, icon, log_, clipboard, clock}, refused, notes, selection);
     }
     const std::vector<std::string>& LogLines() const { return log_.lines; }
 
@@ -212,6 +218,7 @@ struct LoopRun {
     TurnStandIn turn;
     LogStandIn log_;
     ClipboardStandIn clipboard;
+    ClockStandIn clock;
     std::vector<ItemArgument> items;
     RunExitCode exitCode{};
 };
@@ -524,7 +531,8 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
     RunIconStandIn icon;
     const WideText program{L"C:\\Tools\\packer\\packer.exe"};
 
-    ReportMenuChange(c.change, settings, Language::Simplified, program, c.startedWithoutItems, log, icon);
+    ReportMenuChange(c.change, settings, Language::Simplified, program, c.startedWithoutItems, log, icon,
+                     ClockStandIn{});
 
     if (c.logged) {
         ASSERT_EQ(log.lines.size(), 1u);
@@ -533,7 +541,8 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
         fields.append(Utf8Of(program.units)).append(1, '\t').append(Utf8(c.logged)).append("\r\n");
         EXPECT_EQ(line.substr(19), fields);
         EXPECT_EQ(Bytes{std::vector<std::uint8_t>(line.begin(), line.end())},
-                  MenuLogLine(c.change, Text(line.substr(0, 19)), program, Language::Simplified));
+                  MenuLogLine(c.change, WideText{std::wstring(line.begin(), line.begin() + 19)}, program,
+                              Language::Simplified));
     } else {
         EXPECT_TRUE(log.lines.empty());
     }
@@ -650,6 +659,7 @@ TEST_P(MergedRunLoop, PacksTheItemsAsOne) {
     TurnStandIn turn;
     LogStandIn log;
     ClipboardStandIn clipboard(icon);
+    ClockStandIn clock;
     Settings settings;
     settings.mergeItems = true;
     settings.separateItems = c.separateItems;
@@ -661,7 +671,7 @@ TEST_P(MergedRunLoop, PacksTheItemsAsOne) {
         {WideText{L"C:\\okay\\b.txt"}, WideText{L"C:\\okay\\a"}, WideText{L"D:\\other\\c.txt"}});
 
     const RunExitCode exitCode = PackRunItems(items, settings, Language::Simplified,
-                                                 RunSides{packer, turn, icon, log, clipboard}, std::nullopt, {},
+                                                 RunSides{packer, turn, icon, log, clipboard, clock}, std::nullopt, {},
                                                  c.selection);
 
     EXPECT_EQ(exitCode, RunExitCode::Packed);
