@@ -6,7 +6,9 @@
 #include "job/run/ReportPresets.h"
 #include "job/run/RunInputs.h"
 #include "job/run/SystemSides.h"
+#include "job/data/ChooseDataDir.h"
 #include "job/data/DataFileNames.h"
+#include "job/data/RunDir.h"
 #include "job/menu/ExplorerMenu.h"
 #include "job/report/SettingsRemarkWords.h"
 #include "text/CodePage.h"
@@ -21,10 +23,10 @@ std::vector<WideText> ReportRemarks(const RunInputs& inputs, LogWriter& log, con
     const WideText time = clock.Now();
     for (const SettingsRemark& remark : inputs.file.remarks) {
         const std::u8string words = SettingsRemarkWords(remark, inputs.language);
-        if (inputs.packing.settings.log) log.Append(NoteLine(time, inputs.settingsPath, words));
+        if (SettingsOfRun(inputs).log) log.Append(NoteLine(time, SettingsPathIn(inputs.dataDir), words));
         notes.push_back(Utf8ToWide(Bytes{{words.begin(), words.end()}}));
     }
-    for (const IgnoredSetting& ignored : inputs.packing.settings.ignored) {
+    for (const IgnoredSetting& ignored : SettingsOfRun(inputs).ignored) {
         const std::u8string words = IgnoredSettingNote(ignored, inputs.language);
         notes.push_back(Utf8ToWide(Bytes{{words.begin(), words.end()}}));
     }
@@ -36,27 +38,31 @@ std::vector<WideText> ReportRemarks(const RunInputs& inputs, LogWriter& log, con
 // Every step runs whatever the earlier ones achieved: a failure only leaves an empty value
 // or a missing file for the steps after it, and the packing step says what came of it.
 int RunPackJob() {
-    const RunInputs inputs = ReadRunInputs();
-    const PackingInputs& packing = inputs.packing;
+    const WideText program = ProgramPath();
+    // The one step that writes before the inputs are read: the data folder is chosen by whether
+    // its files can be put in place, so a settings file missing is written again here, before
+    // it is read.
+    const WideText dataDir = ChooseDataDir(ProgramFolder(program));
+    const RunInputs inputs = ReadRunInputs(program, dataDir);
     const Settings& defaults = inputs.file.defaults;
     const SystemClock clock;
-    LogFile log(packing.dataDir + WideText{kLogFileName}, inputs.program, clock);
+    LogFile log(dataDir + WideText{kLogFileName}, program, clock);
     NotificationIcon icon(inputs.language);
     // Every start, a double-click's too, is how the user turns the entries on and off; they
     // are one for the whole file, so 初始化 decides them and what is said of them.
-    const MenuChange change = MatchExplorerMenu(defaults.explorerMenu, inputs.program, packing.dataDir,
-                                                inputs.language, PresetNames(inputs.file));
+    const MenuChange change =
+        MatchExplorerMenu(defaults.explorerMenu, program, dataDir, inputs.language, PresetNames(inputs.file));
     // A server that got no drop was not started by the user: nothing is told as to a double-click.
     const bool doubleClick = inputs.items.empty() && !inputs.served;
-    ReportNoArchiver(packing.archiver, defaults, doubleClick, inputs.language, log, icon);
-    ReportMenuChange(change, defaults, inputs.language, inputs.program, doubleClick, log, icon, clock);
-    ReportNotPresets(inputs.file, inputs.settingsPath, doubleClick, change == MenuChange::Changed, inputs.language,
+    ReportNoArchiver(inputs.archiver, defaults, doubleClick, inputs.language, log, icon);
+    ReportMenuChange(change, defaults, inputs.language, program, doubleClick, log, icon, clock);
+    ReportNotPresets(inputs.file, SettingsPathIn(dataDir), doubleClick, change == MenuChange::Changed, inputs.language,
                      log, clock);
     const std::vector<WideText> notes = ReportRemarks(inputs, log, clock);
-    ArchiverPacker packer(packing);
+    ArchiverPacker packer(PackingInputsOf(inputs));
     SessionTurn turn;
     SystemClipboard clipboard;
+    const RunSides sides{packer, turn, icon, log, clipboard, clock};
     return static_cast<int>(
-        PackRunItems(inputs.items, packing.settings, inputs.language, RunSides{packer, turn, icon, log, clipboard, clock},
-                        inputs.refused, notes, inputs.served));
+        PackRunItems(inputs.items, SettingsOfRun(inputs), inputs.language, sides, inputs.refused, notes, inputs.served));
 }

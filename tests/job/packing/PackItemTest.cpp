@@ -77,7 +77,7 @@ protected:
     // archiver is the data folder's, as a build that carries one chooses it.
     PackingInputs Inputs() const {
         const WideText dataDir = AsWide(data_ + Text("\\"));
-        return PackingInputs{.programFolder = RunDir(),
+        return PackingInputs{.programFolder = ProgramFolder(ProgramPath()),
                              .dataDir = dataDir,
                              .archiver = ChooseArchiver(dataDir, true, InstalledArchivers),
                              .settings = settings_,
