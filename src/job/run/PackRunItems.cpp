@@ -1,13 +1,15 @@
 #include "job/run/PackRunItems.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
-#include "job/item/ChildItems.h"
+#include "job/item/ItemFates.h"
 #include "job/item/MergedItems.h"
 #include "job/report/LogLine.h"
 #include "job/report/ProgressTexts.h"
 #include "job/report/ShareText.h"
+#include "job/run/ItemProgress.h"
 #include "job/words/Word.h"
 
 namespace {
@@ -44,70 +46,46 @@ void NoteMergeRule(std::size_t count, const Settings& settings, Language languag
         log.Note(Utf8Word(language, IDS_MERGE_RULE));
 }
 
+// Packs each item left to the packer and records what each came to, in the log and for the
+// notice; a cancel ends the items after it as cancelled. cancelled: whether the run is.
+std::vector<FinishedItem> PackEach(const std::vector<RunItem>& items, const Settings& settings, Language language,
+                                   const RunSides& sides, ItemProgress& progress, bool& cancelled) {
+    std::vector<FinishedItem> finished;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const RunItem& item = items[i];
+        const ArchiverWatch watch = progress.Watch(i + 1, item.shownName);
+        const PackOutcome outcome = cancelled      ? NoArchive(NoArchiveBecause::Cancelled)
+                                    : item.outcome ? *item.outcome
+                                                   : sides.packer.Pack(*item.item, watch);
+        cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;
+        if (settings.log)
+            sides.log.Append(LogLine(
+                {sides.clock.Now(), item.logName, outcome, settings.testAfterPacking, settings.ignored}, language));
+        finished.push_back({item.shownName, outcome, settings.testAfterPacking});
+    }
+    return finished;
+}
+
 }  // namespace
 
-RunExitCode PackRunItems(const std::vector<ItemArgument>& arguments, const Settings& settings, Language language,
-                            const RunSides& sides, const std::optional<PackOutcome>& refused,
-                            const std::vector<WideText>& notes, bool selection) {
-    // Of several items dropped at once none is packed, unless the settings ask for each; of a
-    // selection each is, as if they asked (a folder's children too, with 子项分别压缩=真).
-    Settings eachSettings = settings;
-    eachSettings.separateItems = settings.separateItems || selection;
-    const bool packEach = PacksEachItem(arguments.size(), eachSettings);
-    // A run that packs takes its turn first: one archiver at a time in the session. One
-    // cancelled while it waits packs nothing, as if cancelled at its first item.
-    const bool packs = !arguments.empty() && packEach && !refused;
+RunExitCode PackRunItems(const std::vector<RunItem>& arguments, const Settings& settings, Language language,
+                         const RunSides& sides, const std::optional<PackOutcome>& refused,
+                         const std::vector<WideText>& notes, bool selection) {
+    const Settings itemSettings = ItemSettings(settings, selection);
+    // A run that packs takes its turn first: one archiver at a time in the session.
+    const bool packs = PacksAny(arguments, itemSettings, refused);
     const bool holdsTurn = packs && sides.turn.Wait();
     bool cancelled = packs && !holdsTurn;
-    // A folder's children are listed once the turn is taken: no archiver of the session
-    // writes into the folder then, and nothing this run writes can become a child. A run
-    // that never got its turn lists nothing.
-    const std::vector<RunItem> items = ItemsOfRun(arguments, eachSettings, holdsTurn);
+    const TurnAtStart turn = !packs ? TurnAtStart::NotWaited : holdsTurn ? TurnAtStart::Held : TurnAtStart::Cancelled;
+    const std::vector<RunItem> items = DecideRunItems(arguments, itemSettings, refused, turn);
     NoteMergeRule(arguments.size(), settings, language, sides.log);
     const std::size_t count = items.size();
     // One icon for the whole run, from its turn on; none when nothing was dropped.
     const bool shown = settings.progress && count != 0 && !cancelled &&
-                       sides.icon.Show(ProgressTip(language, 1, count, items[0].argument.shownName, std::nullopt));
-    // 全部取消 reaches the runs waiting at the moment it is seen, and only once: a run that
-    // starts to wait later is another drop.
-    bool waitingCancelled = false;
-    const auto cancelWaitingOnce = [&] {
-        if (waitingCancelled || !shown || !sides.icon.CancelAllRequested() || !holdsTurn) return;
-        sides.turn.CancelWaiting();
-        waitingCancelled = true;
-    };
-    // The tooltip, with the runs waiting for their turn counted afresh each time: they come
-    // and go while this run packs.
-    const auto showProgress = [&](std::size_t index, const WideText& name, std::optional<int> percent) {
-        const std::size_t waiting = holdsTurn ? sides.turn.Waiting() : 0;
-        sides.icon.OfferCancelAll(waiting > 0);
-        sides.icon.SetTip(ProgressTip(language, index, count, name, percent, waiting));
-    };
-    std::vector<FinishedItem> finished;
-    for (std::size_t i = 0; i < count; ++i) {
-        const ItemArgument& argument = items[i].argument;
-        ArchiverWatch watch;
-        if (shown) {
-            showProgress(i + 1, argument.shownName, std::nullopt);
-            watch.percent = [&](int percent) { showProgress(i + 1, argument.shownName, percent); };
-            watch.cancelled = [&] {
-                cancelWaitingOnce();
-                return sides.icon.CancelRequested();
-            };
-        }
-        const PackOutcome outcome = cancelled          ? NoArchive(NoArchiveBecause::Cancelled)
-                                    : refused          ? *refused
-                                    : !packEach        ? NoArchive(NoArchiveBecause::SeveralItems)
-                                    : items[i].refused ? NoArchive(*items[i].refused, items[i].about)
-                                    : !argument.item   ? NoArchive(NoArchiveBecause::NotAnItem)
-                                                       : sides.packer.Pack(*argument.item, watch);
-        cancelled = cancelled || outcome.why == NoArchiveBecause::Cancelled;
-        if (settings.log)
-            sides.log.Append(LogLine(
-                {sides.clock.Now(), argument.logName, outcome, settings.testAfterPacking, settings.ignored}, language));
-        finished.push_back({argument.shownName, outcome, settings.testAfterPacking});
-    }
-    cancelWaitingOnce();
+                       sides.icon.Show(ProgressTip(language, 1, count, items[0].shownName, std::nullopt));
+    ItemProgress progress(sides, language, count, shown, holdsTurn);
+    const std::vector<FinishedItem> finished = PackEach(items, settings, language, sides, progress, cancelled);
+    progress.CancelWaitingOnce();
     // The next run starts packing while this one's notice shows.
     if (holdsTurn) sides.turn.Release();
     std::vector<PackOutcome> outcomes;

@@ -45,7 +45,7 @@ RunInputs ReadRunInputs(const WideText& program, const WideText& dataDir) {
     if (inputs.served) arguments.pop_back();
     const RunSettings run = ChooseRunSettings(inputs.file, program, arguments);
     inputs.preset = run.preset;
-    inputs.items = ReadItemArguments(inputs.served ? ServedSelection(program, dataDir, arguments) : run.arguments);
+    inputs.items = ReadRunItems(inputs.served ? ServedSelection(program, dataDir, arguments) : run.arguments);
     inputs.refused = RefusalOf(run, inputs);
     return inputs;
 }

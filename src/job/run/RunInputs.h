@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "job/data/ChooseArchiver.h"
-#include "job/item/ItemArgument.h"
+#include "job/item/RunItem.h"
 #include "job/item/PackOutcome.h"
 #include "job/packing/PackingInputs.h"
 #include "job/settings/SettingsFile.h"
@@ -34,7 +34,7 @@ struct RunInputs {
     WideText preset;
     // One value per argument, in the command line's order; a preset's argument is no item.
     // For a start by COM, one per item of the selection dropped on its drop target.
-    std::vector<ItemArgument> items;
+    std::vector<RunItem> items;
     // Started by COM as an entry's drop target: the items are a selection, each packed.
     bool served = false;
     // Why the run packs nothing before it starts: the preset it names is not in the file, or

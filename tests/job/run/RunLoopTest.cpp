@@ -14,7 +14,7 @@
 #include "job/run/ReportArchiver.h"
 #include "job/run/ReportMenu.h"
 #include "job/run/RunSides.h"
-#include "job/item/ItemArgument.h"
+#include "job/item/RunItem.h"
 #include "job/report/OutcomeWords.h"
 #include "support/Gbk.h"
 
@@ -206,7 +206,7 @@ struct LoopRun {
         turn.waiting = c.waiting;
         std::vector<WideText> arguments;
         for (const std::wstring& argument : c.arguments) arguments.push_back(WideText{argument});
-        items = ReadItemArguments(arguments);
+        items = ReadRunItems(arguments);
         exitCode = PackRunItems(items, settings, Language::Simplified,
                                    RunSides{packer, turn, icon, log_, clipboard, clock}, refused, notes, selection);
     }
@@ -219,7 +219,7 @@ struct LoopRun {
     LogStandIn log_;
     ClipboardStandIn clipboard;
     ClockStandIn clock;
-    std::vector<ItemArgument> items;
+    std::vector<RunItem> items;
     RunExitCode exitCode{};
 };
 
@@ -667,7 +667,7 @@ TEST_P(MergedRunLoop, PacksTheItemsAsOne) {
     settings.log = true;
     settings.progress = true;
     settings.shareText = true;
-    const std::vector<ItemArgument> items = ReadItemArguments(
+    const std::vector<RunItem> items = ReadRunItems(
         {WideText{L"C:\\okay\\b.txt"}, WideText{L"C:\\okay\\a"}, WideText{L"D:\\other\\c.txt"}});
 
     const RunExitCode exitCode = PackRunItems(items, settings, Language::Simplified,
