@@ -1,39 +1,18 @@
 #include "job/RunPackJob.h"
 
-#include "job/run/PackRunItems.h"
-#include "job/run/ReportArchiver.h"
-#include "job/run/ReportMenu.h"
-#include "job/run/ReportPresets.h"
-#include "job/run/RunInputs.h"
-#include "job/run/SystemSides.h"
+#include <vector>
+
 #include "job/data/ChooseDataDir.h"
 #include "job/data/DataFileNames.h"
 #include "job/data/RunDir.h"
 #include "job/menu/ExplorerMenu.h"
-#include "job/report/SettingsRemarkWords.h"
-#include "text/CodePage.h"
-
-namespace {
-
-// Every line of the settings file that does nothing is said once per run: in the log (with
-// 日志=真), and as the notice's notes, which it returns; then the values the run's settings
-// ignore, which each item's line of the log names already.
-std::vector<WideText> ReportRemarks(const RunInputs& inputs, LogWriter& log, const RunClock& clock) {
-    std::vector<WideText> notes;
-    const WideText time = clock.Now();
-    for (const SettingsRemark& remark : inputs.file.remarks) {
-        const std::u8string words = SettingsRemarkWords(remark, inputs.language);
-        if (SettingsOfRun(inputs).log) log.Append(NoteLine(time, SettingsPathIn(inputs.dataDir), words));
-        notes.push_back(Utf8ToWide(Bytes{{words.begin(), words.end()}}));
-    }
-    for (const IgnoredSetting& ignored : SettingsOfRun(inputs).ignored) {
-        const std::u8string words = IgnoredSettingNote(ignored, inputs.language);
-        notes.push_back(Utf8ToWide(Bytes{{words.begin(), words.end()}}));
-    }
-    return notes;
-}
-
-}  // namespace
+#include "job/run/PackRunItems.h"
+#include "job/run/ReportArchiver.h"
+#include "job/run/ReportMenu.h"
+#include "job/run/ReportPresets.h"
+#include "job/run/ReportRemarks.h"
+#include "job/run/RunInputs.h"
+#include "job/run/SystemSides.h"
 
 // Every step runs whatever the earlier ones achieved: a failure only leaves an empty value
 // or a missing file for the steps after it, and the packing step says what came of it.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "job/data/ChooseArchiver.h"
-#include "job/item/RunItem.h"
 #include "job/item/PackOutcome.h"
+#include "job/item/RunItem.h"
 #include "job/packing/PackingInputs.h"
 #include "job/settings/SettingsFile.h"
 #include "job/words/Language.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "job/run/RunSides.h"
 #include "job/packing/PackingInputs.h"
 #include "job/report/Clipboard.h"
 #include "job/report/LogLine.h"
 #include "job/report/ProgressIcon.h"
+#include "job/run/RunSides.h"
 #include "job/turns/ArchiverTurn.h"
 
 // Each item packed by the archiver with the run's inputs (PackItem.h), and the machine's

@@ -1,7 +1,7 @@
 // The run's loop over its items in this process, with stand-ins for its sides (RunSides.h):
-// the packer of one item, the session's turn, the icon, the log and the clipboard. What only a process
-// shows (the real archiver, the exit code a script sees, the icon on a desktop, runs of
-// several processes taking turns) stays with the tests that start packer.exe.
+// the packer of one item, the session's turn, the icon, the log, the clipboard and the clock.
+// What only a process shows (the real archiver, the exit code a script sees, the icon on a
+// desktop, runs of several processes taking turns) stays with the tests that start packer.exe.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "job/item/RunItem.h"
+#include "job/report/OutcomeWords.h"
 #include "job/run/PackRunItems.h"
 #include "job/run/ReportArchiver.h"
 #include "job/run/ReportMenu.h"
 #include "job/run/RunSides.h"
-#include "job/item/RunItem.h"
-#include "job/report/OutcomeWords.h"
 #include "support/Gbk.h"
 
 namespace {
