@@ -21,7 +21,7 @@ int RunPackJob() {
     // The one step that writes before the inputs are read: the data folder is chosen by whether
     // its files can be put in place, so a settings file missing is written again here, before
     // it is read.
-    const WideText dataDir = ChooseDataDir(ProgramFolder(program));
+    const WideText dataDir = ProvisionedDataDir(ProgramFolder(program));
     const RunInputs inputs = ReadRunInputs(program, dataDir);
     const Settings& defaults = inputs.file.defaults;
     const SystemClock clock;
