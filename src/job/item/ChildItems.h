@@ -28,9 +28,9 @@ bool PacksEachItem(std::size_t count, const Settings& settings);
 // archive; and a child that a mask of 排除 leaves out of the folder (ExcludeMasks.h, matched as
 // "<folder>\<child>"): what the folder's own archive would not hold, no archive of its own
 // holds. Everything else is a child, hidden files and other archives too: they are the user's
-// files. A folder left with no child comes to NoChildren, one that cannot be
-// listed to ChildrenNotListed (RunItem::outcome). A file, a root, a name that is no folder stays as it was
-// dropped: the packing decides what comes of it. Without listChildren (a run that packs
+// files. A folder left with no child comes to NoChildren, one that cannot be listed to
+// ChildrenNotListed (RunItem::outcome). A file, a root, a name that is no folder stays as it
+// was dropped: the packing decides what comes of it. Without listChildren (a run that packs
 // nothing) every argument stays as it is.
 std::vector<RunItem> ItemsOfRun(const std::vector<RunItem>& arguments, const Settings& settings,
                                 bool listChildren = true);

@@ -1,5 +1,6 @@
 #include "job/run/PackRunItems.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -47,10 +48,11 @@ void NoteMergeRule(std::size_t count, const Settings& settings, Language languag
 }
 
 // Packs each item left to the packer and records what each came to, in the log and for the
-// notice; a cancel ends the items after it as cancelled. cancelled: whether the run is.
+// notice; a cancel ends the items after it as cancelled.
 std::vector<FinishedItem> PackEach(const std::vector<RunItem>& items, const Settings& settings, Language language,
-                                   const RunSides& sides, ItemProgress& progress, bool& cancelled) {
+                                   const RunSides& sides, ItemProgress& progress) {
     std::vector<FinishedItem> finished;
+    bool cancelled = false;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const RunItem& item = items[i];
         const ArchiverWatch watch = progress.Watch(i + 1, item.shownName);
@@ -75,16 +77,15 @@ RunExitCode PackRunItems(const std::vector<RunItem>& arguments, const Settings& 
     // A run that packs takes its turn first: one archiver at a time in the session.
     const bool packs = PacksAny(arguments, itemSettings, refused);
     const bool holdsTurn = packs && sides.turn.Wait();
-    bool cancelled = packs && !holdsTurn;
     const TurnAtStart turn = !packs ? TurnAtStart::NotWaited : holdsTurn ? TurnAtStart::Held : TurnAtStart::Cancelled;
     const std::vector<RunItem> items = DecideRunItems(arguments, itemSettings, refused, turn);
     NoteMergeRule(arguments.size(), settings, language, sides.log);
     const std::size_t count = items.size();
     // One icon for the whole run, from its turn on; none when nothing was dropped.
-    const bool shown = settings.progress && count != 0 && !cancelled &&
+    const bool shown = settings.progress && count != 0 && turn != TurnAtStart::Cancelled &&
                        sides.icon.Show(ProgressTip(language, 1, count, items[0].shownName, std::nullopt));
     ItemProgress progress(sides, language, count, shown, holdsTurn);
-    const std::vector<FinishedItem> finished = PackEach(items, settings, language, sides, progress, cancelled);
+    const std::vector<FinishedItem> finished = PackEach(items, settings, language, sides, progress);
     progress.CancelWaitingOnce();
     // The next run starts packing while this one's notice shows.
     if (holdsTurn) sides.turn.Release();
@@ -92,7 +93,11 @@ RunExitCode PackRunItems(const std::vector<RunItem>& arguments, const Settings& 
     for (const FinishedItem& item : finished) outcomes.push_back(item.outcome);
     // Before the notice, which the user may answer by pasting.
     ShareOnClipboard(outcomes, settings, language, sides);
-    // The user who cancelled needs no news of it.
+    // The user who cancelled needs no news of it: a cancel, while the run waited or packed,
+    // leaves its items cancelled.
+    const bool cancelled = std::any_of(outcomes.begin(), outcomes.end(), [](const PackOutcome& outcome) {
+        return outcome.why == NoArchiveBecause::Cancelled;
+    });
     if (!cancelled) ShowNotice(finished, notes, shown, settings, language, sides.icon);
     return ExitCodeOf(outcomes);
 }
