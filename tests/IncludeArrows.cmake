@@ -3,12 +3,12 @@
 # (the archiver's line and the console runner), job (the program). A folder may include
 # itself and the folders below it.
 # Inside job the rooms have an order of their own, from the bottom: words, files, settings, data,
-# item, storing, publish, turns, packing, report, menu; the run at job's top level may include them
-# all, and a room includes only itself and the rooms below it, never the run.
+# item, storing, publish, turns, packing, report, menu, run; the entry at job's top level may include
+# them all, and a room includes only itself and the rooms below it, never the entry.
 # Usage: cmake -DSOURCE_DIR=<repository> -P IncludeArrows.cmake
 cmake_minimum_required(VERSION 3.25)
 set(layers win text cpuinfo archiver job)
-set(rooms words files settings data item storing publish turns packing report menu)
+set(rooms words files settings data item storing publish turns packing report menu run)
 set(wrong "")
 
 # The folders a source may include from: the layers up to its own and, in job, the rooms

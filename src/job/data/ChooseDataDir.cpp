@@ -48,7 +48,7 @@ std::optional<WideText> PerUserDataDir() {
     return DataFolderIn(*folder);
 }
 
-WideText ChooseDataDir(const WideText& programFolder, std::span<const std::uint8_t> archiverPayload) {
+WideText ProvisionedDataDir(const WideText& programFolder, std::span<const std::uint8_t> archiverPayload) {
     const WideText beside = DataFolderIn(programFolder);
     if (ProvisionDataDir(beside, WriteFile, archiverPayload)) return beside;
 

@@ -19,7 +19,8 @@
 // - When no per-user folder is known (PerUserDataDir), the folder beside the executable
 //   stays the data folder, incomplete as it is; items then get no archive, for want of the
 //   archiver there.
-WideText ChooseDataDir(const WideText& programFolder, std::span<const std::uint8_t> archiverPayload = ArchiverPayload());
+WideText ProvisionedDataDir(const WideText& programFolder,
+                            std::span<const std::uint8_t> archiverPayload = ArchiverPayload());
 
 // The per-user data folder, "%APPDATA%\packer\data\". APPDATA is read from the process
 // environment, where Windows puts it for every user process (and a caller can point a run at

@@ -90,26 +90,33 @@ bool IsChild(const Entry& entry, const std::wstring& folderName, const std::vect
                            settings.excludeMasks);
 }
 
-std::vector<RunItem> ChildrenOf(const ItemArgument& dropped, const WideText& folderPath, const Settings& settings) {
+// The dropped item itself, come to that outcome.
+RunItem ComeTo(const RunItem& dropped, NoArchiveBecause why) {
+    RunItem item = dropped;
+    item.outcome = NoArchive(why);
+    return item;
+}
+
+std::vector<RunItem> ChildrenOf(const RunItem& dropped, const WideText& folderPath, const Settings& settings) {
     const WideText folder = folderPath + WideText{L"\\"};
     const std::optional<std::vector<Entry>> entries = ListFolder(folder);
-    if (!entries) return {{dropped, NoArchiveBecause::ChildrenNotListed, {}}};
+    if (!entries) return {ComeTo(dropped, NoArchiveBecause::ChildrenNotListed)};
     const std::vector<std::wstring> runStems = JournalStems(folder, *entries);
     const std::wstring folderName = LastComponent(folderPath).units;
     const std::map<std::wstring, std::size_t> itemNames = ItemNames(*entries);
     std::vector<std::wstring> names;
     for (const Entry& entry : *entries)
         if (IsChild(entry, folderName, runStems, itemNames, settings)) names.push_back(entry.name);
-    if (names.empty()) return {{dropped, NoArchiveBecause::NoChildren, {}}};
+    if (names.empty()) return {ComeTo(dropped, NoArchiveBecause::NoChildren)};
     std::sort(names.begin(), names.end(),
               [](const std::wstring& a, const std::wstring& b) { return StrCmpLogicalW(a.c_str(), b.c_str()) < 0; });
     std::vector<RunItem> children;
-    for (const std::wstring& name : names) children.push_back({ReadItemArgument(folder + WideText{name}), std::nullopt, {}});
+    for (const std::wstring& name : names) children.push_back(ReadRunItem(folder + WideText{name}));
     return children;
 }
 
 // The folder a dropped argument names, when its children are to be packed.
-std::optional<WideText> DroppedFolder(const ItemArgument& argument) {
+std::optional<WideText> DroppedFolder(const RunItem& argument) {
     if (!argument.item) return std::nullopt;
     const DWORD attributes = GetFileAttributesW(WidePathForCall(argument.item->path).Data());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
@@ -122,16 +129,16 @@ bool PacksEachItem(std::size_t count, const Settings& settings) {
     return count == 1 || settings.separateItems || MergesItems(count, settings);
 }
 
-std::vector<RunItem> ItemsOfRun(const std::vector<ItemArgument>& arguments, const Settings& settings,
+std::vector<RunItem> ItemsOfRun(const std::vector<RunItem>& arguments, const Settings& settings,
                                 bool listChildren) {
     if (MergesItems(arguments.size(), settings)) return {MergedItem(arguments)};
     const bool eachPacked = PacksEachItem(arguments.size(), settings);
     std::vector<RunItem> items;
-    for (const ItemArgument& argument : arguments) {
+    for (const RunItem& argument : arguments) {
         const std::optional<WideText> folder =
             listChildren && settings.separateChildren && eachPacked ? DroppedFolder(argument) : std::nullopt;
         if (!folder) {
-            items.push_back({argument, std::nullopt, {}});
+            items.push_back(argument);
             continue;
         }
         for (RunItem& child : ChildrenOf(argument, *folder, settings)) items.push_back(std::move(child));

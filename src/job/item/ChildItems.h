@@ -3,19 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "job/item/ItemArgument.h"
 #include "job/item/PackOutcome.h"
+#include "job/item/RunItem.h"
 #include "job/settings/Settings.h"
 #include "text/Text.h"
-
-// One item a run packs: a dropped argument, or a dropped folder's child read as an argument
-// of its full path; and what the item came to before any packing (a folder whose children
-// were asked for and that has none).
-struct RunItem {
-    ItemArgument argument;
-    std::optional<NoArchiveBecause> refused;
-    WideText about;  // the file the refusal is about, if any
-};
 
 // Whether a run of that many arguments packs them: one alone, several into one archive with
 // 多项合并压缩=真 (MergedItems.h), or each of several with 多项分别压缩=真 (without either none of
@@ -37,10 +28,10 @@ bool PacksEachItem(std::size_t count, const Settings& settings);
 // archive; and a child that a mask of 排除 leaves out of the folder (ExcludeMasks.h, matched as
 // "<folder>\<child>"): what the folder's own archive would not hold, no archive of its own
 // holds. Everything else is a child, hidden files and other archives too: they are the user's
-// files. A folder left with no child is refused with NoChildren, one that cannot
-// be listed with ChildrenNotListed. A file, a root, a name that is no folder stays as it was
-// dropped: the packing decides what comes of it. Without listChildren (a run that packs
+// files. A folder left with no child comes to NoChildren, one that cannot be listed to
+// ChildrenNotListed (RunItem::outcome). A file, a root, a name that is no folder stays as it
+// was dropped: the packing decides what comes of it. Without listChildren (a run that packs
 // nothing) every argument stays as it is.
-std::vector<RunItem> ItemsOfRun(const std::vector<ItemArgument>& arguments, const Settings& settings,
+std::vector<RunItem> ItemsOfRun(const std::vector<RunItem>& arguments, const Settings& settings,
                                 bool listChildren = true);
 

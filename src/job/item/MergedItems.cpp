@@ -9,7 +9,7 @@ namespace {
 
 // The folder the first argument lies in, ending in a backslash; the argument itself where it
 // has none (a root).
-WideText FolderOfFirst(const ItemArgument& first) {
+WideText FolderOfFirst(const RunItem& first) {
     const WideText parent = ParentFolder(first.logName);
     if (!parent.Empty()) return parent;
     return EndsWithBackslash(first.logName) ? first.logName : first.logName + WideText{L"\\"};
@@ -39,18 +39,22 @@ WideText MergedName(const WideText& folder) {
     return name;
 }
 
-RunItem MergedItem(const std::vector<ItemArgument>& arguments) {
+RunItem MergedItem(const std::vector<RunItem>& arguments) {
     const WideText folder = arguments.empty() ? WideText() : FolderOfFirst(arguments.front());
     const WideText name = MergedName(folder);
-    ItemArgument merged{.item = std::nullopt, .shownName = name.Empty() ? folder : name, .logName = folder};
+    RunItem merged{.item = std::nullopt, .shownName = name.Empty() ? folder : name, .logName = folder, .outcome = {}};
     std::vector<WideText> members;
-    for (const ItemArgument& argument : arguments) {
-        if (!argument.item) return {merged, NoArchiveBecause::MergedRoot, argument.logName};
+    for (const RunItem& argument : arguments) {
+        if (!argument.item) {
+            merged.outcome = NoArchive(NoArchiveBecause::MergedRoot, argument.logName);
+            return merged;
+        }
         if (!AlreadyIn(members, argument.item->path)) members.push_back(argument.item->path);
     }
     if (const std::optional<WideText> twice = NameTakenTwice(members)) {
-        return {merged, NoArchiveBecause::MergedSameName, *twice};
+        merged.outcome = NoArchive(NoArchiveBecause::MergedSameName, *twice);
+        return merged;
     }
     merged.item = DroppedItem{.path = folder, .members = members};
-    return {merged, std::nullopt, {}};
+    return merged;
 }

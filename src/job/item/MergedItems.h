@@ -2,8 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "job/item/ChildItems.h"
-#include "job/item/ItemArgument.h"
+#include "job/item/RunItem.h"
 #include "job/settings/Settings.h"
 
 // Whether a run of that many arguments goes into one archive: 多项合并压缩=真 and two or more.
@@ -17,8 +16,9 @@ bool MergesItems(std::size_t count, const Settings& settings);
 // different folders (a drop from search results) are merged too, beside the first. Refused
 // with MergedRoot when an argument names no item (a drive or share root, an empty one), and
 // with MergedSameName when two items of different folders have one name (ignoring case, as
-// Windows compares names): the archive's top level cannot hold both; `about` is the second.
-RunItem MergedItem(const std::vector<ItemArgument>& arguments);
+// Windows compares names): the archive's top level cannot hold both; the outcome's `about` is
+// the second.
+RunItem MergedItem(const std::vector<RunItem>& arguments);
 
 // The name a merged archive's {名称} takes: the folder's last component; for a drive's root,
 // its letter ("D" of "D:\").

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include <cwchar>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -68,7 +69,7 @@ Bytes LogLine(const LogEntry& entry, Language language) {
     const auto word = [language](unsigned id) { return Utf8Word(language, id); };
     const PackOutcome& outcome = entry.outcome;
     Bytes line;
-    Append(line, entry.time.Bytes());
+    Append(line, WideToUtf8(entry.time));
     Append(line, u8"\t");
     Append(line, WideToUtf8(entry.item));
     Append(line, u8"\t");
@@ -108,9 +109,9 @@ Bytes LogLine(const LogEntry& entry, Language language) {
     return line;
 }
 
-Bytes NoteLine(const Text& time, const WideText& subject, std::u8string_view note) {
+Bytes NoteLine(const WideText& time, const WideText& subject, std::u8string_view note) {
     Bytes line;
-    Append(line, time.Bytes());
+    Append(line, WideToUtf8(time));
     Append(line, u8"\t");
     Append(line, WideToUtf8(subject));
     Append(line, u8"\t");
@@ -119,11 +120,11 @@ Bytes NoteLine(const Text& time, const WideText& subject, std::u8string_view not
     return line;
 }
 
-Text LogTime() {
+WideText LogTime() {
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    char time[32];
-    std::snprintf(time, sizeof time, "%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth, now.wDay, now.wHour,
-                  now.wMinute, now.wSecond);
-    return Text(time);
+    wchar_t time[32];
+    std::swprintf(time, std::size(time), L"%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
+    return WideText{time};
 }

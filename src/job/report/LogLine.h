@@ -10,7 +10,7 @@
 
 // One item of one run, as the log records it.
 struct LogEntry {
-    Text time;     // local time, as LogTime gives it
+    WideText time;  // local time, as LogTime gives it
     WideText item;  // the item as it was dropped, also when code page 936 cannot hold it
     PackOutcome outcome;
     bool testAfterPacking = false;  // a damaged archive then means a failed test
@@ -35,7 +35,8 @@ Bytes IgnoredSettingWords(const IgnoredSetting& ignored, Language language);
 
 // A line of the log about the program rather than an item: the time, the subject (the
 // program's path) and a note, separated by tabs, UTF-8, ending in CR LF.
-Bytes NoteLine(const Text& time, const WideText& subject, std::u8string_view note);
+Bytes NoteLine(const WideText& time, const WideText& subject, std::u8string_view note);
 
-// The local time as "2025-01-31 14:03:22".
-Text LogTime();
+// The local time as "2025-01-31 14:03:22": the system's clock, which a run asks through its
+// clock (RunSides.h).
+WideText LogTime();

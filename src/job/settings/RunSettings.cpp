@@ -49,7 +49,7 @@ RunSettings ChooseRunSettings(const SettingsFile& file, const WideText& programP
                               const std::vector<WideText>& arguments) {
     RunSettings run{file.defaults, arguments, WideText(), false};
     const std::optional<WideText> asked = arguments.empty() ? std::nullopt : PresetOfArgument(arguments.front());
-    if (asked) run.items.erase(run.items.begin());
+    if (asked) run.arguments.erase(run.arguments.begin());
     const Preset* preset = nullptr;
     if (asked && !asked->Empty()) {
         preset = FindPreset(file, *asked);

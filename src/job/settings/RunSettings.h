@@ -35,10 +35,10 @@ struct ProgramPreset {
 };
 ProgramPreset PresetOfProgram(const SettingsFile& file, const WideText& programPath);
 
-// The run's settings and the items left to pack.
+// The run's settings and the arguments left, each naming an item to pack.
 struct RunSettings {
     Settings settings;               // the preset's, or 初始化's (also for a refused run)
-    std::vector<WideText> items;     // the arguments after a preset's argument
+    std::vector<WideText> arguments;  // the arguments after a preset's argument
     WideText preset;                 // the preset's name; empty for 初始化's settings
     bool unknownPreset = false;      // the argument or the file name names no preset: pack nothing
 };

@@ -12,7 +12,7 @@
 namespace {
 
 TEST(RunDir, IsTheFolderOfTheRunningExecutable) {
-    EXPECT_EQ(AsGbk(RunDir()), BuildPath("tests\\job"));
+    EXPECT_EQ(AsGbk(ProgramFolder(ProgramPath())), BuildPath("tests\\job"));
 }
 
 // A path longer than MAX_PATH, handed out the way GetModuleFileNameW does: as much as fits
@@ -39,13 +39,13 @@ TEST(RunDir, ReadsAPathLongerThanMaxPathWhole) {
     EXPECT_EQ(GetModuleFileNameW(nullptr, small, 8), 8u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
 
-    EXPECT_EQ(RunDir(LongModuleFileName).units, kLongFolder);
+    EXPECT_EQ(ProgramFolder(ProgramPath(LongModuleFileName)).units, kLongFolder);
 }
 
 DWORD WINAPI FailingModuleFileName(HMODULE, LPWSTR, DWORD) { return 0; }
 
 // Without the executable's path the job still gets a folder: the current folder, in
-// RunDir's form (no trailing backslash, also for a drive's root).
+// ProgramFolder's form (no trailing backslash, also for a drive's root).
 // Puts the current folder back, so that the temporary folder can go.
 struct CurrentFolderRestorer {
     char saved[MAX_PATH]{};
@@ -58,9 +58,9 @@ TEST(RunDir, FallsBackToTheCurrentDirectory) {
     CurrentFolderRestorer restorer;
 
     ASSERT_TRUE(SetCurrentDirectoryA(temp.Path().CStr()));
-    EXPECT_EQ(AsGbk(RunDir(FailingModuleFileName)), temp.Path());
+    EXPECT_EQ(AsGbk(ProgramFolder(ProgramPath(FailingModuleFileName))), temp.Path());
     ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
-    EXPECT_EQ(RunDir(FailingModuleFileName).units, L"C:");
+    EXPECT_EQ(ProgramFolder(ProgramPath(FailingModuleFileName)).units, L"C:");
 }
 
 TEST(RunDir, FallbackKeepsAFolderNameEndingInATrailByteBackslash) {
@@ -72,7 +72,7 @@ TEST(RunDir, FallbackKeepsAFolderNameEndingInATrailByteBackslash) {
     ASSERT_TRUE(CreateDirectoryA(folder.CStr(), nullptr));
 
     ASSERT_TRUE(SetCurrentDirectoryA(folder.CStr()));
-    EXPECT_EQ(AsGbk(RunDir(FailingModuleFileName)).Bytes(), folder.Bytes());
+    EXPECT_EQ(AsGbk(ProgramFolder(ProgramPath(FailingModuleFileName))).Bytes(), folder.Bytes());
 }
 
 }  // namespace

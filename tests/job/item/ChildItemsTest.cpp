@@ -93,11 +93,11 @@ TEST_P(ChildItemsTable, ListsTheChildrenOfEachDroppedFolder) {
     for (const char8_t* mask : c.excludeMasks) settings.excludeMasks.push_back(WideText{Wide(mask)});
 
     std::vector<std::string> shown;
-    for (const RunItem& item : ItemsOfRun(ReadItemArguments(arguments), settings)) {
-        std::wstring path = item.argument.logName.units;
+    for (const RunItem& item : ItemsOfRun(ReadRunItems(arguments), settings)) {
+        std::wstring path = item.logName.units;
         if (path.starts_with(Root())) path = path.substr(Root().size());
         std::string line = Utf8Of(path);
-        if (item.refused) line += std::string(" \xC3\x97") + ReasonName(*item.refused);
+        if (item.outcome) line += std::string(" \xC3\x97") + ReasonName(item.outcome->why);
         shown.push_back(line);
     }
     std::vector<std::string> expected;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "job/item/ChildItems.h"
 #include "job/item/MergedItems.h"
 #include "support/Gbk.h"
 
@@ -37,18 +38,20 @@ TEST_P(MergedItemTable, MergesOrRefuses) {
     std::vector<WideText> arguments;
     for (const char8_t* argument : c.arguments) arguments.push_back(WideText{Wide(argument)});
 
-    const RunItem merged = MergedItem(ReadItemArguments(arguments));
+    const RunItem merged = MergedItem(ReadRunItems(arguments));
 
-    EXPECT_EQ(ReasonName(merged.refused), std::string(c.refused));
-    EXPECT_EQ(Utf8Of(merged.about.units), Utf8(c.about));
-    EXPECT_EQ(Utf8Of(merged.argument.logName.units), Utf8(c.folder));
-    EXPECT_EQ(Utf8Of(merged.argument.shownName.units), Utf8(c.shown));
-    EXPECT_EQ(Utf8Of(MergedName(merged.argument.logName).units), Utf8(c.shown));
-    if (merged.refused) return;
-    ASSERT_TRUE(merged.argument.item);
-    EXPECT_EQ(Utf8Of(merged.argument.item->path.units), Utf8(c.folder));
+    const std::optional<NoArchiveBecause> refused =
+        merged.outcome ? std::optional<NoArchiveBecause>(merged.outcome->why) : std::nullopt;
+    EXPECT_EQ(ReasonName(refused), std::string(c.refused));
+    EXPECT_EQ(Utf8Of(merged.outcome ? merged.outcome->about.units : std::wstring()), Utf8(c.about));
+    EXPECT_EQ(Utf8Of(merged.logName.units), Utf8(c.folder));
+    EXPECT_EQ(Utf8Of(merged.shownName.units), Utf8(c.shown));
+    EXPECT_EQ(Utf8Of(MergedName(merged.logName).units), Utf8(c.shown));
+    if (merged.outcome) return;
+    ASSERT_TRUE(merged.item);
+    EXPECT_EQ(Utf8Of(merged.item->path.units), Utf8(c.folder));
     std::vector<std::string> members;
-    for (const WideText& member : merged.argument.item->members) members.push_back(Utf8Of(member.units));
+    for (const WideText& member : merged.item->members) members.push_back(Utf8Of(member.units));
     std::vector<std::string> expected;
     for (const char8_t* member : c.members) expected.push_back(Utf8(member));
     EXPECT_EQ(members, expected);
@@ -99,11 +102,11 @@ TEST(MergesItems, WinsOverPackingEachAndChildren) {
     settings.separateItems = true;
     settings.separateChildren = true;
     const std::vector<RunItem> items = ItemsOfRun(
-        ReadItemArguments({WideText{L"Q:\\no\\such\\a"}, WideText{L"Q:\\no\\such\\b"}}), settings);
+        ReadRunItems({WideText{L"Q:\\no\\such\\a"}, WideText{L"Q:\\no\\such\\b"}}), settings);
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_FALSE(items[0].refused);
-    ASSERT_TRUE(items[0].argument.item);
-    EXPECT_EQ(items[0].argument.item->members.size(), 2u);
+    EXPECT_FALSE(items[0].outcome);
+    ASSERT_TRUE(items[0].item);
+    EXPECT_EQ(items[0].item->members.size(), 2u);
 }
 
 }  // namespace

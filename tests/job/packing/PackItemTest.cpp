@@ -17,7 +17,7 @@
 #include "job/data/RunDir.h"
 #include "job/files/TemporaryNames.h"
 #include "job/item/DroppedItem.h"
-#include "job/item/ItemArgument.h"
+#include "job/item/RunItem.h"
 #include "job/packing/PackItem.h"
 #include "job/settings/Settings.h"
 #include "job/settings/SettingsFile.h"
@@ -67,7 +67,7 @@ protected:
     }
 
     PackOutcome Pack(const std::wstring& path) const {
-        const std::optional<DroppedItem> item = ReadItemArgument(WideText{path}).item;
+        const std::optional<DroppedItem> item = ReadRunItem(WideText{path}).item;
         EXPECT_NE(item, std::nullopt);
         return item ? PackItem(*item, Inputs()) : PackOutcome();
     }
@@ -77,7 +77,7 @@ protected:
     // archiver is the data folder's, as a build that carries one chooses it.
     PackingInputs Inputs() const {
         const WideText dataDir = AsWide(data_ + Text("\\"));
-        return PackingInputs{.programFolder = RunDir(),
+        return PackingInputs{.programFolder = ProgramFolder(ProgramPath()),
                              .dataDir = dataDir,
                              .archiver = ChooseArchiver(dataDir, true, InstalledArchivers),
                              .settings = settings_,

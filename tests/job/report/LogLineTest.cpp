@@ -34,7 +34,7 @@ class LogLineTable : public ::testing::TestWithParam<LineCase> {};
 TEST_P(LogLineTable, SaysWhatCameOfTheItem) {
     const LineCase& c = GetParam();
     LogEntry entry;
-    entry.time = Text("2025-01-31 14:03:22");
+    entry.time = WideText{L"2025-01-31 14:03:22"};
     entry.item = WideText{c.item};
     entry.outcome.exitCode = c.exitCode;
     if (c.archive) entry.outcome.archive = WideText{c.archive};
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LogTime, IsTheLocalTimeInItsFixedForm) {
     SYSTEMTIME before{};
     GetLocalTime(&before);
-    const std::string time = LogTime().Bytes();
+    const std::string time = Utf8Of(LogTime().units);
 
     ASSERT_EQ(time.size(), 19u) << time;
     EXPECT_EQ(time.substr(0, 5), std::to_string(before.wYear) + "-");

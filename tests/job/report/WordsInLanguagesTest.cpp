@@ -51,12 +51,12 @@ class WordsInLanguages : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(WordsInLanguages, TheLogLineSaysTheSameInTheRunsLanguage) {
     const LanguageCase& c = GetParam();
-    LogEntry packed{Text("2025-01-31 14:03:22"), W(u8"D:\\工作\\报告"),
+    LogEntry packed{WideText{L"2025-01-31 14:03:22"}, W(u8"D:\\工作\\报告"),
                     Packed(u8"D:\\工作\\报告.part1.rar", 0, 3, u8"Ab3dEf7h"), false,
                     {{W(u8"压缩后测试"), W(u8"好"), IgnoredBecause::NotYesOrNo},
                      {W(u8"分卷大小"), W(u8"大"), IgnoredBecause::NotASize}}};
     packed.outcome.passwordMade = true;
-    const LogEntry notPacked{Text("2025-01-31 14:03:22"), W(u8"E:\\"), NotPacked(NoArchiveBecause::NotAnItem), false, {}};
+    const LogEntry notPacked{WideText{L"2025-01-31 14:03:22"}, W(u8"E:\\"), NotPacked(NoArchiveBecause::NotAnItem), false, {}};
 
     const Bytes packedLine = LogLine(packed, c.language);
     const Bytes notPackedLine = LogLine(notPacked, c.language);

@@ -234,7 +234,7 @@ TEST_P(ChooseRunSettingsTable, ChoosesThePresetAndLeavesTheItems) {
 
     EXPECT_EQ(Utf8Of(run.preset.units), Utf8Of(c.preset));
     std::vector<std::wstring> items;
-    for (const WideText& item : run.items) items.push_back(item.units);
+    for (const WideText& item : run.arguments) items.push_back(item.units);
     EXPECT_EQ(items, c.items);
     EXPECT_EQ(run.unknownPreset, c.unknown);
     const Preset* preset = FindPreset(file, run.preset);

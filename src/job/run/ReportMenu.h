@@ -1,6 +1,6 @@
 #pragma once
-#include "job/RunSides.h"
 #include "job/menu/ExplorerMenu.h"
+#include "job/run/RunSides.h"
 #include "job/settings/Settings.h"
 #include "job/words/Language.h"
 #include "text/Text.h"
@@ -12,7 +12,7 @@
 // also shows a refusal in a notification with 进度提示=真, as a run's outcome is shown. A
 // start that made the entries match says nothing. The words are the run's language's.
 void ReportMenuChange(MenuChange change, const Settings& settings, Language language, const WideText& program,
-                      bool startedWithoutItems, LogWriter& log, RunIcon& icon);
+                      bool startedWithoutItems, LogWriter& log, RunIcon& icon, const RunClock& clock);
 
 // That line, UTF-8 and ending in CR LF; empty for a change that needs no word.
-Bytes MenuLogLine(MenuChange change, const Text& time, const WideText& program, Language language);
+Bytes MenuLogLine(MenuChange change, const WideText& time, const WideText& program, Language language);

@@ -1,9 +1,9 @@
 #pragma once
-// What the run's loop over its items (PackDroppedItem.h) is separated from, each behind a
+// What the run's loop over its items (PackRunItems.h) is separated from, each behind a
 // small interface: the packing of one item, the session's turn, the notification-area icon,
-// the log and the clipboard. The process has one real side of each (SystemSides.h); in-process tests stand
-// in for them, so that cancelling, several items and exit codes are seen without starting
-// packer.exe.
+// the log, the clipboard and the clock. The process has one real side of each (SystemSides.h);
+// in-process tests stand in for them, so that cancelling, several items and exit codes are seen
+// without starting packer.exe, and every line of the log carries a time the test knows.
 #include <cstddef>
 #include <string_view>
 
@@ -69,6 +69,13 @@ public:
     virtual ClipboardPut Put(const WideText& text) = 0;
 };
 
+// The local time every line of the log starts with, as LogTime gives it (LogLine.h).
+class RunClock {
+public:
+    virtual ~RunClock() = default;
+    virtual WideText Now() const = 0;
+};
+
 // The sides of one run, as the loop over its items gets them.
 struct RunSides {
     ItemPacker& packer;
@@ -76,4 +83,5 @@ struct RunSides {
     RunIcon& icon;
     LogWriter& log;
     RunClipboard& clipboard;
+    const RunClock& clock;
 };

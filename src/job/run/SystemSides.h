@@ -1,14 +1,15 @@
 #pragma once
-// The real sides of a run (RunSides.h): the archiver, the session's turn, the icon, the log file
-// and the clipboard.
+// The real sides of a run (RunSides.h): the archiver, the session's turn, the icon, the log file,
+// the clipboard and the system's clock.
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include "job/RunSides.h"
 #include "job/packing/PackingInputs.h"
 #include "job/report/Clipboard.h"
+#include "job/report/LogLine.h"
 #include "job/report/ProgressIcon.h"
+#include "job/run/RunSides.h"
 #include "job/turns/ArchiverTurn.h"
 
 // Each item packed by the archiver with the run's inputs (PackItem.h), and the machine's
@@ -52,19 +53,27 @@ private:
     std::unique_ptr<ProgressIcon> icon_;
 };
 
-// The data folder's log (日志.txt), its notes the program's (its full path).
+// The data folder's log (日志.txt), its notes the program's (its full path), timed by the run's
+// clock.
 class LogFile final : public LogWriter {
 public:
-    LogFile(WideText path, WideText program) : path_(std::move(path)), program_(std::move(program)) {}
+    LogFile(WideText path, WideText program, const RunClock& clock)
+        : path_(std::move(path)), program_(std::move(program)), clock_(clock) {}
     void Append(const Bytes& line) override;
     void Note(std::u8string_view note) override;
 
 private:
     WideText path_;
     WideText program_;
+    const RunClock& clock_;
 };
 
 class SystemClipboard final : public RunClipboard {
 public:
     ClipboardPut Put(const WideText& text) override { return PutOnClipboard(text); }
+};
+
+class SystemClock final : public RunClock {
+public:
+    WideText Now() const override { return LogTime(); }
 };

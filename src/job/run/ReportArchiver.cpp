@@ -1,4 +1,4 @@
-#include "job/ReportArchiver.h"
+#include "job/run/ReportArchiver.h"
 
 #include <string>
 

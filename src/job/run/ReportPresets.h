@@ -1,5 +1,5 @@
 #pragma once
-#include "job/RunSides.h"
+#include "job/run/RunSides.h"
 #include "job/settings/SettingsFile.h"
 #include "job/words/Language.h"
 #include "text/Text.h"
@@ -10,7 +10,7 @@
 // Explorer entries says it, so that the runs of every drop do not repeat it. The words are
 // the run's language's; the section's name stays as the file holds it.
 void ReportNotPresets(const SettingsFile& file, const WideText& settingsPath, bool startedWithoutItems,
-                      bool menuChanged, Language language, LogWriter& log);
+                      bool menuChanged, Language language, LogWriter& log, const RunClock& clock);
 
 // That line, UTF-8 and ending in CR LF.
-Bytes NotAPresetLine(const NotAPreset& section, const Text& time, const WideText& settingsPath, Language language);
+Bytes NotAPresetLine(const NotAPreset& section, const WideText& time, const WideText& settingsPath, Language language);

@@ -1,6 +1,6 @@
 #pragma once
-#include "job/RunSides.h"
 #include "job/data/ChooseArchiver.h"
+#include "job/run/RunSides.h"
 #include "job/settings/Settings.h"
 #include "job/words/Language.h"
 #include "text/Text.h"

@@ -1,4 +1,4 @@
-#include "job/RunExitCode.h"
+#include "job/run/RunExitCode.h"
 
 #include <algorithm>
 

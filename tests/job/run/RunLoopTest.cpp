@@ -1,7 +1,7 @@
 // The run's loop over its items in this process, with stand-ins for its sides (RunSides.h):
-// the packer of one item, the session's turn, the icon, the log and the clipboard. What only a process
-// shows (the real archiver, the exit code a script sees, the icon on a desktop, runs of
-// several processes taking turns) stays with the tests that start packer.exe.
+// the packer of one item, the session's turn, the icon, the log, the clipboard and the clock.
+// What only a process shows (the real archiver, the exit code a script sees, the icon on a
+// desktop, runs of several processes taking turns) stays with the tests that start packer.exe.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "job/PackDroppedItem.h"
-#include "job/ReportArchiver.h"
-#include "job/ReportMenu.h"
-#include "job/RunSides.h"
-#include "job/item/ItemArgument.h"
+#include "job/item/RunItem.h"
 #include "job/report/OutcomeWords.h"
+#include "job/run/PackRunItems.h"
+#include "job/run/ReportArchiver.h"
+#include "job/run/ReportMenu.h"
+#include "job/run/RunSides.h"
 #include "support/Gbk.h"
 #include "unixrun/Utf8.h"
 
@@ -111,6 +111,12 @@ public:
     std::vector<std::u8string> notes;
 };
 
+// A clock that always tells one time, so that every line of the log starts the same.
+class ClockStandIn final : public RunClock {
+public:
+    WideText Now() const override { return WideText{L"2025-01-31 14:03:22"}; }
+};
+
 // A clipboard that answers as told, and keeps what it was given and whether the icon's notice
 // was out already.
 class ClipboardStandIn final : public RunClipboard {
@@ -201,9 +207,9 @@ struct LoopRun {
         turn.waiting = c.waiting;
         std::vector<WideText> arguments;
         for (const std::wstring& argument : c.arguments) arguments.push_back(WideText{argument});
-        items = ReadItemArguments(arguments);
-        exitCode = PackDroppedItem(items, settings, Language::Simplified,
-                                   RunSides{packer, turn, icon, log_, clipboard}, refused, notes, selection);
+        items = ReadRunItems(arguments);
+        exitCode = PackRunItems(items, settings, Language::Simplified,
+                                   RunSides{packer, turn, icon, log_, clipboard, clock}, refused, notes, selection);
     }
     const std::vector<std::string>& LogLines() const { return log_.lines; }
 
@@ -213,7 +219,8 @@ struct LoopRun {
     TurnStandIn turn;
     LogStandIn log_;
     ClipboardStandIn clipboard;
-    std::vector<ItemArgument> items;
+    ClockStandIn clock;
+    std::vector<RunItem> items;
     RunExitCode exitCode{};
 };
 
@@ -525,7 +532,8 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
     RunIconStandIn icon;
     const WideText program{L"C:\\Tools\\packer\\packer.exe"};
 
-    ReportMenuChange(c.change, settings, Language::Simplified, program, c.startedWithoutItems, log, icon);
+    ReportMenuChange(c.change, settings, Language::Simplified, program, c.startedWithoutItems, log, icon,
+                     ClockStandIn{});
 
     if (c.logged) {
         ASSERT_EQ(log.lines.size(), 1u);
@@ -534,7 +542,8 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
         fields.append(Utf8Of(program.units)).append(1, '\t').append(reinterpret_cast<const char*>(c.logged)).append("\r\n");
         EXPECT_EQ(line.substr(19), fields);
         EXPECT_EQ(Bytes{std::vector<std::uint8_t>(line.begin(), line.end())},
-                  MenuLogLine(c.change, Text(line.substr(0, 19)), program, Language::Simplified));
+                  MenuLogLine(c.change, WideText{std::wstring(line.begin(), line.begin() + 19)}, program,
+                              Language::Simplified));
     } else {
         EXPECT_TRUE(log.lines.empty());
     }
@@ -651,6 +660,7 @@ TEST_P(MergedRunLoop, PacksTheItemsAsOne) {
     TurnStandIn turn;
     LogStandIn log;
     ClipboardStandIn clipboard(icon);
+    ClockStandIn clock;
     Settings settings;
     settings.mergeItems = true;
     settings.separateItems = c.separateItems;
@@ -658,11 +668,11 @@ TEST_P(MergedRunLoop, PacksTheItemsAsOne) {
     settings.log = true;
     settings.progress = true;
     settings.shareText = true;
-    const std::vector<ItemArgument> items = ReadItemArguments(
+    const std::vector<RunItem> items = ReadRunItems(
         {WideText{L"C:\\okay\\b.txt"}, WideText{L"C:\\okay\\a"}, WideText{L"D:\\other\\c.txt"}});
 
-    const RunExitCode exitCode = PackDroppedItem(items, settings, Language::Simplified,
-                                                 RunSides{packer, turn, icon, log, clipboard}, std::nullopt, {},
+    const RunExitCode exitCode = PackRunItems(items, settings, Language::Simplified,
+                                                 RunSides{packer, turn, icon, log, clipboard, clock}, std::nullopt, {},
                                                  c.selection);
 
     EXPECT_EQ(exitCode, RunExitCode::Packed);

@@ -1,4 +1,4 @@
-#include "job/ReportMenu.h"
+#include "job/run/ReportMenu.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +30,7 @@ std::optional<MenuNote> NoteOf(MenuChange change) {
 
 }  // namespace
 
-Bytes MenuLogLine(MenuChange change, const Text& time, const WideText& program, Language language) {
+Bytes MenuLogLine(MenuChange change, const WideText& time, const WideText& program, Language language) {
     const std::optional<MenuNote> note = NoteOf(change);
     if (!note) return {};
     return NoteLine(time, program,
@@ -39,10 +39,10 @@ Bytes MenuLogLine(MenuChange change, const Text& time, const WideText& program, 
 }
 
 void ReportMenuChange(MenuChange change, const Settings& settings, Language language, const WideText& program,
-                      bool startedWithoutItems, LogWriter& log, RunIcon& icon) {
+                      bool startedWithoutItems, LogWriter& log, RunIcon& icon, const RunClock& clock) {
     const std::optional<MenuNote> note = NoteOf(change);
     if (!settings.explorerMenu || !note) return;
-    if (settings.log) log.Append(MenuLogLine(change, LogTime(), program, language));
+    if (settings.log) log.Append(MenuLogLine(change, clock.Now(), program, language));
     // A failure needs nothing of the user, who would only be told to start again.
     if (change != MenuChange::RefusedPercent || !settings.progress || !startedWithoutItems) return;
     if (!icon.Show(WideText{L"packer"})) return;

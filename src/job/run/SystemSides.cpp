@@ -1,10 +1,9 @@
-#include "job/SystemSides.h"
+#include "job/run/SystemSides.h"
 
 #include <utility>
 
 #include "archiver/LogicalProcessors.h"
 #include "job/packing/PackItem.h"
-#include "job/report/LogLine.h"
 #include "job/report/RunLog.h"
 
 PackOutcome ArchiverPacker::Pack(const DroppedItem& item, const ArchiverWatch& watch) {
@@ -54,4 +53,4 @@ void NotificationIcon::Finish(const FinishedNotice& notice) {
 
 void LogFile::Append(const Bytes& line) { AppendToLog(path_, line); }
 
-void LogFile::Note(std::u8string_view note) { Append(NoteLine(LogTime(), program_, note)); }
+void LogFile::Note(std::u8string_view note) { Append(NoteLine(clock_.Now(), program_, note)); }

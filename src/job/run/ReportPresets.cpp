@@ -1,4 +1,4 @@
-#include "job/ReportPresets.h"
+#include "job/run/ReportPresets.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ unsigned NotAPresetMeaning(NotAPresetBecause why) {
 
 }  // namespace
 
-Bytes NotAPresetLine(const NotAPreset& section, const Text& time, const WideText& settingsPath, Language language) {
+Bytes NotAPresetLine(const NotAPreset& section, const WideText& time, const WideText& settingsPath, Language language) {
     // A control character of the name would break the log's line into fields or lines.
     WideText shown = section.name;
     for (wchar_t& unit : shown.units)
@@ -33,9 +33,9 @@ Bytes NotAPresetLine(const NotAPreset& section, const Text& time, const WideText
 }
 
 void ReportNotPresets(const SettingsFile& file, const WideText& settingsPath, bool startedWithoutItems,
-                      bool menuChanged, Language language, LogWriter& log) {
+                      bool menuChanged, Language language, LogWriter& log, const RunClock& clock) {
     if (!file.defaults.log || file.notPresets.empty() || !(startedWithoutItems || menuChanged)) return;
-    const Text time = LogTime();
+    const WideText time = clock.Now();
     for (const NotAPreset& section : file.notPresets)
         log.Append(NotAPresetLine(section, time, settingsPath, language));
 }
