@@ -2,7 +2,7 @@
 
 #include "archiver/Interpreter.h"
 #include "archiver/RunConsoleCommand.h"
-#include "ConsoleBytes.h"
+#include "support/FileBytes.h"
 #include "TestChild.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST_P(InterpreterForFamily, PrefixAndRun) {
         return 0;
     };
     const ConsoleRunnerSettings settings{.platformFamily = c.family};
-    const std::string output = StringOf(RunConsoleCommandWith(settings, TestChild({"fill:3"}), record, 1).output);
+    const std::string output = StringOf(RunConsoleCommandWith(settings, TestChild({L"fill:3"}), record, 1).output);
     EXPECT_EQ(output, c.output);
     EXPECT_EQ(seen, output);
     if (output.empty()) {
