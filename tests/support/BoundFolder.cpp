@@ -2,13 +2,12 @@
 
 #include <optional>
 
-#include "support/Gbk.h"
 #include "support/UnixProcesses.h"
 #include "unixrun/WinePath.h"
 
-BoundFolder::BoundFolder(const Text& folder, const Text& place) {
-    const std::optional<std::string> source = UnixPathOf(WideOfGbk(folder));
-    const std::optional<std::string> target = UnixPathOf(WideOfGbk(place));
+BoundFolder::BoundFolder(const WideText& folder, const WideText& place) {
+    const std::optional<std::string> source = UnixPathOf(folder.units);
+    const std::optional<std::string> target = UnixPathOf(place.units);
     if (!source || !target || !RunUnixCommand({"/bin/mount", "--bind", *source, *target})) return;
     mountPoint_ = *target;
 }

@@ -10,7 +10,7 @@
 class BoundFolder {
 public:
     // Shows `folder` at `place`, a folder that exists (and is hidden meanwhile).
-    BoundFolder(const Text& folder, const Text& place);
+    BoundFolder(const WideText& folder, const WideText& place);
     BoundFolder(const BoundFolder&) = delete;
     BoundFolder& operator=(const BoundFolder&) = delete;
     ~BoundFolder();

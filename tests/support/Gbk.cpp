@@ -4,49 +4,53 @@
 
 #include <cstdio>
 
-std::wstring Wide(const char8_t* utf8) {
-    const char* bytes = reinterpret_cast<const char*>(utf8);
-    const int units = MultiByteToWideChar(CP_UTF8, 0, bytes, -1, nullptr, 0);
-    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
-    if (units > 1) MultiByteToWideChar(CP_UTF8, 0, bytes, -1, wide.data(), units);
-    return wide;
-}
+namespace {
 
-static std::string Narrow(const std::wstring& wide, UINT codePage) {
+Bytes Encoded(std::wstring_view wide, UINT codePage) {
     if (wide.empty()) return {};
-    const int size = WideCharToMultiByte(codePage, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(size > 0 ? size - 1 : 0, '\0');
-    if (size > 1) WideCharToMultiByte(codePage, 0, wide.c_str(), -1, out.data(), size, nullptr, nullptr);
-    return out;
+    const int size =
+        WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    Bytes bytes;
+    bytes.data.resize(size > 0 ? size : 0);
+    if (size > 0)
+        WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
+                            reinterpret_cast<char*>(bytes.data.data()), size, nullptr, nullptr);
+    return bytes;
 }
 
-Text Gbk(const char8_t* utf8) { return Text(Narrow(Wide(utf8), 936)); }
-Text GbkOf(const std::wstring& wide) { return Text(Narrow(wide, 936)); }
+}  // namespace
 
-std::wstring WideOfGbk(const Text& text) {
-    if (text.Empty()) return {};
-    const int units = MultiByteToWideChar(936, 0, text.CStr(), -1, nullptr, 0);
-    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
-    if (units > 1) MultiByteToWideChar(936, 0, text.CStr(), -1, wide.data(), units);
+std::string Utf8Of(std::wstring_view wide) { return StringOf(Encoded(wide, CP_UTF8)); }
+
+Bytes GbkBytes(std::wstring_view text) { return Encoded(text, 936); }
+Bytes Utf8(std::wstring_view text) { return Encoded(text, CP_UTF8); }
+Bytes Utf8WithMark(std::wstring_view text) { return BytesOf("\xEF\xBB\xBF") + Utf8(text); }
+
+Bytes Utf16WithMark(std::wstring_view text) {
+    Bytes bytes = BytesOf("\xFF\xFE");
+    for (const wchar_t unit : text) {
+        bytes.data.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.data.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    return bytes;
+}
+
+std::wstring WideOfGbk(const Bytes& bytes) {
+    if (bytes.Empty()) return {};
+    const char* data = reinterpret_cast<const char*>(bytes.data.data());
+    const int count = static_cast<int>(bytes.Size());
+    const int units = MultiByteToWideChar(936, 0, data, count, nullptr, 0);
+    std::wstring wide(units > 0 ? units : 0, L'\0');
+    if (units > 0) MultiByteToWideChar(936, 0, data, count, wide.data(), units);
     return wide;
 }
-std::string Utf8Of(const std::wstring& wide) { return Narrow(wide, CP_UTF8); }
 
-std::string Hex(const std::string& bytes) {
+std::string Hex(const Bytes& bytes) {
     std::string out;
     char piece[4];
-    for (unsigned char b : bytes) {
+    for (const std::uint8_t b : bytes.data) {
         std::snprintf(piece, sizeof piece, out.empty() ? "%02X" : " %02X", b);
         out += piece;
     }
     return out;
-}
-
-std::string Utf16WithMark(const char8_t* utf8) {
-    std::string bytes = "\xFF\xFE";
-    for (const wchar_t unit : Wide(utf8)) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
 }

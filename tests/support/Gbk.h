@@ -1,38 +1,34 @@
 #pragma once
+// The bytes a text is saved as, independently of the code under test: tests write their texts
+// as UTF-16 literals, and code page 936 appears only where a file or a program's output really
+// is code page 936 (a settings or comment file saved as "ANSI" on a Chinese Windows).
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "support/FileBytes.h"
 #include "text/Text.h"
 
-// Tests write their Chinese texts as UTF-8 literals; these turn them into the program's
-// code page 936 Text, UTF-16 and back, independently of the code under test.
-Text Gbk(const char8_t* utf8);
-std::wstring Wide(const char8_t* utf8);
-std::string Utf8Of(const std::wstring& wide);
-// A UTF-8 literal as plain bytes.
-inline std::string Utf8(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
-// Code page 936 text to UTF-16 and back.
-std::wstring WideOfGbk(const Text& text);
-Text GbkOf(const std::wstring& wide);
-// The same as the program's own types: tables written in code page 936 text, for code that
-// takes and gives UTF-16.
-inline WideText AsWide(const Text& text) { return WideText{WideOfGbk(text)}; }
-inline Text AsGbk(const WideText& wide) { return GbkOf(wide.units); }
-// A UTF-8 literal saved as editors save a text file: Notepad's "Unicode" (UTF-16LE with
-// a byte-order mark) and UTF-8 with a byte-order mark.
-std::string Utf16WithMark(const char8_t* utf8);
-inline std::string Utf8WithMark(const char8_t* utf8) { return "\xEF\xBB\xBF" + Utf8(utf8); }
-inline std::string GbkBytes(const char8_t* utf8) { return Gbk(utf8).Bytes(); }
+// UTF-8 of a text, for the messages of assertions.
+std::string Utf8Of(std::wstring_view wide);
+// A text saved as editors save a text file: code page 936 (Notepad's "ANSI" on a Chinese
+// Windows; a character code page 936 lacks becomes "?", as Notepad saves it), UTF-8, UTF-8
+// with a byte-order mark, Notepad's "Unicode" (UTF-16LE with a byte-order mark).
+Bytes GbkBytes(std::wstring_view text);
+Bytes Utf8(std::wstring_view text);
+Bytes Utf8WithMark(std::wstring_view text);
+Bytes Utf16WithMark(std::wstring_view text);
+// Code page 936 bytes read back as UTF-16, as a Chinese Windows reads an "ANSI" file.
+std::wstring WideOfGbk(const Bytes& bytes);
 
-// The encodings a user's editor saves a text file in, for tables of cases: code page 936
-// (Notepad's "ANSI" on a Chinese Windows), UTF-8 with and without a byte-order mark, UTF-16.
+// The encodings a user's editor saves a text file in, for tables of cases.
 struct SavedAs {
     const char* name;
-    std::string (*encode)(const char8_t* utf8);
+    Bytes (*encode)(std::wstring_view text);
 };
 inline void PrintTo(const SavedAs& c, std::ostream* out) { *out << c.name; }
 inline constexpr SavedAs kEditorEncodings[] = {
     {"Gbk", GbkBytes}, {"Utf8", Utf8}, {"Utf8WithMark", Utf8WithMark}, {"Utf16WithMark", Utf16WithMark}};
 
 // The hex form of bytes, "D7 A2 CA CD", for readable failure messages.
-std::string Hex(const std::string& bytes);
+std::string Hex(const Bytes& bytes);

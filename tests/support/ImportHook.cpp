@@ -6,6 +6,14 @@
 
 namespace {
 
+// An import table names its DLLs in ASCII, in whatever case the linker was given.
+bool SameAsciiIgnoringCase(const char* a, const char* b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (; *a && *b; ++a, ++b)
+        if (lower(*a) != lower(*b)) return false;
+    return *a == *b;
+}
+
 void Write(void** slot, void* value) {
     DWORD old = 0;
     VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &old);
@@ -20,7 +28,7 @@ void** FindSlot(const char* dll, const char* function) {
     const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     if (imports.VirtualAddress == 0) return nullptr;
     for (auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name; ++d) {
-        if (lstrcmpiA(reinterpret_cast<const char*>(base + d->Name), dll) != 0) continue;
+        if (!SameAsciiIgnoringCase(reinterpret_cast<const char*>(base + d->Name), dll)) continue;
         // Names from the lookup table, addresses in the address table, entry by entry.
         const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA64*>(base + d->OriginalFirstThunk);
         auto* addresses = reinterpret_cast<IMAGE_THUNK_DATA64*>(base + d->FirstThunk);

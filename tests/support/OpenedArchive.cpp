@@ -8,74 +8,84 @@
 #include "support/Gbk.h"
 #include "support/TempFolder.h"
 #include "support/Unrar.h"
+#include "unixrun/Utf8.h"
 
-Text PasswordSwitch(const std::optional<std::string>& password) {
-    return password ? Text("-p") + Gbk(reinterpret_cast<const char8_t*>(password->c_str())) : Text("-p-");
+WideText PasswordSwitch(const std::optional<std::wstring>& password) {
+    return WideText(password ? L"-p" + *password : L"-p-");
 }
 
-Opened Open(const Text& archive, const std::optional<std::string>& password) {
-    Opened opened;
-    const UnrarResult listed = RunUnrar({Text("l"), PasswordSwitch(password), archive});
-    opened.output = listed.error + listed.output;
-    // "\nUNRAR <version> ...\n\n", then the comment, then "\n\nArchive: <name>\nDetails: ...\n".
-    const std::string& text = listed.output;
-    const std::size_t bannerEnd = text.find("\n\n", 1);
-    const std::size_t archiveLine = text.find("\n\nArchive: ");
-    if (bannerEnd != std::string::npos && archiveLine != std::string::npos && bannerEnd < archiveLine)
-        opened.comment = text.substr(bannerEnd + 2, archiveLine - bannerEnd - 2);
-    const std::size_t details = text.find("Details: ");
-    if (details != std::string::npos) opened.details = text.substr(details, text.find('\n', details) - details);
+namespace {
 
-    const UnrarResult bare = RunUnrar({Text("lb"), PasswordSwitch(password), archive});
+// The lines of unrar's output, without their line ends.
+std::vector<std::wstring> Lines(const std::wstring& output) {
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    for (std::size_t end = output.find(L'\n'); end != std::wstring::npos;
+         start = end + 1, end = output.find(L'\n', start)) {
+        std::wstring line = output.substr(start, end - start);
+        if (!line.empty() && line.back() == L'\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    if (start < output.size()) lines.push_back(output.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+Opened Open(const WideText& archive, const std::optional<std::wstring>& password) {
+    Opened opened;
+    const UnrarResult listed = RunUnrar({WideText(L"l"), PasswordSwitch(password), archive});
+    opened.output = WideFromUtf8(listed.error) + listed.output;
+    // "\nUNRAR <version> ...\n\n", then the comment, then "\n\nArchive: <name>\nDetails: ...\n".
+    const std::wstring& text = listed.output;
+    const std::size_t bannerEnd = text.find(L"\n\n", 1);
+    const std::size_t archiveLine = text.find(L"\n\nArchive: ");
+    if (bannerEnd != std::wstring::npos && archiveLine != std::wstring::npos && bannerEnd < archiveLine)
+        opened.comment = text.substr(bannerEnd + 2, archiveLine - bannerEnd - 2);
+    const std::size_t details = text.find(L"Details: ");
+    if (details != std::wstring::npos) opened.details = text.substr(details, text.find(L'\n', details) - details);
+
+    const UnrarResult bare = RunUnrar({WideText(L"lb"), PasswordSwitch(password), archive});
     if (bare.exitCode == 0) {
-        std::size_t start = 0;
-        for (std::size_t end = bare.output.find('\n'); end != std::string::npos;
-             start = end + 1, end = bare.output.find('\n', start)) {
-            std::string line = bare.output.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) opened.names.push_back(line);
-        }
+        // Only lines that a line end closes: a name is never cut off.
+        std::wstring closed = bare.output.substr(0, bare.output.rfind(L'\n') + 1);
+        for (std::wstring& line : Lines(closed))
+            if (!line.empty()) opened.names.push_back(std::move(line));
         std::sort(opened.names.begin(), opened.names.end());
     }
-    opened.testExitCode = RunUnrar({Text("t"), PasswordSwitch(password), archive}).exitCode;
+    opened.testExitCode = RunUnrar({WideText(L"t"), PasswordSwitch(password), archive}).exitCode;
     return opened;
 }
 
-
-std::map<std::string, std::string> MemberMethods(const Text& archive, const std::string& password) {
-    const UnrarResult listed = RunUnrar({Text("lt"), Text("-v"), PasswordSwitch(password), archive});
-    std::map<std::string, std::string> methods;
-    std::string name;
-    std::size_t at = 0;
-    while (at < listed.output.size()) {
-        std::size_t end = listed.output.find('\n', at);
-        if (end == std::string::npos) end = listed.output.size();
-        const std::string line = listed.output.substr(at, end - at);
-        at = end + 1;
-        const auto value = [&](const std::string& label) {
+std::map<std::wstring, std::wstring> MemberMethods(const WideText& archive, const std::wstring& password) {
+    const UnrarResult listed = RunUnrar({WideText(L"lt"), WideText(L"-v"), PasswordSwitch(password), archive});
+    std::map<std::wstring, std::wstring> methods;
+    std::wstring name;
+    for (const std::wstring& line : Lines(listed.output)) {
+        const auto value = [&](const std::wstring& label) {
             const std::size_t found = line.find(label);
-            return found == std::string::npos ? std::optional<std::string>() : line.substr(found + label.size());
+            return found == std::wstring::npos ? std::optional<std::wstring>() : line.substr(found + label.size());
         };
-        if (const auto named = value("Name: ")) name = *named;
-        if (const auto type = value("Type: "); type && *type != "File") name.clear();
-        if (const auto compression = value("Compression: "); compression && !name.empty()) {
-            const std::size_t method = compression->find(" -m");
-            if (method != std::string::npos) methods[name] = compression->substr(method + 1, 3);
+        if (const auto named = value(L"Name: ")) name = *named;
+        if (const auto type = value(L"Type: "); type && *type != L"File") name.clear();
+        if (const auto compression = value(L"Compression: "); compression && !name.empty()) {
+            const std::size_t method = compression->find(L" -m");
+            if (method != std::wstring::npos) methods[name] = compression->substr(method + 1, 3);
         }
     }
     return methods;
 }
 
-void ExpectArchiveHolds(const Text& archive, const std::string& password, const Text& scratch,
-                        const std::vector<std::string>& names, const std::map<std::u8string, std::string>& files) {
-    SCOPED_TRACE(Utf8Of(WideOfGbk(archive)));
+void ExpectArchiveHolds(const WideText& archive, const std::wstring& password, const WideText& scratch,
+                        const std::vector<std::wstring>& names, const std::map<std::wstring, Bytes>& files) {
+    SCOPED_TRACE(Utf8Of(archive.units));
     const Opened opened = Open(archive, password);
     EXPECT_EQ(opened.names, Sorted(names)) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    RemoveTree(WideOfGbk(scratch));
+    RemoveTree(scratch.units);
     ASSERT_TRUE(MakeFolder(scratch));
-    const UnrarResult extracted = RunUnrar({Text("x"), PasswordSwitch(password), archive, scratch + Text("\\")});
+    const UnrarResult extracted =
+        RunUnrar({WideText(L"x"), PasswordSwitch(password), archive, WideText(scratch.units + L"\\")});
     ASSERT_EQ(extracted.exitCode, 0) << extracted.error << extracted.output;
-    for (const auto& [path, bytes] : files)
-        EXPECT_EQ(ReadWholeFile(scratch + Text("\\") + Gbk(path.c_str())), bytes) << Utf8(path.c_str());
+    for (const auto& [path, bytes] : files) EXPECT_EQ(ReadWholeFile(scratch / path), bytes) << Utf8Of(path);
 }

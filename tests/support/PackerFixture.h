@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "support/PackerFolder.h"
 #include "support/TempFolder.h"
@@ -19,21 +20,21 @@ protected:
 
     // Copies packer.exe into the test's folder under programFolder, with its data folder
     // unless told it stays missing. Under ASSERT_NO_FATAL_FAILURE.
-    void MakePacker(const Text& programFolder = Text("packer"), DataFolder data = DataFolder::Prepared,
+    void MakePacker(std::wstring_view programFolder = L"packer", DataFolder data = DataFolder::Prepared,
                     PackerBuild build = PackerBuild::CarriesArchiver);
-    // packer_'s settings file (PackerFolder::WriteSettings), its texts as UTF-8 literals.
-    bool WriteSettings(const char8_t* password, const char8_t* nameShowsPassword,
-                       const std::u8string& moreLines = u8"") const;
+    // packer_'s settings file (PackerFolder::WriteSettings).
+    bool WriteSettings(std::wstring_view password, std::wstring_view nameShowsPassword,
+                       std::wstring_view moreLines = {}) const;
     // A path in the items folder.
-    Text Item(const char8_t* name) const;
+    WideText Item(std::wstring_view name) const;
     // Writes a file at that path in the items folder, with every folder it lies in. Under
     // ASSERT_NO_FATAL_FAILURE.
-    void WriteItemFile(const char8_t* name, const std::string& bytes) const;
+    void WriteItemFile(std::wstring_view name, const Bytes& bytes) const;
 
     TempFolder temp_;
     std::optional<PackerFolder> packer_;
-    const Text items_ = temp_ / Text("items");
+    const WideText items_ = temp_ / L"items";
     // Made by the tests that run packer.exe in a folder of its own, where the interpreter
     // would leave whatever a value made it run besides the archiver.
-    const Text current_ = temp_ / Text("current");
+    const WideText current_ = temp_ / L"current";
 };

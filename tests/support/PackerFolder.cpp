@@ -9,128 +9,116 @@
 #include "support/Gbk.h"
 #include "support/Process.h"
 #include "support/Recorded.h"
+#include "unixrun/Utf8.h"
 #include "win/UniqueHandle.h"
 
-PackerFolder::PackerFolder(const Text& folder, DataFolder data, PackerBuild build)
-    : program_(folder + Text("\\packer.exe")), data_(folder + Text("\\data")) {
-    const Text built = BuildPath(build == PackerBuild::CarriesArchiver ? "packer.exe" : "without-archiver\\packer.exe");
-    ready_ = (PathExists(folder) || MakeFolder(folder)) && CopyFileA(built.CStr(), program_.CStr(), FALSE) &&
+PackerFolder::PackerFolder(const WideText& folder, DataFolder data, PackerBuild build)
+    : program_(folder / L"packer.exe"), data_(folder / L"data") {
+    const WideText built = BuildPath(build == PackerBuild::CarriesArchiver ? L"packer.exe" : L"without-archiver\\packer.exe");
+    ready_ = (PathExists(folder) || MakeFolder(folder)) && CopyFileW(built.CStr(), program_.CStr(), FALSE) &&
              (data == DataFolder::Missing || MakeFolder(data_));
 }
 
-bool PackerFolder::WriteSettings(const Text& password, const Text& nameShowsPassword, const Text& moreLines) const {
-    Text text = Gbk(u8"[初始化]\r\n密码=") + password + Gbk(u8"\r\n文件名带密码=") + nameShowsPassword;
-    if (!moreLines.Empty()) text += Text("\r\n") + moreLines;
-    return WriteWholeFile(data_ + Gbk(u8"\\压缩配置.ini"), text.Bytes());
+bool PackerFolder::WriteSettings(std::wstring_view password, std::wstring_view nameShowsPassword,
+                                 std::wstring_view moreLines) const {
+    std::wstring text = L"[初始化]\r\n密码=" + std::wstring(password) + L"\r\n文件名带密码=" + std::wstring(nameShowsPassword);
+    if (!moreLines.empty()) text += L"\r\n" + std::wstring(moreLines);
+    return WriteSettingsFile(GbkBytes(text));
 }
 
-bool PackerFolder::WriteSettingsFile(const std::string& bytes) const {
-    return WriteWholeFile(data_ + Gbk(u8"\\压缩配置.ini"), bytes);
+bool PackerFolder::WriteSettingsFile(const Bytes& bytes) const { return WriteWholeFile(data_ / L"压缩配置.ini", bytes); }
+
+bool PackerFolder::WriteComment(const Bytes& bytes) const { return WriteWholeFile(data_ / L"注释.txt", bytes); }
+
+namespace {
+
+// What the recorder does, in its file beside it: recorder-exit.txt, ASCII lines.
+bool WriteRecorderExitFile(const WideText& data, const std::string& lines) {
+    return WriteWholeFile(data / L"recorder-exit.txt", BytesOf(lines));
 }
 
-bool PackerFolder::WriteComment(const std::string& bytes) const {
-    return WriteWholeFile(data_ + Gbk(u8"\\注释.txt"), bytes);
-}
+}  // namespace
 
 bool PackerFolder::PlaceRecorder() const { return ::PlaceRecorder(data_); }
 
 bool PackerFolder::SetRecorderExit(unsigned exitCode, bool write) const {
-    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + (write ? "\nwrite\n" : "\n"));
+    return WriteRecorderExitFile(data_, std::to_string(exitCode) + (write ? "\nwrite\n" : "\n"));
 }
 
 bool PackerFolder::SetRecorderCut(unsigned exitCode, unsigned dropped) const {
-    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + "\ncut " + std::to_string(dropped) + "\n");
+    return WriteRecorderExitFile(data_, std::to_string(exitCode) + "\ncut " + std::to_string(dropped) + "\n");
 }
 
 bool PackerFolder::SetRecorderEnded() const {
-    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), "0\nended\n");
+    return WriteRecorderExitFile(data_, "0\nended\n");
 }
 
 bool PackerFolder::SetRecorderVolumes(unsigned exitCode, unsigned volumes, unsigned recovery) const {
-    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + "\nvolumes " +
+    return WriteRecorderExitFile(data_, std::to_string(exitCode) + "\nvolumes " +
                                                                 std::to_string(volumes) + "\nrecovery " +
                                                                 std::to_string(recovery) + "\n");
 }
 
 bool PackerFolder::SetRecorderFill(unsigned exitCode, unsigned volumeBytes, bool removes) const {
-    return WriteWholeFile(data_ + Text("\\recorder-exit.txt"), std::to_string(exitCode) + "\nfill " +
+    return WriteRecorderExitFile(data_, std::to_string(exitCode) + "\nfill " +
                                                                 std::to_string(volumeBytes) + "\n" +
                                                                 (removes ? "delete\n" : ""));
 }
 
-std::optional<std::string> PackerFolder::Log() const { return ReadWholeFile(data_ + Gbk(u8"\\日志.txt")); }
+std::optional<Bytes> PackerFolder::Log() const { return ReadWholeFile(data_ / L"日志.txt"); }
 
-long PackerFolder::Run(const std::vector<Text>& arguments, const Text& currentFolder) const {
-    Text line = Text("\"") + program_ + Text("\"");
-    for (const Text& argument : arguments) line += Text(" \"") + argument + Text("\"");
-    return RunAndWait(line, currentFolder);
+long PackerFolder::Run(const std::vector<WideText>& arguments, const WideText& currentFolder) const {
+    std::wstring line = L"\"" + program_.units + L"\"";
+    for (const WideText& argument : arguments) line += L" \"" + argument.units + L"\"";
+    return RunAndWait(WideText(line), currentFolder);
 }
 
-long PackerFolder::RunWide(const std::vector<std::wstring>& arguments, const std::wstring& currentFolder) const {
-    std::wstring line = L"\"" + WideOfGbk(program_) + L"\"";
-    for (const std::wstring& argument : arguments) line += L" \"" + argument + L"\"";
-    return RunAndWaitWide(line, currentFolder);
-}
-
-LogLines ReadLog(const std::optional<std::string>& log) {
+LogLines ReadLog(const std::optional<Bytes>& log) {
     LogLines read;
-    if (!log || log->substr(0, 3) != "\xEF\xBB\xBF") return read;
-    for (std::size_t start = 3; start < log->size();) {
-        std::size_t end = log->find("\r\n", start);
-        if (end == std::string::npos) end = log->size();
-        const std::string line = log->substr(start, end - start);
-        read.timed = read.timed && line.size() > 20 && line[4] == '-' && line[10] == ' ' && line[19] == '\t';
+    if (!log || ViewOf(*log).substr(0, 3) != "\xEF\xBB\xBF") return read;
+    const std::wstring text = WideFromUtf8(ViewOf(*log).substr(3));
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(L"\r\n", start);
+        if (end == std::wstring::npos) end = text.size();
+        const std::wstring line = text.substr(start, end - start);
+        read.timed = read.timed && line.size() > 20 && line[4] == L'-' && line[10] == L' ' && line[19] == L'\t';
         read.lines.push_back(line.substr(std::min<std::size_t>(20, line.size())));
         start = end + 2;
     }
     return read;
 }
 
-std::string LastOutcome(const std::optional<std::string>& log) {
-    const std::vector<std::string> lines = ReadLog(log).lines;
-    if (lines.empty()) return "(no log line)";
-    const std::string& line = lines.back();
+std::wstring LastOutcome(const std::optional<Bytes>& log) {
+    const std::vector<std::wstring> lines = ReadLog(log).lines;
+    if (lines.empty()) return L"(no log line)";
+    const std::wstring& line = lines.back();
     // After the time: the item, the archive, the outcome.
-    const std::size_t archive = line.find('\t');
-    const std::size_t outcome = archive == std::string::npos ? archive : line.find('\t', archive + 1);
-    if (outcome == std::string::npos) return "(no outcome in: " + line + ")";
-    return line.substr(outcome + 1, line.find('\t', outcome + 1) - outcome - 1);
+    const std::size_t archive = line.find(L'\t');
+    const std::size_t outcome = archive == std::wstring::npos ? archive : line.find(L'\t', archive + 1);
+    if (outcome == std::wstring::npos) return L"(no outcome in: " + line + L")";
+    return line.substr(outcome + 1, line.find(L'\t', outcome + 1) - outcome - 1);
 }
 
-std::string PrivateProfileValue(const Text& settingsFile, const char8_t* key) {
-    char value[1024] = {};
-    GetPrivateProfileStringA(Gbk(u8"初始化").CStr(), Gbk(key).CStr(), "", value, sizeof value, settingsFile.CStr());
+std::wstring PrivateProfileValue(const WideText& settingsFile, std::wstring_view key) {
+    wchar_t value[1024] = {};
+    GetPrivateProfileStringW(L"初始化", std::wstring(key).c_str(), L"", value, 1024, settingsFile.CStr());
     return value;
 }
 
-std::vector<std::wstring> ListFolderWide(const std::wstring& folder) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") names.push_back(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<long> RunTogether(const Text& commandLine, const Text& currentFolder, unsigned count, unsigned timeoutMs) {
+std::vector<long> RunTogether(const WideText& commandLine, const WideText& currentFolder, unsigned count, unsigned timeoutMs) {
     std::vector<UniqueProcessInformation> processes(count);
     std::vector<bool> started(count, false);
     for (unsigned i = 0; i < count; ++i) {
-        STARTUPINFOA startup{};
+        STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION info{};
-        std::string line = commandLine.Bytes();
-        started[i] = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                                    currentFolder.Empty() ? nullptr : currentFolder.CStr(), &startup, &info) != 0;
+        std::wstring line = commandLine.units;
+        started[i] = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                                    currentFolder.Data(), &startup, &info) != 0;
         if (started[i])
             processes[i].Adopt(info);
         else
-            std::fprintf(stderr, "CreateProcessA failed with error %lu: %s\n", GetLastError(), line.c_str());
+            std::fprintf(stderr, "CreateProcessW failed with error %lu: %ls\n", GetLastError(), line.c_str());
     }
     for (unsigned i = 0; i < count; ++i)
         if (started[i]) ResumeThread(processes[i].thread.get());

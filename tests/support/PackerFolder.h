@@ -5,9 +5,11 @@
 // whatever a test leaves out, the program writes with its defaults.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "support/Gbk.h"
+#include "support/FileBytes.h"
+#include "support/PathBelow.h"
 #include "text/Text.h"
 
 enum class DataFolder { Prepared, Missing };
@@ -20,22 +22,23 @@ class PackerFolder {
 public:
     // Creates the folder unless it exists (its parent must), copies packer.exe in and, unless
     // told it stays missing, creates the data folder.
-    explicit PackerFolder(const Text& folder, DataFolder data = DataFolder::Prepared,
+    explicit PackerFolder(const WideText& folder, DataFolder data = DataFolder::Prepared,
                           PackerBuild build = PackerBuild::CarriesArchiver);
 
     bool Ready() const { return ready_; }
-    const Text& Program() const { return program_; }
+    const WideText& Program() const { return program_; }
     // The data folder beside packer.exe, without a trailing backslash.
-    const Text& Data() const { return data_; }
+    const WideText& Data() const { return data_; }
 
-    // "[初始化]\r\n密码=<password>\r\n文件名带密码=<flag>" in code page 936, then the further
-    // lines given (optional keys) on lines of their own; every value is written as it
-    // stands, so it is what the INI reader sees.
-    bool WriteSettings(const Text& password, const Text& nameShowsPassword, const Text& moreLines = Text()) const;
+    // "[初始化]\r\n密码=<password>\r\n文件名带密码=<flag>", then the further lines given (optional
+    // keys) on lines of their own, saved in code page 936 as Notepad saves "ANSI" on a Chinese
+    // Windows; every value is written as it stands, so it is what the INI reader sees.
+    bool WriteSettings(std::wstring_view password, std::wstring_view nameShowsPassword,
+                       std::wstring_view moreLines = {}) const;
     // The settings file as the given bytes, in whatever encoding they are.
-    bool WriteSettingsFile(const std::string& bytes) const;
+    bool WriteSettingsFile(const Bytes& bytes) const;
     // The comment file, its bytes as given (in whatever encoding they are).
-    bool WriteComment(const std::string& bytes) const;
+    bool WriteComment(const Bytes& bytes) const;
     // The recording stand-in as data\Rar.exe (support/Recorded.h reads what it received).
     bool PlaceRecorder() const;
     // Makes the recorder end with exitCode, and with write first write a small whole archive
@@ -57,42 +60,37 @@ public:
     // archiver does before it ends with 12.
     bool SetRecorderFill(unsigned exitCode, unsigned volumeBytes, bool removes = false) const;
     // The log, data\日志.txt, as its bytes; absent when there is none.
-    std::optional<std::string> Log() const;
+    std::optional<Bytes> Log() const;
 
     // Runs packer.exe with each argument in double quotes, in currentFolder; the exit code.
-    long Run(const std::vector<Text>& arguments, const Text& currentFolder) const;
-    // The same from UTF-16, for names that code page 936 cannot hold.
-    long RunWide(const std::vector<std::wstring>& arguments, const std::wstring& currentFolder) const;
+    long Run(const std::vector<WideText>& arguments, const WideText& currentFolder) const;
 
 private:
-    Text program_;
-    Text data_;
+    WideText program_;
+    WideText data_;
     bool ready_ = false;
 };
 
 // The log's lines (UTF-8 after a byte-order mark) without their time, and whether every line
 // starts with a time of the form 2025-01-31 14:03:22 and a tab.
 struct LogLines {
-    std::vector<std::string> lines;
+    std::vector<std::wstring> lines;
     bool timed = true;
 };
-LogLines ReadLog(const std::optional<std::string>& log);
+LogLines ReadLog(const std::optional<Bytes>& log);
 
 // The outcome field of a log's last line (time, item, archive, outcome, exit code), or what
 // is wrong with the log instead.
-std::string LastOutcome(const std::optional<std::string>& log);
+std::wstring LastOutcome(const std::optional<Bytes>& log);
 
-// Starts count instances of a program (full command line, code page 936) as close to
+// Starts count instances of a program (full command line) as close to
 // the same moment as the platform allows: all are created suspended and then resumed
 // together. Waits for all; answers their exit codes, -1 for one that could not start or
 // did not end within the time limit.
-std::vector<long> RunTogether(const Text& commandLine, const Text& currentFolder, unsigned count,
+std::vector<long> RunTogether(const WideText& commandLine, const WideText& currentFolder, unsigned count,
                               unsigned timeoutMs = 120000);
 
 // A value of the settings file's section [初始化] as the platform's INI reader
 // (GetPrivateProfileString) gives it, for checking that a case's file says what the case
 // means; the program's own reader, job/settings/IniValue.h, is what the cases test.
-std::string PrivateProfileValue(const Text& settingsFile, const char8_t* key);
-// Names in a folder (not . and ..), sorted, as UTF-16: unlike ListFolder it shows names
-// that code page 936 cannot hold.
-std::vector<std::wstring> ListFolderWide(const std::wstring& folder);
+std::wstring PrivateProfileValue(const WideText& settingsFile, std::wstring_view key);

@@ -7,17 +7,17 @@
 
 #include "win/UniqueHandle.h"
 
-long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& currentFolder, unsigned timeoutMs) {
+long RunAndWait(const WideText& commandLine, const WideText& currentFolder, unsigned timeoutMs) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     // A start that fails is told with the system's error, so that it is never read as the
     // program's own exit code; it is not tried again: the test fails.
-    std::wstring line = commandLine;
+    std::wstring line = commandLine.units;
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info)) {
+                        currentFolder.Data(), &startup, &info)) {
         std::fprintf(stderr, "CreateProcessW failed with error %lu: %ls\n",
-                     static_cast<unsigned long>(GetLastError()), commandLine.c_str());
+                     static_cast<unsigned long>(GetLastError()), commandLine.CStr());
         return -1;
     }
     UniqueProcessInformation process;
@@ -31,20 +31,12 @@ long RunAndWaitWide(const std::wstring& commandLine, const std::wstring& current
     return static_cast<long>(code);
 }
 
-static std::wstring WideFromAnsi(const Text& text) {
-    if (text.Empty()) return {};
-    const int units = MultiByteToWideChar(CP_ACP, 0, text.CStr(), -1, nullptr, 0);
-    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
-    if (units > 1) MultiByteToWideChar(CP_ACP, 0, text.CStr(), -1, wide.data(), units);
-    return wide;
+WideText BuildPath(std::wstring_view relative) {
+    return WideText(std::wstring(L"" PACKER_TEST_BIN_DIR) + L"\\" + std::wstring(relative));
 }
-
-long RunAndWait(const Text& commandLine, const Text& currentFolder, unsigned timeoutMs) {
-    return RunAndWaitWide(WideFromAnsi(commandLine), WideFromAnsi(currentFolder), timeoutMs);
+WideText SourcePath(std::wstring_view relative) {
+    return WideText(std::wstring(L"" PACKER_TEST_SOURCE_DIR) + L"\\" + std::wstring(relative));
 }
-
-Text BuildPath(const char* relative) { return Text(std::string(PACKER_TEST_BIN_DIR) + "\\" + relative); }
-Text SourcePath(const char* relative) { return Text(std::string(PACKER_TEST_SOURCE_DIR) + "\\" + relative); }
 
 bool RunsProgram(HANDLE process, const std::wstring& program) {
     wchar_t path[MAX_PATH * 4] = {};

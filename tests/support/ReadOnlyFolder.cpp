@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/Gbk.h"
 #include "support/UnixProcesses.h"
 #include "unixrun/WinePath.h"
 
-ReadOnlyFolder::ReadOnlyFolder(const Text& folder) {
-    const std::optional<std::string> path = UnixPathOf(WideOfGbk(folder));
+ReadOnlyFolder::ReadOnlyFolder(const WideText& folder) {
+    const std::optional<std::string> path = UnixPathOf(folder.units);
     if (!path || !RunUnixCommand({"/bin/mount", "--bind", *path, *path})) return;
     // A bind mount takes the read-only flag only when remounted.
     if (!RunUnixCommand({"/bin/mount", "-o", "remount,bind,ro", *path, *path})) {

@@ -7,7 +7,7 @@
 
 class ReadOnlyFolder {
 public:
-    explicit ReadOnlyFolder(const Text& folder);
+    explicit ReadOnlyFolder(const WideText& folder);
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
     ~ReadOnlyFolder();

@@ -42,30 +42,31 @@ std::wstring Replaced(const std::wstring& text, const std::wstring& folder, std:
 
 }  // namespace
 
-bool PlaceRecorder(const Text& folder, const Text& name) {
-    return CopyFileA(RarRecorderPath().CStr(), (folder + Text("\\") + name).CStr(), FALSE) != 0;
+bool PlaceRecorder(const WideText& folder, std::wstring_view name) {
+    return CopyFileW(RarRecorderPath().CStr(), (folder / name).CStr(), FALSE) != 0;
 }
 
-std::optional<std::vector<std::wstring>> ReadRecordedArgs(const Text& folder) {
-    const std::optional<std::string> bytes = ReadWholeFile(folder + Text("\\recorded-args.bin"));
-    if (!bytes) return std::nullopt;
+std::optional<std::vector<std::wstring>> ReadRecordedArgs(const WideText& folder) {
+    const std::optional<Bytes> read = ReadWholeFile(folder / L"recorded-args.bin");
+    if (!read) return std::nullopt;
+    const std::string_view bytes = ViewOf(*read);
     std::vector<std::wstring> arguments;
     std::size_t start = 0;
-    for (std::size_t nul = bytes->find('\0'); nul != std::string::npos; nul = bytes->find('\0', start)) {
-        arguments.push_back(WideFromUtf8(std::string_view(*bytes).substr(start, nul - start)));
+    for (std::size_t nul = bytes.find('\0'); nul != std::string_view::npos; nul = bytes.find('\0', start)) {
+        arguments.push_back(WideFromUtf8(bytes.substr(start, nul - start)));
         start = nul + 1;
     }
     return arguments;
 }
 
-std::optional<std::wstring> ReadRecordedCommandLine(const Text& folder) {
-    const std::optional<std::string> bytes = ReadWholeFile(folder + Text("\\recorded-cmdline.txt"));
+std::optional<std::wstring> ReadRecordedCommandLine(const WideText& folder) {
+    const std::optional<Bytes> bytes = ReadWholeFile(folder / L"recorded-cmdline.txt");
     if (!bytes) return std::nullopt;
-    return WideFromUtf8(*bytes);
+    return WideFromUtf8(ViewOf(*bytes));
 }
 
-std::optional<std::string> ReadRecordedComment(const Text& folder) {
-    return ReadWholeFile(folder + Text("\\recorded-comment.bin"));
+std::optional<Bytes> ReadRecordedComment(const WideText& folder) {
+    return ReadWholeFile(folder / L"recorded-comment.bin");
 }
 
 std::string ShownArguments(const std::optional<std::vector<std::wstring>>& arguments) {

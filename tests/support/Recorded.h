@@ -4,19 +4,21 @@
 // arguments, split by Rar.exe's own rules, with the intended ones.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "support/FileBytes.h"
 #include "text/Text.h"
 
-// Copies the recorder into the folder under the given name (code page 936), e.g. "Rar.exe".
-bool PlaceRecorder(const Text& folder, const Text& name = Text("Rar.exe"));
+// Copies the recorder into the folder under the given name, e.g. "Rar.exe".
+bool PlaceRecorder(const WideText& folder, std::wstring_view name = L"Rar.exe");
 // The arguments of the recorder's last run in the folder, program path excluded;
 // absent when it has not run there.
-std::optional<std::vector<std::wstring>> ReadRecordedArgs(const Text& folder);
+std::optional<std::vector<std::wstring>> ReadRecordedArgs(const WideText& folder);
 // The raw command line of that run; absent when it has not run there.
-std::optional<std::wstring> ReadRecordedCommandLine(const Text& folder);
+std::optional<std::wstring> ReadRecordedCommandLine(const WideText& folder);
 // The bytes of the comment file that run was given; absent when it got none.
-std::optional<std::string> ReadRecordedComment(const Text& folder);
+std::optional<Bytes> ReadRecordedComment(const WideText& folder);
 // The run's temporary names in what the recorder received, which change from run to run by
 // their attempt tag, as fixed texts: in `folder` (with its trailing backslash), each name
 // the program's grammar reads (ReadTemporaryName, job/files/TemporaryNames.h) as its kind's

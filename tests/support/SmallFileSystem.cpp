@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "support/Gbk.h"
 #include "unixrun/RunUnixProgram.h"
 #include "unixrun/WinePath.h"
 
@@ -16,8 +15,8 @@ bool Run(std::vector<std::string> command) {
 }
 }  // namespace
 
-SmallFileSystem::SmallFileSystem(const Text& folder, std::size_t bytes) {
-    const std::optional<std::string> path = UnixPathOf(WideOfGbk(folder));
+SmallFileSystem::SmallFileSystem(const WideText& folder, std::size_t bytes) {
+    const std::optional<std::string> path = UnixPathOf(folder.units);
     if (!path || !Run({"/bin/mount", "-t", "tmpfs", "-o", "size=" + std::to_string(bytes), "tmpfs", *path})) return;
     mountPoint_ = *path;
 }

@@ -10,7 +10,7 @@
 
 class SmallFileSystem {
 public:
-    SmallFileSystem(const Text& folder, std::size_t bytes);
+    SmallFileSystem(const WideText& folder, std::size_t bytes);
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
     ~SmallFileSystem();

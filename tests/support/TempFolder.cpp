@@ -4,7 +4,6 @@
 
 #include <atomic>
 
-#include "support/Gbk.h"
 
 void RemoveTree(const std::wstring& given) {
     // The "\\?\" form reaches folders nested deeper than MAX_PATH too.
@@ -38,18 +37,17 @@ void RemoveTree(const std::wstring& given) {
 
 TempFolder::TempFolder() {
     static std::atomic<unsigned> counter{0};
-    char base[MAX_PATH];
-    GetTempPathA(MAX_PATH, base);
+    wchar_t base[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, base);
+    const std::wstring temp(base, length <= MAX_PATH ? length : 0);
     for (;;) {
-        const std::string candidate = std::string(base) + "packer-test-" + std::to_string(GetCurrentProcessId()) +
-                                      "-" + std::to_string(GetTickCount()) + "-" + std::to_string(counter++);
-        if (CreateDirectoryA(candidate.c_str(), nullptr)) {
-            path_ = Text(candidate);
+        const std::wstring candidate = temp + L"packer-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                       std::to_wstring(GetTickCount()) + L"-" + std::to_wstring(counter++);
+        if (CreateDirectoryW(candidate.c_str(), nullptr)) {
+            path_ = WideText(candidate);
             return;
         }
     }
 }
 
-TempFolder::~TempFolder() { RemoveTree(WideOfGbk(path_)); }
-
-Text TempFolder::operator/(const Text& name) const { return path_ + Text("\\") + name; }
+TempFolder::~TempFolder() { RemoveTree(path_.units); }

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
+#include <string_view>
 
+#include "support/FileBytes.h"
+#include "support/PathBelow.h"
 #include "text/Text.h"
 
 // A folder of the test's own under the Windows temp folder, removed with everything in it.
@@ -11,14 +14,14 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();
 
-    // The folder's path in code page 936, without a trailing backslash.
-    const Text& Path() const { return path_; }
-    // Path() + "\" + name (name in code page 936).
-    Text operator/(const Text& name) const;
+    // The folder's path, without a trailing backslash.
+    const WideText& Path() const { return path_; }
+    // Path() / name.
+    WideText operator/(std::wstring_view name) const { return path_ / name; }
 
 private:
-    Text path_;
+    WideText path_;
 };
 
-// Removes a file or a folder tree; wide paths, so any name goes.
+// Removes a file or a folder tree; any name goes.
 void RemoveTree(const std::wstring& path);

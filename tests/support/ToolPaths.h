@@ -3,6 +3,6 @@
 #include "support/Process.h"
 
 // The Wine bridge that stands in for Rar.exe and runs the Linux archiver.
-inline Text RarBridgePath() { return BuildPath("tools\\rarbridge.exe"); }
+inline WideText RarBridgePath() { return BuildPath(L"tools\\rarbridge.exe"); }
 // The recording stand-in for Rar.exe (see support/Recorded.h).
-inline Text RarRecorderPath() { return BuildPath("tools\\rarrecorder.exe"); }
+inline WideText RarRecorderPath() { return BuildPath(L"tools\\rarrecorder.exe"); }

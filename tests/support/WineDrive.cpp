@@ -2,14 +2,13 @@
 
 #include <optional>
 
-#include "support/Gbk.h"
 #include "support/UnixProcesses.h"
 #include "unixrun/WinePath.h"
 
-WineDrive::WineDrive(wchar_t letter, const Text& folder) {
+WineDrive::WineDrive(wchar_t letter, const WideText& folder) {
     // C: is "<prefix>/dosdevices/c:/" to Wine, so its parent is the folder of drive links.
     const std::optional<std::string> driveC = UnixPathOf(L"C:\\");
-    const std::optional<std::string> target = UnixPathOf(WideOfGbk(folder));
+    const std::optional<std::string> target = UnixPathOf(folder.units);
     if (!driveC || !target) return;
     std::string devices = *driveC;
     while (!devices.empty() && devices.back() == '/') devices.pop_back();

@@ -6,7 +6,7 @@
 
 class WineDrive {
 public:
-    WineDrive(wchar_t letter, const Text& folder);
+    WineDrive(wchar_t letter, const WideText& folder);
     WineDrive(const WineDrive&) = delete;
     WineDrive& operator=(const WineDrive&) = delete;
     ~WineDrive();
