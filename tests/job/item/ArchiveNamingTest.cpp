@@ -7,6 +7,7 @@
 #include "job/files/IsDirectory.h"
 #include "job/item/ArchiveNaming.h"
 #include "support/Files.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "support/TempFolder.h"
 #include "text/CodePage.h"
@@ -17,10 +18,11 @@ namespace {
 // The naming rules fed from a code page 936 path, given back in code page 936: the names
 // the program gives items that code page 936 holds, byte for byte. The tables are UTF-16; the
 // 936 forms are made from them independently of the program's conversions.
+Text GbkOf(std::wstring_view text) { return Text(StringOf(GbkBytes(text))); }
 std::string FromGbk(WideText (*rule)(const WideText&), const std::wstring& path) {
-    return Hex(WideToText(rule(TextToWide(GbkOf(path))), kCodePageGbk).Bytes());
+    return Hex(BytesOf(WideToText(rule(TextToWide(GbkOf(path))), kCodePageGbk).Bytes()));
 }
-std::string HexOfGbk(const std::wstring& text) { return Hex(GbkOf(text).Bytes()); }
+std::string HexOfGbk(const std::wstring& text) { return Hex(GbkBytes(text)); }
 
 // 淺 is 9C 5C in code page 936: its second byte is a backslash, the trap for byte-wise path rules.
 const std::wstring kQian = L"淺";
@@ -51,7 +53,7 @@ void PrintTo(const OnDiskCase& c, std::ostream* out) { *out << c.name; }
 
 std::wstring InTemp(const TempFolder& temp, const wchar_t* pattern) {
     std::wstring path = pattern;
-    if (const auto at = path.find(L"%T"); at != std::wstring::npos) path.replace(at, 2, WideOfGbk(temp.Path()));
+    if (const auto at = path.find(L"%T"); at != std::wstring::npos) path.replace(at, 2, temp.Path().units);
     return path;
 }
 
@@ -64,9 +66,9 @@ TEST_P(NamingOnDisk, DerivesNameAndFolderOfTheItem) {
     const auto& c = GetParam();
     const std::wstring path = InTemp(temp, c.path);
     if (c.item == Item::File) {
-        ASSERT_TRUE(WriteWholeFileWide(path, "x"));
+        ASSERT_TRUE(WriteWholeFile(WideText{path}, BytesOf("x")));
     } else if (c.item == Item::Folder) {
-        ASSERT_TRUE(MakeFolder(GbkOf(path)));
+        ASSERT_TRUE(MakeFolder(WideText{path}));
     }
     if (c.attributes != 0) {
         const DWORD before = GetFileAttributesW(path.c_str());
@@ -133,7 +135,7 @@ TEST_P(NamingText, SplitsThePath) {
     const auto& c = GetParam();
     EXPECT_EQ(FromGbk(PathExtension, c.path), HexOfGbk(c.extension));
     EXPECT_EQ(FromGbk(FileNameWithoutExtension, c.path), HexOfGbk(c.fileName));
-    EXPECT_EQ(Hex(ParentFolder(GbkOf(c.path)).Bytes()), HexOfGbk(c.parentFolder));
+    EXPECT_EQ(Hex(BytesOf(ParentFolder(GbkOf(c.path)).Bytes())), HexOfGbk(c.parentFolder));
 
     const WideText wide{c.path};
     EXPECT_EQ(PathExtension(wide).units, c.extension);
