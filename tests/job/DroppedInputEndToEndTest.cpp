@@ -30,10 +30,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakePacker());
     }
     // Settings with the log on, so that every run says what it came to.
-    void WriteLoggedSettings(const char8_t* password, const char8_t* nameShowsPassword, const char8_t* more = u8"") {
-        ASSERT_TRUE(WriteSettings(password, nameShowsPassword, u8"日志=真\r\n" + std::u8string(more)));
+    void WriteLoggedSettings(const wchar_t* password, const wchar_t* nameShowsPassword, const wchar_t* more = L"") {
+        ASSERT_TRUE(WriteSettings(password, nameShowsPassword, L"日志=真\r\n" + std::wstring(more)));
     }
-    std::string LastOutcome() const { return ::LastOutcome(packer_->Log()); }
+    std::wstring LastOutcome() const { return ::LastOutcome(packer_->Log()); }
 };
 
 // A relative argument is taken against the current folder as a whole path: "-df" is a file
@@ -41,12 +41,12 @@ protected:
 // "@list" is a file, never a list of other files to pack.
 struct RelativeCase {
     const char* name;
-    const char8_t* argument;
-    const char8_t* currentFolder;  // below the items folder
+    const wchar_t* argument;
+    const wchar_t* currentFolder;  // below the items folder
     bool itemExists;               // the item is made in the current folder first
     long exitCode;
-    const char8_t* archive;        // below the items folder; null: none
-    std::vector<std::string> members;
+    const wchar_t* archive;        // below the items folder; null: none
+    std::vector<std::wstring> members;
 };
 void PrintTo(const RelativeCase& c, std::ostream* out) { *out << c.name; }
 
@@ -54,27 +54,27 @@ class RelativeArgument : public DroppedInput, public ::testing::WithParamInterfa
 
 TEST_P(RelativeArgument, NamesOneItemByItsFullPath) {
     const RelativeCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"真"));
-    ASSERT_TRUE(MakeFolder(Item(u8"工作")));
-    ASSERT_TRUE(MakeFolder(Item(u8"工作\\sub")));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"工作\\important.doc"), "important"));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"工作\\sub\\notes.txt"), "notes"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"真"));
+    ASSERT_TRUE(MakeFolder(Item(L"工作")));
+    ASSERT_TRUE(MakeFolder(Item(L"工作\\sub")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"工作\\important.doc"), BytesOf("important")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"工作\\sub\\notes.txt"), BytesOf("notes")));
     // A list file would name this one: it must not be what gets packed.
     if (c.itemExists) {
-        ASSERT_TRUE(WriteWholeFile(Item(u8"工作\\") + Gbk(c.argument), "important.doc\r\n"));
+        ASSERT_TRUE(WriteWholeFile(Item(L"工作") / c.argument, BytesOf("important.doc\r\n")));
     }
-    const std::string before = ListFolder(Item(u8"工作"));
+    const std::wstring before = ListFolder(Item(L"工作"));
 
-    EXPECT_EQ(packer_->Run({Gbk(c.argument)}, Item(c.currentFolder)), c.exitCode);
+    EXPECT_EQ(packer_->Run({WideText(c.argument)}, Item(c.currentFolder)), c.exitCode);
 
-    EXPECT_EQ(ReadWholeFile(Item(u8"工作\\important.doc")), "important") << "a file was deleted";
-    EXPECT_EQ(ReadWholeFile(Item(u8"工作\\sub\\notes.txt")), "notes") << "a file was deleted";
+    EXPECT_EQ(ReadWholeFile(Item(L"工作\\important.doc")), BytesOf("important")) << "a file was deleted";
+    EXPECT_EQ(ReadWholeFile(Item(L"工作\\sub\\notes.txt")), BytesOf("notes")) << "a file was deleted";
     if (!c.archive) {
-        EXPECT_EQ(ListFolder(Item(u8"工作")), before);
-        EXPECT_EQ(LastOutcome(), Utf8(u8"未压缩：找不到这个文件或文件夹"));
+        EXPECT_EQ(ListFolder(Item(L"工作")), before);
+        EXPECT_EQ(LastOutcome(), L"未压缩：找不到这个文件或文件夹");
         return;
     }
-    const Opened opened = Open(Item(c.archive), "38wf");
+    const Opened opened = Open(Item(c.archive), L"38wf");
     EXPECT_EQ(opened.names, c.members) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
@@ -82,51 +82,51 @@ TEST_P(RelativeArgument, NamesOneItemByItsFullPath) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, RelativeArgument,
     ::testing::Values(
-        RelativeCase{"SwitchLikeNameThatDoesNotExist", u8"-df", u8"工作", false, kNothingToPack, nullptr, {}},
-        RelativeCase{"SwitchLikeFile", u8"-df", u8"工作", true, kPacked, u8"工作\\-df（密码：38wf）.rar", {"-df"}},
-        RelativeCase{"ListLikeFile", u8"@list", u8"工作", true, kPacked, u8"工作\\@list（密码：38wf）.rar",
-                     {"@list"}},
-        RelativeCase{"CurrentFolder", u8".", u8"工作\\sub", false, kPacked, u8"工作\\sub（密码：38wf）.rar",
-                     {"sub", "sub/notes.txt"}},
-        RelativeCase{"ParentFolder", u8"..", u8"工作\\sub", false, kPacked, u8"工作（密码：38wf）.rar",
-                     Sorted({Utf8(u8"工作"), Utf8(u8"工作/important.doc"), Utf8(u8"工作/sub"),
-                             Utf8(u8"工作/sub/notes.txt")})},
-        RelativeCase{"FolderBelow", u8"sub\\", u8"工作", false, kPacked, u8"工作\\sub（密码：38wf）.rar",
-                     {"sub", "sub/notes.txt"}}),
+        RelativeCase{"SwitchLikeNameThatDoesNotExist", L"-df", L"工作", false, kNothingToPack, nullptr, {}},
+        RelativeCase{"SwitchLikeFile", L"-df", L"工作", true, kPacked, L"工作\\-df（密码：38wf）.rar", {L"-df"}},
+        RelativeCase{"ListLikeFile", L"@list", L"工作", true, kPacked, L"工作\\@list（密码：38wf）.rar",
+                     {L"@list"}},
+        RelativeCase{"CurrentFolder", L".", L"工作\\sub", false, kPacked, L"工作\\sub（密码：38wf）.rar",
+                     {L"sub", L"sub/notes.txt"}},
+        RelativeCase{"ParentFolder", L"..", L"工作\\sub", false, kPacked, L"工作（密码：38wf）.rar",
+                     Sorted({L"工作", L"工作/important.doc", L"工作/sub",
+                             L"工作/sub/notes.txt"})},
+        RelativeCase{"FolderBelow", L"sub\\", L"工作", false, kPacked, L"工作\\sub（密码：38wf）.rar",
+                     {L"sub", L"sub/notes.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A relative path through a folder that code page 936 cannot hold reaches the archiver
 // through its list file, and the list names the item once, not relative to itself again.
 TEST_F(DroppedInput, RelativePathThroughAFolderCodePage936CannotHold) {
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"真"));
-    const std::wstring korean = WideOfGbk(items_) + Wide(u8"\\한국");
-    ASSERT_TRUE(CreateDirectoryW(korean.c_str(), nullptr));
-    ASSERT_TRUE(CreateDirectoryW((korean + Wide(u8"\\报告")).c_str(), nullptr));
-    ASSERT_TRUE(WriteWholeFileWide(korean + Wide(u8"\\报告\\数据.txt"), "data"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"真"));
+    const WideText korean = items_ / L"한국";
+    ASSERT_TRUE(MakeFolder(korean));
+    ASSERT_TRUE(MakeFolder(korean / L"报告"));
+    ASSERT_TRUE(WriteWholeFile(korean / L"报告\\数据.txt", BytesOf("data")));
 
-    EXPECT_EQ(packer_->RunWide({Wide(u8"한국\\报告")}, WideOfGbk(items_)), kPacked) << LastOutcome();
+    EXPECT_EQ(packer_->Run({WideText(L"한국\\报告")}, items_), kPacked) << LastOutcome();
 
-    EXPECT_EQ(ListFolderWide(korean), Sorted({Wide(u8"报告"), Wide(u8"报告（密码：38wf）.rar")}));
+    EXPECT_EQ(ListFolderNames(korean), Sorted({L"报告", L"报告（密码：38wf）.rar"}));
 }
 
 // With or without trailing separators (PowerShell's completion adds one), the archive holds
 // the folder's own level, so extracting it gives back the folder, not its files spilled.
 TEST_F(DroppedInput, TrailingSeparatorsKeepTheFolderLevel) {
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"假"));
-    ASSERT_TRUE(MakeFolder(Item(u8"项目")));
-    ASSERT_TRUE(MakeFolder(Item(u8"项目\\sub")));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\a.txt"), "a"));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\sub\\b.txt"), "b"));
-    const std::vector<std::string> members =
-        Sorted({Utf8(u8"项目"), Utf8(u8"项目/a.txt"), Utf8(u8"项目/sub"), Utf8(u8"项目/sub/b.txt")});
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"假"));
+    ASSERT_TRUE(MakeFolder(Item(L"项目")));
+    ASSERT_TRUE(MakeFolder(Item(L"项目\\sub")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"项目\\a.txt"), BytesOf("a")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"项目\\sub\\b.txt"), BytesOf("b")));
+    const std::vector<std::wstring> members =
+        Sorted({L"项目", L"项目/a.txt", L"项目/sub", L"项目/sub/b.txt"});
 
-    for (const char8_t* spelling : {u8"项目\\", u8"项目\\\\", u8"项目/"}) {
-        ASSERT_EQ(packer_->Run({items_ + Text("\\") + Gbk(spelling)}, items_), kPacked) << Utf8(spelling);
+    for (const wchar_t* spelling : {L"项目\\", L"项目\\\\", L"项目/"}) {
+        ASSERT_EQ(packer_->Run({items_ / spelling}, items_), kPacked) << Utf8Of(spelling);
     }
 
-    for (const char8_t* archive : {u8"项目.rar", u8"项目(2).rar", u8"项目(3).rar"}) {
-        const Opened opened = Open(Item(archive), "38wf");
-        EXPECT_EQ(opened.names, members) << Utf8(archive) << opened.output;
+    for (const wchar_t* archive : {L"项目.rar", L"项目(2).rar", L"项目(3).rar"}) {
+        const Opened opened = Open(Item(archive), L"38wf");
+        EXPECT_EQ(opened.names, members) << Utf8Of(archive) << opened.output;
     }
 }
 
@@ -134,39 +134,39 @@ TEST_F(DroppedInput, TrailingSeparatorsKeepTheFolderLevel) {
 // separator would publish the archive elsewhere, one with * ? " < > | : would make it
 // vanish after packing. No archiver starts; the reason says why; nothing is written
 // anywhere.
-class PasswordInName : public DroppedInput, public ::testing::WithParamInterface<const char8_t*> {};
+class PasswordInName : public DroppedInput, public ::testing::WithParamInterface<const wchar_t*> {};
 
 TEST_P(PasswordInName, CharacterNoFileNameHoldsMakesNoArchive) {
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(GetParam(), u8"真"));
-    ASSERT_TRUE(MakeFolder(Item(u8"深")));
-    ASSERT_TRUE(MakeFolder(Item(u8"深\\层")));
-    const Text item = Item(u8"深\\层\\数据.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "data"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(GetParam(), L"真"));
+    ASSERT_TRUE(MakeFolder(Item(L"深")));
+    ASSERT_TRUE(MakeFolder(Item(L"深\\层")));
+    const WideText item = Item(L"深\\层\\数据.txt");
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("data")));
 
     EXPECT_EQ(packer_->Run({item}, items_), kItemNotPacked);
 
-    EXPECT_EQ(ListFolder(Item(u8"深\\层")), Gbk(u8"数据.txt").Bytes());
-    EXPECT_EQ(ListFolder(Item(u8"深")), Gbk(u8"层").Bytes());
-    EXPECT_EQ(ListFolder(items_), Gbk(u8"深").Bytes());
-    EXPECT_EQ(ListFolder(temp_.Path()), "items|packer");
-    EXPECT_EQ(LastOutcome(), Utf8(u8"未压缩：密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），"
-                                  u8"不能放进压缩包的名字（请改密码，或设置 文件名带密码=假）"));
+    EXPECT_EQ(ListFolder(Item(L"深\\层")), L"数据.txt");
+    EXPECT_EQ(ListFolder(Item(L"深")), L"层");
+    EXPECT_EQ(ListFolder(items_), L"深");
+    EXPECT_EQ(ListFolder(temp_.Path()), L"items|packer");
+    EXPECT_EQ(LastOutcome(), L"未压缩：密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），"
+                             L"不能放进压缩包的名字（请改密码，或设置 文件名带密码=假）");
 }
 
 INSTANTIATE_TEST_SUITE_P(Passwords, PasswordInName,
-                         ::testing::Values(u8"\\..\\..\\escaped", u8"ab/cd", u8"a*b", u8"a?b", u8"a<b", u8"a>b",
-                                           u8"a|b", u8"a\"b", u8"a:b", u8"a\tb"));
+                         ::testing::Values(L"\\..\\..\\escaped", L"ab/cd", L"a*b", L"a?b", L"a<b", L"a>b",
+                                           L"a|b", L"a\"b", L"a:b", L"a\tb"));
 
 // Without the password in the name, such a password packs as any other.
 TEST_F(DroppedInput, SuchAPasswordPacksWhenTheNameDoesNotShowIt) {
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"\\..\\a*b|c", u8"假"));
-    const Text item = Item(u8"数据.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "data"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"\\..\\a*b|c", L"假"));
+    const WideText item = Item(L"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("data")));
 
     EXPECT_EQ(packer_->Run({item}, items_), kPacked);
 
-    const Opened opened = Open(Item(u8"数据.rar"), "\\..\\a*b|c");
-    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    const Opened opened = Open(Item(L"数据.rar"), L"\\..\\a*b|c");
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"数据.txt"}) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
@@ -174,15 +174,15 @@ TEST_F(DroppedInput, SuchAPasswordPacksWhenTheNameDoesNotShowIt) {
 // section line looks like; read as code page 936 its keys would not match, and the archive
 // would be made without the password.
 TEST_F(DroppedInput, Utf8SettingsWithALooseSectionLine) {
-    ASSERT_TRUE(packer_->WriteSettingsFile(Utf8(u8"[ 初始化 ]\r\n密码=秘密\r\n文件名带密码=假\r\n日志=真\r\n")));
-    const Text item = Item(u8"f.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "data"));
+    ASSERT_TRUE(packer_->WriteSettingsFile(Utf8(L"[ 初始化 ]\r\n密码=秘密\r\n文件名带密码=假\r\n日志=真\r\n")));
+    const WideText item = Item(L"f.txt");
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("data")));
 
     EXPECT_EQ(packer_->Run({item}, items_), kPacked);
 
-    const Opened opened = Open(Item(u8"f.rar"), Utf8(u8"秘密"));
-    EXPECT_EQ(opened.details, "Details: RAR 5, solid, encrypted headers") << opened.output;
-    EXPECT_EQ(opened.names, std::vector<std::string>{"f.txt"}) << opened.output;
+    const Opened opened = Open(Item(L"f.rar"), L"秘密");
+    EXPECT_EQ(opened.details, L"Details: RAR 5, solid, encrypted headers") << opened.output;
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"f.txt"}) << opened.output;
     EXPECT_NE(packer_->Log(), std::nullopt) << "日志=真 was not read";
 }
 
@@ -192,18 +192,18 @@ TEST_F(DroppedInput, Utf8SettingsWithALooseSectionLine) {
 class SavedComment : public DroppedInput, public ::testing::WithParamInterface<SavedAs> {};
 
 TEST_P(SavedComment, IsStoredAsItsText) {
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"假"));
-    const char8_t* comment = u8"第一行\r\n第二行 & more";
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"假"));
+    const wchar_t* comment = L"第一行\r\n第二行 & more";
     ASSERT_TRUE(packer_->WriteComment(GetParam().encode(comment)));
-    const Text item = Item(u8"数据.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "data"));
+    const WideText item = Item(L"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("data")));
 
     EXPECT_EQ(packer_->Run({item}, items_), kPacked);
 
-    const Opened opened = Open(Item(u8"数据.rar"), "38wf");
-    EXPECT_EQ(opened.comment, Utf8(comment)) << opened.output;
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt"), Gbk(u8"数据.rar")})) << "the comment copy is left";
-    EXPECT_EQ(ReadWholeFile(packer_->Data() + Gbk(u8"\\注释.txt")), GetParam().encode(comment)) << "注释.txt changed";
+    const Opened opened = Open(Item(L"数据.rar"), L"38wf");
+    EXPECT_EQ(opened.comment, comment) << opened.output;
+    EXPECT_EQ(ListFolder(items_), Listing({L"数据.txt", L"数据.rar"})) << "the comment copy is left";
+    EXPECT_EQ(ReadWholeFile(packer_->Data() / L"注释.txt"), GetParam().encode(comment)) << "注释.txt changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, SavedComment,
@@ -214,80 +214,80 @@ INSTANTIATE_TEST_SUITE_P(Encodings, SavedComment,
 // says so, and where archives can go instead, for a name code page 936 holds and for one it
 // cannot.
 TEST_F(DroppedInput, ReadOnlyFolderIsNamedAsTheReason) {
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"真"));
-    const Text folder = Item(u8"光盘");
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"真"));
+    const WideText folder = Item(L"光盘");
     ASSERT_TRUE(MakeFolder(folder));
-    ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\报告.txt"), "report"));
-    ASSERT_TRUE(WriteWholeFileWide(WideOfGbk(folder) + Wide(u8"\\한국.txt"), "korean"));
+    ASSERT_TRUE(WriteWholeFile(folder / L"报告.txt", BytesOf("report")));
+    ASSERT_TRUE(WriteWholeFile(folder / L"한국.txt", BytesOf("korean")));
     const ReadOnlyFolder readOnly(folder);
     ASSERT_TRUE(readOnly.Mounted());
 
-    EXPECT_EQ(packer_->Run({folder + Gbk(u8"\\报告.txt")}, items_), kItemNotPacked);
-    EXPECT_EQ(LastOutcome(), Utf8(u8"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）"));
-    EXPECT_EQ(packer_->RunWide({WideOfGbk(folder) + Wide(u8"\\한국.txt")}, WideOfGbk(items_)), kItemNotPacked);
-    EXPECT_EQ(LastOutcome(), Utf8(u8"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）"));
+    EXPECT_EQ(packer_->Run({folder / L"报告.txt"}, items_), kItemNotPacked);
+    EXPECT_EQ(LastOutcome(), L"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）");
+    EXPECT_EQ(packer_->Run({folder / L"한국.txt"}, items_), kItemNotPacked);
+    EXPECT_EQ(LastOutcome(), L"未压缩：压缩包所在的文件夹无法写入（要把压缩包放到别处，请设置 输出文件夹=文件夹）");
 
-    EXPECT_EQ(ListFolderWide(WideOfGbk(folder)), Sorted({Wide(u8"报告.txt"), Wide(u8"한국.txt")}));
+    EXPECT_EQ(ListFolderNames(folder), Sorted({L"报告.txt", L"한국.txt"}));
 }
 
 // An item in a folder whose path passes MAX_PATH and that code page 936 cannot name once
 // needed the interpreter to start in that folder, which it cannot. On the UTF-16 line it is
 // named by its full path like any other, and packed.
 TEST_F(DroppedInput, FolderPastMaxPathOutsideCodePage936) {
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"真"));
-    std::wstring folder = WideOfGbk(items_) + Wide(u8"\\한국");
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"真"));
+    std::wstring folder = (items_ / L"한국").units;
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     while (folder.size() < 280) {
         folder += L"\\" + std::wstring(60, L'x');
         ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr));
     }
-    ASSERT_TRUE(WriteWholeFileWide(L"\\\\?\\" + folder + L"\\a.txt", "a"));
+    ASSERT_TRUE(WriteWholeFile(WideText(L"\\\\?\\" + folder + L"\\a.txt"), BytesOf("a")));
 
-    EXPECT_EQ(packer_->RunWide({folder + L"\\a.txt"}, WideOfGbk(items_)), kPacked);
+    EXPECT_EQ(packer_->Run({WideText(folder + L"\\a.txt")}, items_), kPacked);
 
-    EXPECT_EQ(LastOutcome(), Utf8(u8"完成"));
-    EXPECT_EQ(ListFolderWide(L"\\\\?\\" + folder), Sorted({L"a.txt", Wide(u8"a（密码：38wf）.rar")}));
+    EXPECT_EQ(LastOutcome(), L"完成");
+    EXPECT_EQ(ListFolderNames(WideText(L"\\\\?\\" + folder)), Sorted({L"a.txt", L"a（密码：38wf）.rar"}));
 }
 
 // Any spelling of another set's parts takes the name: a set of three volumes
 // (".part1.rar") and then one of sixteen (".part01.rar") of the same item must not share
 // one base name.
 TEST_F(DroppedInput, VolumeSetsOfOneItemTakeBaseNamesOfTheirOwn) {
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"假", u8"分卷大小=64k\r\n"));
-    const Text item = Item(u8"数据.bin");
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"假", L"分卷大小=64k\r\n"));
+    const WideText item = Item(L"数据.bin");
     ASSERT_TRUE(WriteWholeFile(item, Incompressible(150 * 1024)));
     ASSERT_EQ(packer_->Run({item}, items_), kPacked) << LastOutcome();
     ASSERT_EQ(ListFolder(items_),
-              Listing({Gbk(u8"数据.bin"), Gbk(u8"数据.part1.rar"), Gbk(u8"数据.part2.rar"), Gbk(u8"数据.part3.rar")}));
+              Listing({L"数据.bin", L"数据.part1.rar", L"数据.part2.rar", L"数据.part3.rar"}));
 
     ASSERT_TRUE(WriteWholeFile(item, Incompressible(1000 * 1024)));
     ASSERT_EQ(packer_->Run({item}, items_), kPacked) << LastOutcome();
 
-    std::vector<Text> expected{Gbk(u8"数据.bin"), Gbk(u8"数据.part1.rar"), Gbk(u8"数据.part2.rar"), Gbk(u8"数据.part3.rar")};
+    std::vector<std::wstring> expected{L"数据.bin", L"数据.part1.rar", L"数据.part2.rar", L"数据.part3.rar"};
     for (int n = 1; n <= 16; ++n) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%02d", n);
-        expected.push_back(Gbk(u8"数据(2).part") + Text(number) + Text(".rar"));
+        wchar_t number[8];
+        std::swprintf(number, std::size(number), L"%02d", n);
+        expected.push_back(L"数据(2).part" + std::wstring(number) + L".rar");
     }
     EXPECT_EQ(ListFolder(items_), Listing(expected));
-    EXPECT_EQ(Open(Item(u8"数据(2).part01.rar"), "38wf").testExitCode, 0);
+    EXPECT_EQ(Open(Item(L"数据(2).part01.rar"), L"38wf").testExitCode, 0);
 }
 
 // The exit code tells a script what came of the run.
 TEST_F(DroppedInput, ExitCodeTellsTheOutcome) {
-    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(u8"38wf", u8"假", u8"多项分别压缩=真\r\n"));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"一.txt"), "1"));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"二.txt"), "2"));
+    ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"假", L"多项分别压缩=真\r\n"));
+    ASSERT_TRUE(WriteWholeFile(Item(L"一.txt"), BytesOf("1")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"二.txt"), BytesOf("2")));
 
     EXPECT_EQ(packer_->Run({}, items_), kPacked) << "a start without items only prepares the data folder";
-    EXPECT_EQ(packer_->Run({Item(u8"一.txt"), Item(u8"二.txt")}, items_), kPacked);
-    EXPECT_EQ(packer_->Run({Item(u8"一.txt"), Item(u8"无.txt")}, items_), kItemNotPacked);
-    EXPECT_EQ(packer_->Run({Item(u8"无.txt"), Text("")}, items_), kNothingToPack);
-    ASSERT_TRUE(packer_->WriteSettings(Text("38wf"), Gbk(u8"假")));
-    EXPECT_EQ(packer_->Run({Item(u8"一.txt"), Item(u8"二.txt")}, items_), kNothingToPack);
+    EXPECT_EQ(packer_->Run({Item(L"一.txt"), Item(L"二.txt")}, items_), kPacked);
+    EXPECT_EQ(packer_->Run({Item(L"一.txt"), Item(L"无.txt")}, items_), kItemNotPacked);
+    EXPECT_EQ(packer_->Run({Item(L"无.txt"), WideText()}, items_), kNothingToPack);
+    ASSERT_TRUE(packer_->WriteSettings(L"38wf", L"假"));
+    EXPECT_EQ(packer_->Run({Item(L"一.txt"), Item(L"二.txt")}, items_), kNothingToPack);
 
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"一.txt"), Gbk(u8"一.rar"), Gbk(u8"一(2).rar"), Gbk(u8"二.txt"),
-                                           Gbk(u8"二.rar")}));
+    EXPECT_EQ(ListFolder(items_), Listing({L"一.txt", L"一.rar", L"一(2).rar", L"二.txt",
+                                           L"二.rar"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // rather than taken from the code under test.
 #include <string>
 
+#include "support/Files.h"
 #include "support/Gbk.h"
 #include "text/Text.h"
 
@@ -16,16 +17,23 @@ inline std::string DefaultSettingsHex() {
 inline constexpr char kDefaultCommentHex[] = "E6 B3 A8 E9 87 8A";
 
 // "33 38 77 66" to the bytes "38wf".
-inline std::string BytesOfHex(const std::string& hex) {
-    std::string bytes;
-    for (std::size_t at = 0; at + 1 < hex.size(); at += 3) bytes += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+inline Bytes BytesOfHex(const std::string& hex) {
+    Bytes bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 3)
+        bytes.data.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)));
     return bytes;
 }
 
-inline Text SettingsName() { return Gbk(u8"压缩配置.ini"); }
-inline Text CommentName() { return Gbk(u8"注释.txt"); }
-inline Text ArchiverName() { return Text("Rar.exe"); }
-// ListFolder's answer for a complete data folder (names sorted by their GBK bytes).
-inline std::string CompleteListing() {
-    return (ArchiverName() + Text("|") + SettingsName() + Text("|") + CommentName()).Bytes();
+// The build's default password, four visible ASCII characters.
+inline std::wstring DefaultPassword() {
+    const Bytes bytes = BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX);
+    return std::wstring(bytes.data.begin(), bytes.data.end());
+}
+
+inline WideText SettingsName() { return WideText(L"压缩配置.ini"); }
+inline WideText CommentName() { return WideText(L"注释.txt"); }
+inline WideText ArchiverName() { return WideText(L"Rar.exe"); }
+// ListFolder's answer for a complete data folder.
+inline std::wstring CompleteListing() {
+    return Listing({ArchiverName().units, SettingsName().units, CommentName().units});
 }

@@ -28,17 +28,16 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PackerFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakePacker());
-        ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", u8"日志=真"));
-        ASSERT_NO_FATAL_FAILURE(WriteItemFile(u8"文本\\a.txt", "text"));
+        ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"日志=真"));
+        ASSERT_NO_FATAL_FAILURE(WriteItemFile(L"文本\\a.txt", BytesOf("text")));
         ASSERT_TRUE(packer_->PlaceRecorder());
     }
-    std::string LastLine() const {
+    std::wstring LastLine() const {
         const LogLines log = ReadLog(packer_->Log());
-        return log.lines.empty() ? std::string("(no log)") : log.lines.back();
+        return log.lines.empty() ? std::wstring(L"(no log)") : log.lines.back();
     }
-    std::string ExpectedLine(const char8_t* outcome, unsigned exitCode) const {
-        return Utf8Of(WideOfGbk(Item(u8"文本"))) + "\t" + Utf8(u8"压缩包：") + Utf8(outcome) + "\t" +
-               Utf8(u8"退出码：") + std::to_string(exitCode);
+    std::wstring ExpectedLine(const wchar_t* outcome, unsigned exitCode) const {
+        return Item(L"文本").units + L"\t压缩包：" + outcome + L"\t退出码：" + std::to_wstring(exitCode);
     }
 };
 
@@ -47,12 +46,12 @@ protected:
 TEST_F(IncompleteArchive, TheStandInsWholeArchiveIsPublished) {
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
 
-    EXPECT_EQ(packer_->Run({Item(u8"文本")}, items_), 0);
+    EXPECT_EQ(packer_->Run({Item(L"文本")}, items_), 0);
 
-    EXPECT_EQ(LastLine(), ExpectedLine(u8"文本（密码：38wf）.rar\t完成", 0));
-    const UnrarResult listed = RunUnrar({Text("lb"), Text("-p38wf"), Item(u8"文本（密码：38wf）.rar")});
+    EXPECT_EQ(LastLine(), ExpectedLine(L"文本（密码：38wf）.rar\t完成", 0));
+    const UnrarResult listed = RunUnrar({WideText(L"lb"), WideText(L"-p38wf"), Item(L"文本（密码：38wf）.rar")});
     EXPECT_EQ(listed.exitCode, 0) << listed.output;
-    EXPECT_EQ(listed.output, "recorded.txt\n");
+    EXPECT_EQ(listed.output, L"recorded.txt\n");
 }
 
 struct CutCase {
@@ -67,10 +66,10 @@ class CutArchive : public IncompleteArchive, public ::testing::WithParamInterfac
 TEST_P(CutArchive, PublishesNothingAndSaysWhy) {
     ASSERT_TRUE(packer_->SetRecorderCut(GetParam().exitCode, GetParam().dropped));
 
-    EXPECT_EQ(packer_->Run({Item(u8"文本")}, items_), kItemNotPacked);
+    EXPECT_EQ(packer_->Run({Item(L"文本")}, items_), kItemNotPacked);
 
-    EXPECT_EQ(LastLine(), ExpectedLine(u8"无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存", GetParam().exitCode));
-    EXPECT_EQ(ListFolder(items_), Gbk(u8"文本").Bytes());
+    EXPECT_EQ(LastLine(), ExpectedLine(L"无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存", GetParam().exitCode));
+    EXPECT_EQ(ListFolder(items_), L"文本");
 }
 
 // The recorder's archive ends with its file's 35-byte data area and a 32-byte end block (an
@@ -104,11 +103,11 @@ class EndedArchiver : public IncompleteArchive, public ::testing::WithParamInter
 
 TEST_P(EndedArchiver, PublishesNothingAndLeavesNothing) {
     ASSERT_TRUE(packer_->SetRecorderEnded());
-    std::wstring line = L"\"" + WideOfGbk(packer_->Program()) + L"\" \"" + WideOfGbk(Item(u8"文本")) + L"\"";
+    std::wstring line = L"\"" + packer_->Program().units + L"\" \"" + Item(L"文本").units + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, WideOfGbk(items_).c_str(),
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, items_.units.c_str(),
                                &startup, &info))
         << "error " << GetLastError();
     UniqueProcessInformation run;
@@ -123,7 +122,7 @@ TEST_P(EndedArchiver, PublishesNothingAndLeavesNothing) {
         archiver = nullptr;  // the handles of the last look are closed
         for (const StartedProcess& process : started)
             if (_wcsicmp(process.program.c_str(), L"Rar.exe") == 0) archiver = process.handle.get();
-        return archiver != nullptr && ListFolder(items_).find(".rar") != std::string::npos;
+        return archiver != nullptr && ListFolder(items_).find(L".rar") != std::wstring::npos;
     }, kStartLimitMs)) << "the stand-in never started writing; folder: " << ListFolder(items_);
     Sleep(200);  // its write is done: it sleeps after it
 
@@ -133,8 +132,8 @@ TEST_P(EndedArchiver, PublishesNothingAndLeavesNothing) {
     DWORD exitCode = 0;
     ASSERT_TRUE(GetExitCodeProcess(run.process.get(), &exitCode));
     EXPECT_EQ(exitCode, static_cast<DWORD>(kItemNotPacked));
-    EXPECT_EQ(LastLine(), ExpectedLine(u8"无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存", GetParam()));
-    EXPECT_EQ(ListFolder(items_), Gbk(u8"文本").Bytes());
+    EXPECT_EQ(LastLine(), ExpectedLine(L"无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存", GetParam()));
+    EXPECT_EQ(ListFolder(items_), L"文本");
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitCodes, EndedArchiver, ::testing::Values(0u, 1u),

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr long kPacked = 0;
-const std::string kPassword = "38wf";
+const std::wstring kPassword = L"38wf";
 
 // A journal as a run writes it (UTF-8, one "key=value" a line), written here from its
 // fields so that a case can make it say what the case needs.
@@ -30,12 +30,12 @@ struct JournalFields {
     std::vector<std::string> files;
 };
 
-std::string JournalText(const JournalFields& fields) {
+Bytes JournalText(const JournalFields& fields) {
     std::string text = "packer temporary files\r\nmachine=" + Utf8Of(fields.machine) +
                        "\r\nsession=" + std::to_string(fields.session) + "\r\nprocess=" +
                        std::to_string(fields.process) + "\r\nstarted=" + std::to_string(fields.started) + "\r\n";
     for (const std::string& file : fields.files) text += "file=" + file + "\r\n";
-    return text;
+    return BytesOf(text);
 }
 
 // This test process: running for as long as the test runs, so a journal naming it is a live run's.
@@ -59,42 +59,41 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PackerFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakePacker());
-        ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", u8"日志=真"));
+        ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"日志=真"));
     }
-    std::string LastLogLine() const {
-        const std::vector<std::string> lines = ReadLog(packer_->Log()).lines;
-        return lines.empty() ? "(no log line)" : lines.back();
+    std::wstring LastLogLine() const {
+        const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
+        return lines.empty() ? L"(no log line)" : lines.back();
     }
-    std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
-    Text In(const Text& name) const { return items_ + Text("\\") + name; }
+    std::wstring Shown(const WideText& path) const { return path.units; }
+    WideText In(std::wstring_view name) const { return items_ / name; }
 };
 
 // Files named as the program names its temporary files, beside the item: no journal names
 // them, so they are the user's and stay, whatever process ids their names hold.
 TEST_F(Leftovers, LookalikesBesideTheItemStay) {
-    const Text item = Item(u8"小.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "small"));
-    const std::vector<Text> lookalikes{Text("~packer-5-a.rar"),       Text("~packer-7-1.lst"),
-                                       Text("~packer-3-4.cmt"),       Text("~packer-3-4.part1.rar"),
-                                       Text("~packer-9-9.jnl"),       Text("~packer-1-2.txt")};
-    for (const Text& name : lookalikes) ASSERT_TRUE(WriteWholeFile(In(name), "the user's"));
+    const WideText item = Item(L"小.txt");
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("small")));
+    const std::vector<std::wstring> lookalikes{L"~packer-5-a.rar", L"~packer-7-1.lst", L"~packer-3-4.cmt",
+                                               L"~packer-3-4.part1.rar", L"~packer-9-9.jnl", L"~packer-1-2.txt"};
+    for (const std::wstring& name : lookalikes) ASSERT_TRUE(WriteWholeFile(In(name), BytesOf("the user's")));
 
     EXPECT_EQ(packer_->Run({item}, items_), kPacked);
 
-    std::vector<Text> expected = lookalikes;
-    expected.push_back(Gbk(u8"小.txt"));
-    expected.push_back(Gbk(u8"小（密码：38wf）.rar"));
+    std::vector<std::wstring> expected = lookalikes;
+    expected.push_back(L"小.txt");
+    expected.push_back(L"小（密码：38wf）.rar");
     EXPECT_EQ(ListFolder(items_), Listing(expected));
-    for (const Text& name : lookalikes) EXPECT_EQ(ReadWholeFile(In(name)), "the user's") << name.Bytes();
-    EXPECT_EQ(LastLogLine(), Shown(item) + Utf8(u8"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0"));
+    for (const std::wstring& name : lookalikes) EXPECT_EQ(ReadWholeFile(In(name)), BytesOf("the user's")) << name;
+    EXPECT_EQ(LastLogLine(), Shown(item) + L"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0");
 }
 
 // An item named like a temporary file is packed as any other, and stays.
 struct NamedCase {
     const char* name;
-    const char* item;
+    const wchar_t* item;
     bool folder;
-    const char8_t* archive;
+    const wchar_t* archive;
 };
 void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
 
@@ -102,32 +101,31 @@ class ItemNamedLikeATemporaryFile : public Leftovers, public ::testing::WithPara
 
 TEST_P(ItemNamedLikeATemporaryFile, IsPackedAndStays) {
     const NamedCase& c = GetParam();
-    const Text item = In(Text(c.item));
+    const WideText item = In(c.item);
     if (c.folder) {
         ASSERT_TRUE(MakeFolder(item));
-        ASSERT_TRUE(WriteWholeFile(item + Text("\\in.txt"), "inside"));
+        ASSERT_TRUE(WriteWholeFile(item / L"in.txt", BytesOf("inside")));
     } else {
-        ASSERT_TRUE(WriteWholeFile(item, "the item"));
+        ASSERT_TRUE(WriteWholeFile(item, BytesOf("the item")));
     }
 
     EXPECT_EQ(packer_->Run({item}, items_), kPacked);
 
-    const Text archive = In(Gbk(c.archive));
-    EXPECT_EQ(ListFolder(items_), Listing({Text(c.item), Gbk(c.archive)}));
+    const WideText archive = In(c.archive);
+    EXPECT_EQ(ListFolder(items_), Listing({c.item, c.archive}));
     const Opened opened = Open(archive, kPassword);
-    const std::vector<std::string> names =
-        c.folder ? Sorted({c.item, std::string(c.item) + "/in.txt"}) : std::vector<std::string>{c.item};
+    const std::vector<std::wstring> names =
+        c.folder ? Sorted({c.item, std::wstring(c.item) + L"/in.txt"}) : std::vector<std::wstring>{c.item};
     EXPECT_EQ(opened.names, names) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    EXPECT_EQ(LastLogLine(), Shown(item) + "\t" + Utf8(u8"压缩包：") + Utf8(c.archive) +
-                                 Utf8(u8"\t完成\t退出码：0"));
+    EXPECT_EQ(LastLogLine(), Shown(item) + L"\t压缩包：" + c.archive + L"\t完成\t退出码：0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ItemNamedLikeATemporaryFile,
-    ::testing::Values(NamedCase{"TemporaryArchive", "~packer-5-a.rar", false, u8"~packer-5-a（密码：38wf）.rar"},
-                      NamedCase{"ListFile", "~packer-7-1.lst", false, u8"~packer-7-1（密码：38wf）.rar"},
-                      NamedCase{"JournalFolder", "~packer-3-4.jnl", true, u8"~packer-3-4.jnl（密码：38wf）.rar"}),
+    ::testing::Values(NamedCase{"TemporaryArchive", L"~packer-5-a.rar", false, L"~packer-5-a（密码：38wf）.rar"},
+                      NamedCase{"ListFile", L"~packer-7-1.lst", false, L"~packer-7-1（密码：38wf）.rar"},
+                      NamedCase{"JournalFolder", L"~packer-3-4.jnl", true, L"~packer-3-4.jnl（密码：38wf）.rar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Journals left in the folder, each beside the files it names: only one of an ended run of
@@ -148,20 +146,20 @@ TEST_P(LeftJournal, RemovesOnlyWhatAnEndedRunOfThisSessionRecorded) {
     ASSERT_FALSE(fields.machine.empty());
     fields.files = {"~packer-aa-1.rar", "~packer-aa-1.cmt"};
     c.change(fields);
-    const Text item = Item(u8"小.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "small"));
+    const WideText item = Item(L"小.txt");
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("small")));
     // A Windows archiver ended while it wrote recovery volumes leaves volumes of both kinds.
-    const std::vector<Text> left{Text("~packer-aa-1.jnl"), Text("~packer-aa-1.rar"), Text("~packer-aa-1.part2.rar"),
-                                 Text("~packer-aa-1.part1.rev"), Text("~packer-aa-1.cmt")};
-    ASSERT_TRUE(WriteWholeFile(In(left[0]), c.journal ? std::string(c.journal) : JournalText(fields)));
-    for (std::size_t i = 1; i < left.size(); ++i) ASSERT_TRUE(WriteWholeFile(In(left[i]), "partial"));
+    const std::vector<std::wstring> left{L"~packer-aa-1.jnl", L"~packer-aa-1.rar", L"~packer-aa-1.part2.rar",
+                                         L"~packer-aa-1.part1.rev", L"~packer-aa-1.cmt"};
+    ASSERT_TRUE(WriteWholeFile(In(left[0]), c.journal ? BytesOf(c.journal) : JournalText(fields)));
+    for (std::size_t i = 1; i < left.size(); ++i) ASSERT_TRUE(WriteWholeFile(In(left[i]), BytesOf("partial")));
 
     EXPECT_EQ(packer_->Run({item}, items_), kPacked);
 
-    std::vector<Text> expected{Gbk(u8"小.txt"), Gbk(u8"小（密码：38wf）.rar")};
+    std::vector<std::wstring> expected{L"小.txt", L"小（密码：38wf）.rar"};
     if (!c.removed) expected.insert(expected.end(), left.begin(), left.end());
     EXPECT_EQ(ListFolder(items_), Listing(expected));
-    EXPECT_EQ(LastLogLine(), Shown(item) + Utf8(u8"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0"));
+    EXPECT_EQ(LastLogLine(), Shown(item) + L"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0");
 }
 
 INSTANTIATE_TEST_SUITE_P(

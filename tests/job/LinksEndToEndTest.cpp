@@ -27,7 +27,7 @@ namespace {
 
 constexpr long kPacked = 0;
 constexpr long kItemNotPacked = 2;
-const std::string kPassword = "38wf";
+const std::wstring kPassword = L"38wf";
 // The run ends at once: the folder is looked through before the archiver would start.
 constexpr unsigned kLoopRunLimitMs = 30000;
 
@@ -36,42 +36,42 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PackerFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakePacker());
-        ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", u8"日志=真"));
-        ASSERT_TRUE(MakeFolder(Item(u8"项目")));
-        ASSERT_TRUE(MakeFolder(Item(u8"项目\\a")));
-        ASSERT_TRUE(MakeFolder(Item(u8"项目\\a\\b")));
-        ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\a\\说明.txt"), "readme"));
+        ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"日志=真"));
+        ASSERT_TRUE(MakeFolder(Item(L"项目")));
+        ASSERT_TRUE(MakeFolder(Item(L"项目\\a")));
+        ASSERT_TRUE(MakeFolder(Item(L"项目\\a\\b")));
+        ASSERT_TRUE(WriteWholeFile(Item(L"项目\\a\\说明.txt"), BytesOf("readme")));
     }
     // A Linux symbolic link at `link` (a path in the items folder) holding `target` as it is.
-    bool MakeLink(const char8_t* link, const char8_t* target) const {
-        const std::optional<std::string> unixLink = UnixPathOf(WideOfGbk(Item(link)));
-        return unixLink && RunUnixCommand({"/bin/ln", "-s", Utf8(target), *unixLink});
+    bool MakeLink(const wchar_t* link, const wchar_t* target) const {
+        const std::optional<std::string> unixLink = UnixPathOf(Item(link).units);
+        return unixLink && RunUnixCommand({"/bin/ln", "-s", Utf8Of(target), *unixLink});
     }
-    std::vector<std::string> LogLines() const { return ReadLog(packer_->Log()).lines; }
-    std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
+    std::vector<std::wstring> LogLines() const { return ReadLog(packer_->Log()).lines; }
+    std::wstring Shown(const WideText& path) const { return path.units; }
 };
 
 // Links to a folder outside, to a file, back to a folder above and to the folder itself: each
 // stored as the link it is, so the archive is exactly the folder, nothing is packed twice or
 // through a link, and the loops end nowhere.
 TEST_F(Links, AreStoredAsLinks) {
-    ASSERT_TRUE(MakeFolder(Item(u8"外部")));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"外部\\照片.jpg"), "photo"));
-    ASSERT_TRUE(MakeLink(u8"项目/外链", u8"../外部"));
-    ASSERT_TRUE(MakeLink(u8"项目/a/b/说明的链接", u8"../说明.txt"));
-    ASSERT_TRUE(MakeLink(u8"项目/a/b/回去", u8"../.."));
-    ASSERT_TRUE(MakeLink(u8"项目/自己", u8"."));
-    const Text item = Item(u8"项目");
+    ASSERT_TRUE(MakeFolder(Item(L"外部")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"外部\\照片.jpg"), BytesOf("photo")));
+    ASSERT_TRUE(MakeLink(L"项目/外链", L"../外部"));
+    ASSERT_TRUE(MakeLink(L"项目/a/b/说明的链接", L"../说明.txt"));
+    ASSERT_TRUE(MakeLink(L"项目/a/b/回去", L"../.."));
+    ASSERT_TRUE(MakeLink(L"项目/自己", L"."));
+    const WideText item = Item(L"项目");
 
     EXPECT_EQ(packer_->Run({item}, items_), kPacked);
 
-    const Opened opened = Open(Item(u8"项目（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(opened.names, Sorted({Utf8(u8"项目"), Utf8(u8"项目/a"), Utf8(u8"项目/a/b"), Utf8(u8"项目/a/b/回去"),
-                                    Utf8(u8"项目/a/b/说明的链接"), Utf8(u8"项目/a/说明.txt"), Utf8(u8"项目/外链"),
-                                    Utf8(u8"项目/自己")}))
+    const Opened opened = Open(Item(L"项目（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.names, Sorted({L"项目", L"项目/a", L"项目/a/b", L"项目/a/b/回去",
+                                    L"项目/a/b/说明的链接", L"项目/a/说明.txt", L"项目/外链",
+                                    L"项目/自己"}))
         << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    EXPECT_EQ(LogLines(), std::vector<std::string>{Shown(item) + Utf8(u8"\t压缩包：项目（密码：38wf）.rar\t完成\t退出码：0")});
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{Shown(item) + L"\t压缩包：项目（密码：38wf）.rar\t完成\t退出码：0"});
 }
 
 // A folder that shows the folder packed again, two levels down, as a plain folder: the
@@ -80,23 +80,23 @@ TEST_F(Links, AreStoredAsLinks) {
 // it as the empty folder below, so here the repeat ends after one round; by its identity the
 // folder is the one above, as a link a file server resolves is, which repeats for ever.)
 TEST_F(Links, LoopNoAttributeShowsIsNotPacked) {
-    ASSERT_TRUE(MakeFolder(Item(u8"项目\\a\\b\\回去")));
-    const BoundFolder loop(Item(u8"项目"), Item(u8"项目\\a\\b\\回去"));
+    ASSERT_TRUE(MakeFolder(Item(L"项目\\a\\b\\回去")));
+    const BoundFolder loop(Item(L"项目"), Item(L"项目\\a\\b\\回去"));
     ASSERT_TRUE(loop.Mounted());
-    ASSERT_TRUE(PathExists(Item(u8"项目\\a\\b\\回去\\a\\说明.txt")));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"报告.txt"), "report"));
-    const Text item = Item(u8"项目");
+    ASSERT_TRUE(PathExists(Item(L"项目\\a\\b\\回去\\a\\说明.txt")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"报告.txt"), BytesOf("report")));
+    const WideText item = Item(L"项目");
 
-    EXPECT_EQ(RunAndWait(Text("\"") + packer_->Program() + Text("\" \"") + item + Text("\""), items_, kLoopRunLimitMs),
+    EXPECT_EQ(RunAndWait(WideText(L"\"") + packer_->Program() + WideText(L"\" \"") + item + WideText(L"\""), items_, kLoopRunLimitMs),
               kItemNotPacked);
-    EXPECT_EQ(packer_->Run({Item(u8"报告.txt")}, items_), kPacked);
+    EXPECT_EQ(packer_->Run({Item(L"报告.txt")}, items_), kPacked);
 
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"报告.txt"), Gbk(u8"报告（密码：38wf）.rar"), Gbk(u8"项目")}));
-    EXPECT_EQ(ListFolder(Item(u8"项目")), Listing({Text("a")}));
+    EXPECT_EQ(ListFolder(items_), Listing({L"报告.txt", L"报告（密码：38wf）.rar", L"项目"}));
+    EXPECT_EQ(ListFolder(Item(L"项目")), Listing({L"a"}));
     EXPECT_EQ(LogLines(),
-              (std::vector<std::string>{
-                  Shown(item) + Utf8(u8"\t压缩包：无\t未压缩：文件夹里有指回上层文件夹的链接，会无休止地循环\t退出码：无"),
-                  Shown(Item(u8"报告.txt")) + Utf8(u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0")}));
+              (std::vector<std::wstring>{
+                  Shown(item) + L"\t压缩包：无\t未压缩：文件夹里有指回上层文件夹的链接，会无休止地循环\t退出码：无",
+                  Shown(Item(L"报告.txt")) + L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
 }  // namespace

@@ -43,13 +43,12 @@ std::wstring Made(std::size_t n) {
 
 class NamesAndPasswords : public PackerFixture {
 protected:
-    void Prepare(const char8_t* password, const char8_t* nameShowsPassword, const std::u8string& moreSettings) {
+    void Prepare(const wchar_t* password, const wchar_t* nameShowsPassword, const std::wstring& moreSettings) {
         ASSERT_NO_FATAL_FAILURE(MakePacker());
         ASSERT_TRUE(WriteSettings(password, nameShowsPassword, moreSettings));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    std::wstring ItemsWide() const { return WideOfGbk(items_); }
-    std::vector<std::wstring> Names() const { return ListFolderWide(ItemsWide()); }
+    std::vector<std::wstring> Names() const { return ListFolderNames(items_); }
     // The archives in the items folder, by name.
     std::vector<std::wstring> Archives() const {
         std::vector<std::wstring> archives;
@@ -57,10 +56,10 @@ protected:
             if (name.size() > 4 && name.compare(name.size() - 4, 4, L".rar") == 0) archives.push_back(name);
         return archives;
     }
-    Opened OpenItem(const std::wstring& name, const std::string& password) const {
-        return Open(items_ + Text("\\") + GbkOf(name), password);
+    Opened OpenItem(const std::wstring& name, const std::wstring& password) const {
+        return Open(items_ / name, password);
     }
-    std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
+    std::wstring Shown(const WideText& path) const { return path.units; }
 };
 
 // Each placeholder, in one pattern: the item's name, the date and time of the packing (taken
@@ -68,9 +67,9 @@ protected:
 // and the password, which locks the archive as always.
 TEST_F(NamesAndPasswords, PatternGivesEachPlaceholder) {
     ASSERT_NO_FATAL_FAILURE(
-        Prepare(u8"38wf", u8"假", u8"名字格式=【分享】{名称}_{日期}_{时间}_{随机}（密码：{密码}）\r\n日志=真"));
-    const Text file = Item(u8"报告.docx");
-    ASSERT_TRUE(WriteWholeFile(file, "report"));
+        Prepare(L"38wf", L"假", L"名字格式=【分享】{名称}_{日期}_{时间}_{随机}（密码：{密码}）\r\n日志=真"));
+    const WideText file = Item(L"报告.docx");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("report")));
     const std::wstring dateBefore = DateNow(), timeBefore = TimeNow();
 
     ASSERT_EQ(packer_->Run({file}, current_), 0);
@@ -81,27 +80,27 @@ TEST_F(NamesAndPasswords, PatternGivesEachPlaceholder) {
     const std::wregex form(L"【分享】报告_(\\d{4}-\\d{2}-\\d{2})_(\\d{6})_(" + Made(6) + L")（密码：38wf）\\.rar");
     std::wsmatch parts;
     ASSERT_TRUE(std::regex_match(archives[0], parts, form)) << Utf8Of(archives[0]);
-    EXPECT_TRUE(parts[1] == dateBefore || parts[1] == dateAfter) << Utf8Of(parts[1]);
+    EXPECT_TRUE(parts[1] == dateBefore || parts[1] == dateAfter) << Utf8Of(parts[1].str());
     // Within the day the time only grows; over midnight it starts again.
     if (dateBefore == dateAfter) {
         EXPECT_GE(parts[2].str(), timeBefore);
         EXPECT_LE(parts[2].str(), timeAfter);
     }
-    const Opened opened = OpenItem(archives[0], "38wf");
-    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"报告.docx")}) << opened.output;
+    const Opened opened = OpenItem(archives[0], L"38wf");
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"报告.docx"}) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
     // The given password is not written: the name shows it.
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::string>{Shown(file) + "\t" + Utf8(u8"压缩包：") + Utf8Of(archives[0]) +
-                                       Utf8(u8"\t完成\t退出码：0")});
+              std::vector<std::wstring>{Shown(file) + L"\t压缩包：" + archives[0] +
+                                       L"\t完成\t退出码：0"});
 }
 
 // {随机} is new for each archive, and a folder is named by its name as always.
 TEST_F(NamesAndPasswords, RandomPartIsNewForEachArchive) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"38wf", u8"真", u8"名字格式={名称}-{随机}\r\n多项分别压缩=真"));
-    const Text folder = Item(u8"项目 v1.2");
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"38wf", L"真", L"名字格式={名称}-{随机}\r\n多项分别压缩=真"));
+    const WideText folder = Item(L"项目 v1.2");
     ASSERT_TRUE(MakeFolder(folder));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"项目 v1.2\\说明.txt"), "readme"));
+    ASSERT_TRUE(WriteWholeFile(Item(L"项目 v1.2\\说明.txt"), BytesOf("readme")));
 
     ASSERT_EQ(packer_->Run({folder, folder}, current_), 0);
 
@@ -110,16 +109,16 @@ TEST_F(NamesAndPasswords, RandomPartIsNewForEachArchive) {
     const std::wregex form(L"项目 v1\\.2-" + Made(6) + L"\\.rar");
     for (const std::wstring& archive : archives) {
         EXPECT_TRUE(std::regex_match(archive, form)) << Utf8Of(archive);
-        const Opened opened = OpenItem(archive, "38wf");
-        EXPECT_EQ(opened.names, Sorted({Utf8(u8"项目 v1.2"), Utf8(u8"项目 v1.2/说明.txt")})) << opened.output;
+        const Opened opened = OpenItem(archive, L"38wf");
+        EXPECT_EQ(opened.names, Sorted({L"项目 v1.2", L"项目 v1.2/说明.txt"})) << opened.output;
     }
     EXPECT_NE(archives[0], archives[1]);
 }
 
 // A pattern's name takes volumes and a second copy's number as the default name does.
 TEST_F(NamesAndPasswords, PatternNameTakesVolumesAndTheNextNumber) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"38wf", u8"真", u8"名字格式=共享-{名称}\r\n分卷大小=64k"));
-    const Text file = Item(u8"数据.bin");
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"38wf", L"真", L"名字格式=共享-{名称}\r\n分卷大小=64k"));
+    const WideText file = Item(L"数据.bin");
     ASSERT_TRUE(WriteWholeFile(file, Incompressible(100 * 1024)));
 
     ASSERT_EQ(packer_->Run({file}, current_), 0);
@@ -128,17 +127,17 @@ TEST_F(NamesAndPasswords, PatternNameTakesVolumesAndTheNextNumber) {
     EXPECT_EQ(Names(), Sorted(std::vector<std::wstring>{L"数据.bin", L"共享-数据.part1.rar", L"共享-数据.part2.rar", L"共享-数据(2).part1.rar",
                                L"共享-数据(2).part2.rar"}));
     for (const wchar_t* first : {L"共享-数据.part1.rar", L"共享-数据(2).part1.rar"}) {
-        const Opened opened = OpenItem(first, "38wf");
-        EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.bin")}) << opened.output;
+        const Opened opened = OpenItem(first, L"38wf");
+        EXPECT_EQ(opened.names, std::vector<std::wstring>{L"数据.bin"}) << opened.output;
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
     }
 }
 
 struct RefusedCase {
     const char* name;
-    const char8_t* pattern;
-    const char8_t* password;
-    const char8_t* why;  // the log's words after 未压缩：
+    const wchar_t* pattern;
+    const wchar_t* password;
+    const wchar_t* why;  // the log's words after 未压缩：
 };
 void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 
@@ -148,83 +147,83 @@ class RefusedPattern : public NamesAndPasswords, public ::testing::WithParamInte
 // around stay as they were, the run's exit code says an item got none, and the log why.
 TEST_P(RefusedPattern, MakesNoArchiveAndSaysWhy) {
     const RefusedCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Prepare(c.password, u8"假", u8"名字格式=" + std::u8string(c.pattern) + u8"\r\n日志=真"));
-    const Text file = Item(u8"报告.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "report"));
-    const std::string around = ListFolder(temp_.Path());
+    ASSERT_NO_FATAL_FAILURE(Prepare(c.password, L"假", L"名字格式=" + std::wstring(c.pattern) + L"\r\n日志=真"));
+    const WideText file = Item(L"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("report")));
+    const std::wstring around = ListFolder(temp_.Path());
 
     EXPECT_EQ(packer_->Run({file}, current_), 2);
 
     EXPECT_EQ(Names(), std::vector<std::wstring>{L"报告.txt"});
     EXPECT_EQ(ListFolder(temp_.Path()), around);
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(current_), L"");
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::string>{Shown(file) + Utf8(u8"\t压缩包：无\t未压缩：") + Utf8(c.why) +
-                                       Utf8(u8"\t退出码：无")});
+              std::vector<std::wstring>{Shown(file) + L"\t压缩包：无\t未压缩：" + c.why +
+                                       L"\t退出码：无"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedPattern,
     ::testing::Values(
-        RefusedCase{"UnknownPlaceholder", u8"{名称}_{作者}", u8"38wf",
-                    u8"名字格式里有不认识的 {…}（只能用 {名称}、{密码}、{日期}、{时间}、{随机}）"},
-        RefusedCase{"AboveTheItem", u8"..\\{名称}", u8"38wf",
-                    u8"按名字格式得出的名字含有 \\ 或 /，或只有点，会把压缩包放到别的文件夹"},
-        RefusedCase{"IntoASubfolder", u8"压缩包/{名称}", u8"38wf",
-                    u8"按名字格式得出的名字含有 \\ 或 /，或只有点，会把压缩包放到别的文件夹"},
-        RefusedCase{"Stream", u8"{名称}:{日期}", u8"38wf",
-                    u8"按名字格式得出的名字含有文件名不能使用的字符（: * ? \" < > | 或控制字符）"},
-        RefusedCase{"TrailingDot", u8"{名称}.", u8"38wf", u8"按名字格式得出的名字以点或空格结尾"},
-        RefusedCase{"Device", u8"nul", u8"38wf", u8"按名字格式得出的名字是系统保留的设备名（如 CON、NUL、COM1）"},
-        RefusedCase{"Empty", u8"{密码}", u8"", u8"按名字格式得出的名字是空的"},
-        RefusedCase{"PasswordWithSlash", u8"{名称}（{密码}）", u8"a/b",
-                    u8"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
-                    u8"（请改密码，或从 名字格式 里去掉 {密码}）"}),
+        RefusedCase{"UnknownPlaceholder", L"{名称}_{作者}", L"38wf",
+                    L"名字格式里有不认识的 {…}（只能用 {名称}、{密码}、{日期}、{时间}、{随机}）"},
+        RefusedCase{"AboveTheItem", L"..\\{名称}", L"38wf",
+                    L"按名字格式得出的名字含有 \\ 或 /，或只有点，会把压缩包放到别的文件夹"},
+        RefusedCase{"IntoASubfolder", L"压缩包/{名称}", L"38wf",
+                    L"按名字格式得出的名字含有 \\ 或 /，或只有点，会把压缩包放到别的文件夹"},
+        RefusedCase{"Stream", L"{名称}:{日期}", L"38wf",
+                    L"按名字格式得出的名字含有文件名不能使用的字符（: * ? \" < > | 或控制字符）"},
+        RefusedCase{"TrailingDot", L"{名称}.", L"38wf", L"按名字格式得出的名字以点或空格结尾"},
+        RefusedCase{"Device", L"nul", L"38wf", L"按名字格式得出的名字是系统保留的设备名（如 CON、NUL、COM1）"},
+        RefusedCase{"Empty", L"{密码}", L"", L"按名字格式得出的名字是空的"},
+        RefusedCase{"PasswordWithSlash", L"{名称}（{密码}）", L"a/b",
+                    L"密码含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），不能放进压缩包的名字"
+                    L"（请改密码，或从 名字格式 里去掉 {密码}）"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // 密码=随机 with the password in the name: two archives of one run, each locked with a
 // password of its own, eight made characters, which opens it and not the other.
 TEST_F(NamesAndPasswords, EachArchiveGetsAPasswordOfItsOwn) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"随机", u8"真", u8"多项分别压缩=真\r\n日志=真"));
-    const Text first = Item(u8"报告.txt");
-    const Text second = Item(u8"预算.xlsx");
-    ASSERT_TRUE(WriteWholeFile(first, "report"));
-    ASSERT_TRUE(WriteWholeFile(second, "budget"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"随机", L"真", L"多项分别压缩=真\r\n日志=真"));
+    const WideText first = Item(L"报告.txt");
+    const WideText second = Item(L"预算.xlsx");
+    ASSERT_TRUE(WriteWholeFile(first, BytesOf("report")));
+    ASSERT_TRUE(WriteWholeFile(second, BytesOf("budget")));
 
     ASSERT_EQ(packer_->Run({first, second}, current_), 0);
 
     const std::vector<std::wstring> archives = Archives();
     ASSERT_EQ(archives.size(), 2u);
-    std::vector<std::string> passwords;
+    std::vector<std::wstring> passwords;
     const std::wregex form(L"(报告|预算)（密码：(" + Made(8) + L")）\\.rar");
     for (const std::wstring& archive : archives) {
         std::wsmatch parts;
         ASSERT_TRUE(std::regex_match(archive, parts, form)) << Utf8Of(archive);
-        passwords.push_back(Utf8Of(parts[2]));
+        passwords.push_back(parts[2].str());
     }
     ASSERT_NE(passwords[0], passwords[1]);
     for (std::size_t i = 0; i < 2; ++i) {
         const Opened opened = OpenItem(archives[i], passwords[i]);
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-        EXPECT_EQ(opened.details, "Details: RAR 5, solid, encrypted headers") << opened.output;
+        EXPECT_EQ(opened.details, L"Details: RAR 5, solid, encrypted headers") << opened.output;
         const Opened other = OpenItem(archives[i], passwords[1 - i]);
         EXPECT_NE(other.testExitCode, 0) << other.output;
         EXPECT_TRUE(other.names.empty()) << other.output;
     }
     // The log shows each made password, in the name or not; 报告 sorts before 预算.
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              (std::vector<std::string>{
-                  Shown(first) + Utf8(u8"\t压缩包：") + Utf8Of(archives[0]) + Utf8(u8"\t完成\t退出码：0\t解压密码：") +
+              (std::vector<std::wstring>{
+                  Shown(first) + L"\t压缩包：" + archives[0] + L"\t完成\t退出码：0\t解压密码：" +
                       passwords[0],
-                  Shown(second) + Utf8(u8"\t压缩包：") + Utf8Of(archives[1]) + Utf8(u8"\t完成\t退出码：0\t解压密码：") +
+                  Shown(second) + L"\t压缩包：" + archives[1] + L"\t完成\t退出码：0\t解压密码：" +
                       passwords[1]}));
 }
 
 struct MadeCase {
     const char* name;
-    const char8_t* password;  // 密码's value
+    const wchar_t* password;  // 密码's value
     std::size_t length;       // of the password made
-    const char8_t* ignored;   // the log line's end
+    const wchar_t* ignored;   // the log line's end
 };
 void PrintTo(const MadeCase& c, std::ostream* out) { *out << c.name; }
 
@@ -234,39 +233,39 @@ class MadePassword : public NamesAndPasswords, public ::testing::WithParamInterf
 // opens the archive; a length out of range is named there, and the password has eight.
 TEST_P(MadePassword, TheNameHidesIsInTheLog) {
     const MadeCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Prepare(c.password, u8"假", u8"日志=真"));
-    const Text file = Item(u8"报告.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "report"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(c.password, L"假", L"日志=真"));
+    const WideText file = Item(L"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("report")));
 
     ASSERT_EQ(packer_->Run({file}, current_), 0);
 
     ASSERT_EQ(Names(), Sorted(std::vector<std::wstring>{L"报告.txt", L"报告.rar"}));
-    const std::vector<std::string> lines = ReadLog(packer_->Log()).lines;
+    const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
     ASSERT_EQ(lines.size(), 1u);
-    const std::string before = Shown(file) + Utf8(u8"\t压缩包：报告.rar\t完成\t退出码：0\t解压密码：");
+    const std::wstring before = Shown(file) + L"\t压缩包：报告.rar\t完成\t退出码：0\t解压密码：";
     ASSERT_EQ(lines[0].substr(0, before.size()), before) << lines[0];
-    const std::string password = lines[0].substr(before.size(), c.length);
-    EXPECT_EQ(lines[0].substr(before.size() + c.length), Utf8(c.ignored)) << lines[0];
-    EXPECT_TRUE(std::regex_match(std::wstring(password.begin(), password.end()), std::wregex(Made(c.length))))
+    const std::wstring password = lines[0].substr(before.size(), c.length);
+    EXPECT_EQ(lines[0].substr(before.size() + c.length), c.ignored) << lines[0];
+    EXPECT_TRUE(std::regex_match(password, std::wregex(Made(c.length))))
         << password;
     const Opened opened = OpenItem(L"报告.rar", password);
-    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"报告.txt")}) << opened.output;
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"报告.txt"}) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MadePassword,
-    ::testing::Values(MadeCase{"Twelve", u8"随机12", 12, u8""},
-                      MadeCase{"LengthOutOfRange", u8"随机50", 8,
-                               u8"\t已忽略的设置：密码=随机50（长度应为 6 到 32，已用 8 位的随机密码）"}),
+    ::testing::Values(MadeCase{"Twelve", L"随机12", 12, L""},
+                      MadeCase{"LengthOutOfRange", L"随机50", 8,
+                               L"\t已忽略的设置：密码=随机50（长度应为 6 到 32，已用 8 位的随机密码）"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where neither the name nor the log would keep a made password, the archive could never be
 // opened: there is none, and the folder stays as it was.
 TEST_F(NamesAndPasswords, MadePasswordKeptNowhereMakesNoArchive) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"随机", u8"假", u8"复制分享文字=假"));
-    const Text file = Item(u8"报告.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "report"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"随机", L"假", L"复制分享文字=假"));
+    const WideText file = Item(L"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("report")));
 
     EXPECT_EQ(packer_->Run({file}, current_), 2);
 

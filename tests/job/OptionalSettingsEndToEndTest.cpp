@@ -19,142 +19,141 @@
 namespace {
 
 // The log's lines without their time.
-const std::string kPassword = "38wf";
+const std::wstring kPassword = L"38wf";
 
 class PackedWithOptions : public PackerFixture {
 protected:
     // The settings: password 38wf shown in the name, then the lines given.
-    void Prepare(const char8_t* moreSettings) {
+    void Prepare(const wchar_t* moreSettings) {
         ASSERT_NO_FATAL_FAILURE(MakePacker());
-        ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", moreSettings));
+        ASSERT_TRUE(WriteSettings(L"38wf", L"真", moreSettings));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
+    std::wstring Shown(const WideText& path) const { return path.units; }
     // The folder 大文件 with 数据.bin of these bytes and a small 说明.txt ("readme").
-    void WriteLargeFolder(const std::string& data) {
-        ASSERT_NO_FATAL_FAILURE(WriteItemFile(u8"大文件\\数据.bin", data));
-        ASSERT_NO_FATAL_FAILURE(WriteItemFile(u8"大文件\\说明.txt", "readme"));
+    void WriteLargeFolder(const Bytes& data) {
+        ASSERT_NO_FATAL_FAILURE(WriteItemFile(L"大文件\\数据.bin", data));
+        ASSERT_NO_FATAL_FAILURE(WriteItemFile(L"大文件\\说明.txt", BytesOf("readme")));
     }
 };
 
 // Three items dropped at once, one of them a whole drive: two archives, each beside its
 // item, and nothing on the drive.
 TEST_F(PackedWithOptions, SeveralItemsArePackedEachBesideItself) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"多项分别压缩=真\r\n日志=真"));
-    const Text folder = Item(u8"项目");
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"多项分别压缩=真\r\n日志=真"));
+    const WideText folder = Item(L"项目");
     ASSERT_TRUE(MakeFolder(folder));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\说明.txt"), "readme"));
-    const Text file = Item(u8"报告 2024.docx");
-    ASSERT_TRUE(WriteWholeFile(file, "report"));
-    const Text stick = temp_ / Text("stick");
+    ASSERT_TRUE(WriteWholeFile(Item(L"项目\\说明.txt"), BytesOf("readme")));
+    const WideText file = Item(L"报告 2024.docx");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("report")));
+    const WideText stick = temp_ / L"stick";
     ASSERT_TRUE(MakeFolder(stick));
-    ASSERT_TRUE(WriteWholeFile(stick + Text("\\on the stick.txt"), "x"));
+    ASSERT_TRUE(WriteWholeFile(stick / L"on the stick.txt", BytesOf("x")));
     const WineDrive drive(L's', stick);
     ASSERT_TRUE(drive.Mapped());
 
     // Quoted, "S:\\" reaches the program as S:\ (a lone backslash before the quote would
     // escape it and merge the next argument into this one).
     // The root is not packed, so the run reports an item without an archive.
-    ASSERT_EQ(packer_->Run({folder, Text("S:\\\\"), file}, current_), 2);
+    ASSERT_EQ(packer_->Run({folder, WideText(L"S:\\\\"), file}, current_), 2);
 
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目"), Gbk(u8"项目（密码：38wf）.rar"), Gbk(u8"报告 2024.docx"),
-                                           Gbk(u8"报告 2024（密码：38wf）.rar")}));
-    EXPECT_EQ(ListFolder(stick), "on the stick.txt");
-    EXPECT_EQ(ListFolder(current_), "");
-    const Opened packedFolder = Open(Item(u8"项目（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(packedFolder.names, Sorted({Utf8(u8"项目"), Utf8(u8"项目/说明.txt")})) << packedFolder.output;
+    EXPECT_EQ(ListFolder(items_), Listing({L"项目", L"项目（密码：38wf）.rar", L"报告 2024.docx",
+                                           L"报告 2024（密码：38wf）.rar"}));
+    EXPECT_EQ(ListFolder(stick), L"on the stick.txt");
+    EXPECT_EQ(ListFolder(current_), L"");
+    const Opened packedFolder = Open(Item(L"项目（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(packedFolder.names, Sorted({L"项目", L"项目/说明.txt"})) << packedFolder.output;
     EXPECT_EQ(packedFolder.testExitCode, 0) << packedFolder.output;
-    const Opened packedFile = Open(Item(u8"报告 2024（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(packedFile.names, std::vector<std::string>{Utf8(u8"报告 2024.docx")}) << packedFile.output;
+    const Opened packedFile = Open(Item(L"报告 2024（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(packedFile.names, std::vector<std::wstring>{L"报告 2024.docx"}) << packedFile.output;
     EXPECT_EQ(packedFile.testExitCode, 0) << packedFile.output;
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              (std::vector<std::string>{
-                  Shown(folder) + Utf8(u8"\t压缩包：项目（密码：38wf）.rar\t完成\t退出码：0"),
-                  Utf8(u8"S:\\\t压缩包：无\t未压缩：空的名字，或整个驱动器、共享文件夹，不能压缩\t退出码：无"),
-                  Shown(file) + Utf8(u8"\t压缩包：报告 2024（密码：38wf）.rar\t完成\t退出码：0")}));
+              (std::vector<std::wstring>{
+                  Shown(folder) + L"\t压缩包：项目（密码：38wf）.rar\t完成\t退出码：0",
+                  L"S:\\\t压缩包：无\t未压缩：空的名字，或整个驱动器、共享文件夹，不能压缩\t退出码：无",
+                  Shown(file) + L"\t压缩包：报告 2024（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
 // The dropped item itself is never left out, whatever the masks say: a dropped file and a
 // dropped folder that *.tmp names are packed, only what the folder holds is matched.
 TEST_F(PackedWithOptions, TheDroppedItemIsNeverLeftOut) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"多项分别压缩=真\r\n排除=*.tmp；build.tmp\\\r\n日志=真"));
-    const Text draft = Item(u8"草稿.tmp");
-    const Text folder = Item(u8"build.tmp");
-    ASSERT_TRUE(WriteWholeFile(draft, "draft"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"多项分别压缩=真\r\n排除=*.tmp；build.tmp\\\r\n日志=真"));
+    const WideText draft = Item(L"草稿.tmp");
+    const WideText folder = Item(L"build.tmp");
+    ASSERT_TRUE(WriteWholeFile(draft, BytesOf("draft")));
     ASSERT_TRUE(MakeFolder(folder));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"build.tmp\\a.o"), "object"));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"build.tmp\\x.tmp"), "scratch"));
+    ASSERT_TRUE(WriteWholeFile(Item(L"build.tmp\\a.o"), BytesOf("object")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"build.tmp\\x.tmp"), BytesOf("scratch")));
 
     ASSERT_EQ(packer_->Run({draft, folder}, current_), 0) << LastOutcome(packer_->Log());
 
-    const Opened packedFile = Open(Item(u8"草稿（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(packedFile.names, std::vector<std::string>{Utf8(u8"草稿.tmp")}) << packedFile.output;
-    const Opened packedFolder = Open(Item(u8"build.tmp（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(packedFolder.names, Sorted(std::vector<std::string>{"build.tmp", "build.tmp/a.o"})) << packedFolder.output;
+    const Opened packedFile = Open(Item(L"草稿（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(packedFile.names, std::vector<std::wstring>{L"草稿.tmp"}) << packedFile.output;
+    const Opened packedFolder = Open(Item(L"build.tmp（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(packedFolder.names, Sorted(std::vector<std::wstring>{L"build.tmp", L"build.tmp/a.o"})) << packedFolder.output;
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              (std::vector<std::string>{Shown(draft) + Utf8(u8"\t压缩包：草稿（密码：38wf）.rar\t完成\t退出码：0"),
-                                        Shown(folder) + Utf8(u8"\t压缩包：build.tmp（密码：38wf）.rar\t完成\t退出码：0")}));
+              (std::vector<std::wstring>{Shown(draft) + L"\t压缩包：草稿（密码：38wf）.rar\t完成\t退出码：0",
+                                        Shown(folder) + L"\t压缩包：build.tmp（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
 // An item larger than two volumes becomes a set that carries the password in every name,
 // opens from its first volume and extracts whole.
 TEST_F(PackedWithOptions, LargeItemBecomesASetOfVolumes) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k\r\n日志=真"));
-    const Text folder = Item(u8"大文件");
-    const std::string data = Incompressible(350 * 1024);
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"分卷大小=100k\r\n日志=真"));
+    const WideText folder = Item(L"大文件");
+    const Bytes data = Incompressible(350 * 1024);
     ASSERT_NO_FATAL_FAILURE(WriteLargeFolder(data));
 
     ASSERT_EQ(packer_->Run({folder}, current_), 0);
 
     // 350 KB in volumes of 100 KB: four.
-    std::vector<Text> expected{Gbk(u8"大文件")};
-    for (const char* n : {"1", "2", "3", "4"})
-        expected.push_back(Gbk(u8"大文件（密码：38wf）.part") + Text(n) + Text(".rar"));
+    std::vector<std::wstring> expected{L"大文件"};
+    for (const wchar_t* n : {L"1", L"2", L"3", L"4"}) expected.push_back(L"大文件（密码：38wf）.part" + std::wstring(n) + L".rar");
     ASSERT_EQ(ListFolder(items_), Listing(expected));
-    const Text first = Item(u8"大文件（密码：38wf）.part1.rar");
+    const WideText first = Item(L"大文件（密码：38wf）.part1.rar");
     const Opened opened = Open(first, kPassword);
-    EXPECT_EQ(opened.details, "Details: RAR 5, solid, volume 1, encrypted headers") << opened.output;
+    EXPECT_EQ(opened.details, L"Details: RAR 5, solid, volume 1, encrypted headers") << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    const Text out = temp_ / Text("out");
+    const WideText out = temp_ / L"out";
     ASSERT_TRUE(MakeFolder(out));
-    const UnrarResult extracted = RunUnrar({Text("x"), PasswordSwitch(kPassword), first, out + Text("\\")});
+    const UnrarResult extracted = RunUnrar({WideText(L"x"), PasswordSwitch(kPassword), first, out / L""});
     EXPECT_EQ(extracted.exitCode, 0) << extracted.error << extracted.output;
-    EXPECT_EQ(ReadWholeFile(out + Gbk(u8"\\大文件\\数据.bin")), data);
-    EXPECT_EQ(ReadWholeFile(out + Gbk(u8"\\大文件\\说明.txt")), "readme");
+    EXPECT_EQ(ReadWholeFile(out / L"大文件\\数据.bin"), data);
+    EXPECT_EQ(ReadWholeFile(out / L"大文件\\说明.txt"), BytesOf("readme"));
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::string>{Shown(folder) +
-                                       Utf8(u8"\t压缩包：大文件（密码：38wf）.part1.rar（共 4 卷）\t完成\t退出码：0")});
+              std::vector<std::wstring>{Shown(folder) +
+                                       L"\t压缩包：大文件（密码：38wf）.part1.rar（共 4 卷）\t完成\t退出码：0"});
 }
 
 // An item that fits in one volume gets the plain name, without ".part1".
 TEST_F(PackedWithOptions, SmallItemWithVolumeSizeGetsThePlainName) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k"));
-    const Text file = Item(u8"数据.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "data"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"分卷大小=100k"));
+    const WideText file = Item(L"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("data")));
 
     ASSERT_EQ(packer_->Run({file}, current_), 0);
 
-    ASSERT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt"), Gbk(u8"数据（密码：38wf）.rar")}));
-    const Opened opened = Open(Item(u8"数据（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    ASSERT_EQ(ListFolder(items_), Listing({L"数据.txt", L"数据（密码：38wf）.rar"}));
+    const Opened opened = Open(Item(L"数据（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"数据.txt"}) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
 // A second set never mixes with the first: the whole set takes the next free number.
 TEST_F(PackedWithOptions, SecondSetTakesTheNextNumber) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=64k"));
-    const Text file = Item(u8"数据.bin");
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"分卷大小=64k"));
+    const WideText file = Item(L"数据.bin");
     ASSERT_TRUE(WriteWholeFile(file, Incompressible(100 * 1024)));
 
     ASSERT_EQ(packer_->Run({file}, current_), 0);
     ASSERT_EQ(packer_->Run({file}, current_), 0);
 
     EXPECT_EQ(ListFolder(items_),
-              Listing({Gbk(u8"数据.bin"), Gbk(u8"数据（密码：38wf）.part1.rar"), Gbk(u8"数据（密码：38wf）.part2.rar"),
-                       Gbk(u8"数据（密码：38wf）(2).part1.rar"), Gbk(u8"数据（密码：38wf）(2).part2.rar")}));
-    for (const char8_t* first : {u8"数据（密码：38wf）.part1.rar", u8"数据（密码：38wf）(2).part1.rar"}) {
+              Listing({L"数据.bin", L"数据（密码：38wf）.part1.rar", L"数据（密码：38wf）.part2.rar",
+                       L"数据（密码：38wf）(2).part1.rar", L"数据（密码：38wf）(2).part2.rar"}));
+    for (const wchar_t* first : {L"数据（密码：38wf）.part1.rar", L"数据（密码：38wf）(2).part1.rar"}) {
         const Opened opened = Open(Item(first), kPassword);
-        EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.bin")}) << opened.output;
+        EXPECT_EQ(opened.names, std::vector<std::wstring>{L"数据.bin"}) << opened.output;
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
     }
 }
@@ -163,87 +162,87 @@ TEST_F(PackedWithOptions, SecondSetTakesTheNextNumber) {
 // published set is rebuilt from them (`rar rc`, as the Windows archiver's rc does) exactly,
 // and the set then extracts whole.
 TEST_F(PackedWithOptions, RecoveryVolumesRebuildADeletedVolume) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=100k\r\n恢复卷=2\r\n日志=真"));
-    const Text folder = Item(u8"大文件");
-    const std::string data = Incompressible(350 * 1024);
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"分卷大小=100k\r\n恢复卷=2\r\n日志=真"));
+    const WideText folder = Item(L"大文件");
+    const Bytes data = Incompressible(350 * 1024);
     ASSERT_NO_FATAL_FAILURE(WriteLargeFolder(data));
 
     ASSERT_EQ(packer_->Run({folder}, current_), 0);
 
     // 350 KB in volumes of 100 KB: four, and the two recovery volumes after them.
-    std::vector<Text> expected{Gbk(u8"大文件")};
-    for (const char* n : {"1", "2", "3", "4"}) expected.push_back(Gbk(u8"大文件（密码：38wf）.part") + Text(n) + Text(".rar"));
-    for (const char* n : {"1", "2"}) expected.push_back(Gbk(u8"大文件（密码：38wf）.part") + Text(n) + Text(".rev"));
+    std::vector<std::wstring> expected{L"大文件"};
+    for (const wchar_t* n : {L"1", L"2", L"3", L"4"}) expected.push_back(L"大文件（密码：38wf）.part" + std::wstring(n) + L".rar");
+    for (const wchar_t* n : {L"1", L"2"}) expected.push_back(L"大文件（密码：38wf）.part" + std::wstring(n) + L".rev");
     ASSERT_EQ(ListFolder(items_), Listing(expected));
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::string>{Shown(folder) +
-                                       Utf8(u8"\t压缩包：大文件（密码：38wf）.part1.rar（共 4 卷）\t完成\t退出码：0")});
+              std::vector<std::wstring>{Shown(folder) +
+                                       L"\t压缩包：大文件（密码：38wf）.part1.rar（共 4 卷）\t完成\t退出码：0"});
 
-    const Text lost = Item(u8"大文件（密码：38wf）.part2.rar");
-    const std::optional<std::string> original = ReadWholeFile(lost);
+    const WideText lost = Item(L"大文件（密码：38wf）.part2.rar");
+    const std::optional<Bytes> original = ReadWholeFile(lost);
     ASSERT_TRUE(original);
-    ASSERT_TRUE(DeleteFileA(lost.CStr()));
-    const Text first = Item(u8"大文件（密码：38wf）.part1.rar");
-    const UnrarResult rebuilt = RunRar({Text("rc"), PasswordSwitch(kPassword), first});
+    ASSERT_TRUE(DeleteFileW(lost.CStr()));
+    const WideText first = Item(L"大文件（密码：38wf）.part1.rar");
+    const UnrarResult rebuilt = RunRar({WideText(L"rc"), PasswordSwitch(kPassword), first});
     EXPECT_EQ(rebuilt.exitCode, 0) << rebuilt.error << rebuilt.output;
     EXPECT_EQ(ReadWholeFile(lost), original) << "the volume was not rebuilt as it was";
 
-    const Text out = temp_ / Text("out");
+    const WideText out = temp_ / L"out";
     ASSERT_TRUE(MakeFolder(out));
-    const UnrarResult extracted = RunUnrar({Text("x"), PasswordSwitch(kPassword), first, out + Text("\\")});
+    const UnrarResult extracted = RunUnrar({WideText(L"x"), PasswordSwitch(kPassword), first, out / L""});
     EXPECT_EQ(extracted.exitCode, 0) << extracted.error << extracted.output;
-    EXPECT_EQ(ReadWholeFile(out + Gbk(u8"\\大文件\\数据.bin")), data);
-    EXPECT_EQ(ReadWholeFile(out + Gbk(u8"\\大文件\\说明.txt")), "readme");
+    EXPECT_EQ(ReadWholeFile(out / L"大文件\\数据.bin"), data);
+    EXPECT_EQ(ReadWholeFile(out / L"大文件\\说明.txt"), BytesOf("readme"));
 }
 
 // A name of the set taken by a recovery volume of another set (here the user's file of that
 // name) moves the whole set, its recovery volumes with it, to the next number.
 TEST_F(PackedWithOptions, TakenRecoveryVolumeNameMovesTheWholeSet) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"分卷大小=64k\r\n恢复卷=50%"));
-    const Text file = Item(u8"数据.bin");
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"分卷大小=64k\r\n恢复卷=50%"));
+    const WideText file = Item(L"数据.bin");
     ASSERT_TRUE(WriteWholeFile(file, Incompressible(100 * 1024)));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"数据（密码：38wf）.part1.rev"), "the user's"));
+    ASSERT_TRUE(WriteWholeFile(Item(L"数据（密码：38wf）.part1.rev"), BytesOf("the user's")));
 
     ASSERT_EQ(packer_->Run({file}, current_), 0);
 
     // Two volumes, 50 % of them: one recovery volume.
     EXPECT_EQ(ListFolder(items_),
-              Listing({Gbk(u8"数据.bin"), Gbk(u8"数据（密码：38wf）.part1.rev"), Gbk(u8"数据（密码：38wf）(2).part1.rar"),
-                       Gbk(u8"数据（密码：38wf）(2).part2.rar"), Gbk(u8"数据（密码：38wf）(2).part1.rev")}));
-    EXPECT_EQ(ReadWholeFile(Item(u8"数据（密码：38wf）.part1.rev")), "the user's");
-    const Opened opened = Open(Item(u8"数据（密码：38wf）(2).part1.rar"), kPassword);
-    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.bin")}) << opened.output;
+              Listing({L"数据.bin", L"数据（密码：38wf）.part1.rev", L"数据（密码：38wf）(2).part1.rar",
+                       L"数据（密码：38wf）(2).part2.rar", L"数据（密码：38wf）(2).part1.rev"}));
+    EXPECT_EQ(ReadWholeFile(Item(L"数据（密码：38wf）.part1.rev")), BytesOf("the user's"));
+    const Opened opened = Open(Item(L"数据（密码：38wf）(2).part1.rar"), kPassword);
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"数据.bin"}) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
 TEST_F(PackedWithOptions, RecoveryRecordIsInTheArchive) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"恢复记录=3"));
-    const Text file = Item(u8"数据.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "data"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"恢复记录=3"));
+    const WideText file = Item(L"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("data")));
 
     ASSERT_EQ(packer_->Run({file}, current_), 0);
 
-    const Opened opened = Open(Item(u8"数据（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(opened.details, "Details: RAR 5, solid, recovery record, encrypted headers") << opened.output;
+    const Opened opened = Open(Item(L"数据（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.details, L"Details: RAR 5, solid, recovery record, encrypted headers") << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
 // Where there is no notification area (here: no X display), the key changes nothing: the
 // archive is made and the program ends with the archiver, no notice kept waiting.
 TEST_F(PackedWithOptions, ProgressWithoutANotificationAreaPacksAsWithout) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"进度提示=真\r\n日志=真"));
-    const Text file = Item(u8"数据.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "data"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"进度提示=真\r\n日志=真"));
+    const WideText file = Item(L"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("data")));
 
     ASSERT_EQ(packer_->Run({file}, current_), 0);
 
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"数据.txt"), Gbk(u8"数据（密码：38wf）.rar")}));
-    const Opened opened = Open(Item(u8"数据（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    EXPECT_EQ(ListFolder(items_), Listing({L"数据.txt", L"数据（密码：38wf）.rar"}));
+    const Opened opened = Open(Item(L"数据（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"数据.txt"}) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    const std::vector<std::string> logged = ReadLog(packer_->Log()).lines;
+    const std::vector<std::wstring> logged = ReadLog(packer_->Log()).lines;
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find(Utf8(u8"\t完成\t")), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find(L"\t完成\t"), std::string::npos) << logged[0];
 }
 
 // Names, masks and a folder mask leave out exactly the files they match, in every folder
@@ -251,43 +250,43 @@ TEST_F(PackedWithOptions, ProgressWithoutANotificationAreaPacksAsWithout) {
 // (a folder session.tmp, a folder Thumbs.db) with everything in them. A path mask leaves out
 // only below the folders it names.
 TEST_F(PackedWithOptions, ExcludedFilesAreLeftOutAndNoOthers) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"排除=Thumbs.db; desktop.ini ;*.tmp；缓存\\;子\\*.log"));
-    const Text folder = Item(u8"项目");
-    for (const char8_t* sub : {u8"项目", u8"项目\\子", u8"项目\\缓存", u8"项目\\子\\缓存", u8"项目\\session.tmp",
-                               u8"项目\\相册", u8"项目\\相册\\Thumbs.db"})
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"排除=Thumbs.db; desktop.ini ;*.tmp；缓存\\;子\\*.log"));
+    const WideText folder = Item(L"项目");
+    for (const wchar_t* sub : {L"项目", L"项目\\子", L"项目\\缓存", L"项目\\子\\缓存", L"项目\\session.tmp",
+                               L"项目\\相册", L"项目\\相册\\Thumbs.db"})
         ASSERT_TRUE(MakeFolder(Item(sub)));
-    for (const char8_t* name : {u8"项目\\Thumbs.db", u8"项目\\desktop.ini", u8"项目\\a.tmp", u8"项目\\留下.txt",
-                                u8"项目\\Thumbs.db.txt", u8"项目\\tmp.txt", u8"项目\\子\\Thumbs.db", u8"项目\\子\\b.tmp",
-                                u8"项目\\子\\c.txt", u8"项目\\缓存\\x.txt", u8"项目\\子\\缓存\\y.txt",
-                                u8"项目\\session.tmp\\important.docx", u8"项目\\相册\\Thumbs.db\\photo.jpg",
-                                u8"项目\\子\\run.log", u8"项目\\run.log"})
-        ASSERT_TRUE(WriteWholeFile(Item(name), "x"));
+    for (const wchar_t* name : {L"项目\\Thumbs.db", L"项目\\desktop.ini", L"项目\\a.tmp", L"项目\\留下.txt",
+                                L"项目\\Thumbs.db.txt", L"项目\\tmp.txt", L"项目\\子\\Thumbs.db", L"项目\\子\\b.tmp",
+                                L"项目\\子\\c.txt", L"项目\\缓存\\x.txt", L"项目\\子\\缓存\\y.txt",
+                                L"项目\\session.tmp\\important.docx", L"项目\\相册\\Thumbs.db\\photo.jpg",
+                                L"项目\\子\\run.log", L"项目\\run.log"})
+        ASSERT_TRUE(WriteWholeFile(Item(name), BytesOf("x")));
 
     ASSERT_EQ(packer_->Run({folder}, current_), 0);
 
-    const Opened opened = Open(Item(u8"项目（密码：38wf）.rar"), kPassword);
+    const Opened opened = Open(Item(L"项目（密码：38wf）.rar"), kPassword);
     EXPECT_EQ(opened.names,
-              Sorted({Utf8(u8"项目"), Utf8(u8"项目/留下.txt"), Utf8(u8"项目/Thumbs.db.txt"), Utf8(u8"项目/tmp.txt"),
-                      Utf8(u8"项目/子"), Utf8(u8"项目/子/c.txt"), Utf8(u8"项目/session.tmp"),
-                      Utf8(u8"项目/session.tmp/important.docx"), Utf8(u8"项目/相册"), Utf8(u8"项目/相册/Thumbs.db"),
-                      Utf8(u8"项目/相册/Thumbs.db/photo.jpg"), Utf8(u8"项目/run.log")}))
+              Sorted({L"项目", L"项目/留下.txt", L"项目/Thumbs.db.txt", L"项目/tmp.txt",
+                      L"项目/子", L"项目/子/c.txt", L"项目/session.tmp",
+                      L"项目/session.tmp/important.docx", L"项目/相册", L"项目/相册/Thumbs.db",
+                      L"项目/相册/Thumbs.db/photo.jpg", L"项目/run.log"}))
         << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目"), Gbk(u8"项目（密码：38wf）.rar")})) << "the list is removed";
+    EXPECT_EQ(ListFolder(items_), Listing({L"项目", L"项目（密码：38wf）.rar"})) << "the list is removed";
 }
 
 // The archiver tests what it made; a sound archive is published as usual.
 TEST_F(PackedWithOptions, TestedArchiveIsPublished) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"压缩后测试=真\r\n日志=真"));
-    const Text file = Item(u8"数据.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "data"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"压缩后测试=真\r\n日志=真"));
+    const WideText file = Item(L"数据.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("data")));
 
     ASSERT_EQ(packer_->Run({file}, current_), 0);
 
-    const Opened opened = Open(Item(u8"数据（密码：38wf）.rar"), kPassword);
-    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"数据.txt")}) << opened.output;
+    const Opened opened = Open(Item(L"数据（密码：38wf）.rar"), kPassword);
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"数据.txt"}) << opened.output;
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::string>{Shown(file) + Utf8(u8"\t压缩包：数据（密码：38wf）.rar\t完成\t退出码：0")});
+              std::vector<std::wstring>{Shown(file) + L"\t压缩包：数据（密码：38wf）.rar\t完成\t退出码：0"});
 }
 
 }  // namespace

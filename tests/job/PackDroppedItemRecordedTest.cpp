@@ -54,8 +54,8 @@ constexpr wchar_t kCommentCopy[] = L"<comment copy>";
 // A program folder, an items folder and an empty current folder in a folder of the test's own.
 class RecordedRun : public PackerFixture {
 protected:
-    void Prepare(const char8_t* programFolder, const char8_t* password, const char8_t* nameShowsPassword) {
-        ASSERT_NO_FATAL_FAILURE(MakePacker(Gbk(programFolder)));
+    void Prepare(const wchar_t* programFolder, const wchar_t* password, const wchar_t* nameShowsPassword) {
+        ASSERT_NO_FATAL_FAILURE(MakePacker(programFolder));
         ASSERT_TRUE(WriteSettings(password, nameShowsPassword));
         ASSERT_TRUE(packer_->PlaceRecorder());
         ASSERT_TRUE(MakeFolder(current_));
@@ -66,13 +66,13 @@ protected:
 
 struct ItemCase {
     const char* name;
-    const char8_t* programFolder;
-    const char8_t* iniPassword;  // as written in the settings file
-    const char8_t* password;     // as the INI reader gives it: what -hp must carry
-    const char8_t* nameShowsPassword;
-    const char8_t* item;         // in the items folder
+    const wchar_t* programFolder;
+    const wchar_t* iniPassword;  // as written in the settings file
+    const wchar_t* password;     // as the INI reader gives it: what -hp must carry
+    const wchar_t* nameShowsPassword;
+    const wchar_t* item;         // in the items folder
     bool isFolder;
-    const char8_t* archive;      // in the items folder; null: a name Windows refuses, so none
+    const wchar_t* archive;      // in the items folder; null: a name Windows refuses, so none
 };
 void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
 
@@ -82,64 +82,64 @@ TEST_P(OneItem, ArchiverReceivesExactlyTheIntendedArguments) {
     const ItemCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare(c.programFolder, c.iniPassword, c.nameShowsPassword));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    ASSERT_EQ(PrivateProfileValue(packer_->Data() + Gbk(u8"\\压缩配置.ini"), u8"密码"), Gbk(c.password).Bytes())
+    ASSERT_EQ(PrivateProfileValue(packer_->Data() / L"压缩配置.ini", L"密码"), c.password)
         << "the settings file of the case does not hold the password the case means";
-    const Text item = items_ + Text("\\") + Gbk(c.item);
-    ASSERT_TRUE(c.isFolder ? MakeFolder(item) : WriteWholeFile(item, "item"));
+    const WideText item = items_ / c.item;
+    ASSERT_TRUE(c.isFolder ? MakeFolder(item) : WriteWholeFile(item, BytesOf("item")));
 
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
-    const auto recorded = WithTemporaryNames(Recorded(), WideOfGbk(items_) + L"\\");
-    const auto intended = Intended(Wide(c.password), kTemporary, WideOfGbk(item), kCommentCopy);
+    const auto recorded = WithTemporaryNames(Recorded(), items_.units + L"\\");
+    const auto intended = Intended(std::wstring(c.password), kTemporary, item.units, kCommentCopy);
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // What the recorder wrote as the archive now stands under the archive's own name, and
     // the temporary archive is gone in either case.
-    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)),
-              c.archive ? Sorted({Wide(c.item), Wide(c.archive)}) : std::vector<std::wstring>{Wide(c.item)});
-    EXPECT_EQ(ListFolder(current_), "") << "cmd.exe ran more than the archiver";
+    EXPECT_EQ(ListFolderNames(items_),
+              c.archive ? Sorted({std::wstring(c.item), std::wstring(c.archive)}) : std::vector<std::wstring>{std::wstring(c.item)});
+    EXPECT_EQ(ListFolder(current_), L"") << "cmd.exe ran more than the archiver";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, OneItem,
     ::testing::Values(
-        ItemCase{"PercentInFileName", u8"packer", u8"38wf", u8"38wf", u8"真", u8"100%PATH%.txt", false,
-                 u8"100%PATH%（密码：38wf）.rar"},
-        ItemCase{"CmdCharactersInFileName", u8"packer", u8"38wf", u8"38wf", u8"真", u8"a&b ^c (1) !x 'y';z,=w.txt",
-                 false, u8"a&b ^c (1) !x 'y';z,=w（密码：38wf）.rar"},
-        ItemCase{"FullWidthFolder", u8"packer", u8"38wf", u8"38wf", u8"真", u8"Ｒｅｐｏｒｔ（１）", true,
-                 u8"Ｒｅｐｏｒｔ（１）（密码：38wf）.rar"},
+        ItemCase{"PercentInFileName", L"packer", L"38wf", L"38wf", L"真", L"100%PATH%.txt", false,
+                 L"100%PATH%（密码：38wf）.rar"},
+        ItemCase{"CmdCharactersInFileName", L"packer", L"38wf", L"38wf", L"真", L"a&b ^c (1) !x 'y';z,=w.txt",
+                 false, L"a&b ^c (1) !x 'y';z,=w（密码：38wf）.rar"},
+        ItemCase{"FullWidthFolder", L"packer", L"38wf", L"38wf", L"真", L"Ｒｅｐｏｒｔ（１）", true,
+                 L"Ｒｅｐｏｒｔ（１）（密码：38wf）.rar"},
         // 東 乛 淺 end in the bytes 7C, 5E and 5C: "|", "^" and "\" to a byte scan.
-        ItemCase{"TrailBytesInFileName", u8"packer", u8"38wf", u8"38wf", u8"真", u8"東乛淺.txt", false,
-                 u8"東乛淺（密码：38wf）.rar"},
-        ItemCase{"TrailByteBackslashEndsFolderName", u8"packer", u8"38wf", u8"38wf", u8"真", u8"数据淺", true,
-                 u8"数据淺（密码：38wf）.rar"},
-        ItemCase{"ProgramFolderWithBlanksAndPercent", u8"Program Files (x86) 100%OS%", u8"38wf", u8"38wf", u8"真",
-                 u8"report.txt", false, u8"report（密码：38wf）.rar"},
-        ItemCase{"PasswordWithBlank", u8"packer", u8"a b", u8"a b", u8"真", u8"report.txt", false,
-                 u8"report（密码：a b）.rar"},
-        ItemCase{"PasswordWithAmpersand", u8"packer", u8"a&calc", u8"a&calc", u8"真", u8"report.txt", false,
-                 u8"report（密码：a&calc）.rar"},
-        ItemCase{"PasswordWithPercent", u8"packer", u8"100%OS%", u8"100%OS%", u8"真", u8"report.txt", false,
-                 u8"report（密码：100%OS%）.rar"},
+        ItemCase{"TrailBytesInFileName", L"packer", L"38wf", L"38wf", L"真", L"東乛淺.txt", false,
+                 L"東乛淺（密码：38wf）.rar"},
+        ItemCase{"TrailByteBackslashEndsFolderName", L"packer", L"38wf", L"38wf", L"真", L"数据淺", true,
+                 L"数据淺（密码：38wf）.rar"},
+        ItemCase{"ProgramFolderWithBlanksAndPercent", L"Program Files (x86) 100%OS%", L"38wf", L"38wf", L"真",
+                 L"report.txt", false, L"report（密码：38wf）.rar"},
+        ItemCase{"PasswordWithBlank", L"packer", L"a b", L"a b", L"真", L"report.txt", false,
+                 L"report（密码：a b）.rar"},
+        ItemCase{"PasswordWithAmpersand", L"packer", L"a&calc", L"a&calc", L"真", L"report.txt", false,
+                 L"report（密码：a&calc）.rar"},
+        ItemCase{"PasswordWithPercent", L"packer", L"100%OS%", L"100%OS%", L"真", L"report.txt", false,
+                 L"report（密码：100%OS%）.rar"},
         // A quote cannot be in a file name, so these passwords pack only with names that do
         // not show them.
-        ItemCase{"PasswordWithQuote", u8"packer", u8"a\"b", u8"a\"b", u8"假", u8"report.txt", false,
-                 u8"report.rar"},
+        ItemCase{"PasswordWithQuote", L"packer", L"a\"b", L"a\"b", L"假", L"report.txt", false,
+                 L"report.rar"},
         // A quote that ends the password early would leave "&" to cmd.exe.
-        ItemCase{"PasswordBreakingOutOfQuotes", u8"packer", u8"a\"&echo x>pwned.txt&\"", u8"a\"&echo x>pwned.txt&\"",
-                 u8"假", u8"report.txt", false, u8"report.rar"},
+        ItemCase{"PasswordBreakingOutOfQuotes", L"packer", L"a\"&echo x>pwned.txt&\"", L"a\"&echo x>pwned.txt&\"",
+                 L"假", L"report.txt", false, L"report.rar"},
         // The INI reader drops one pair of enclosing quotes: five in the file are three in the password.
-        ItemCase{"PasswordOfOnlyQuotes", u8"packer", u8"\"\"\"\"\"", u8"\"\"\"", u8"假", u8"report.txt", false,
-                 u8"report.rar"},
-        ItemCase{"EmptyPasswordGivesNoPasswordSwitch", u8"packer", u8"", u8"", u8"真", u8"report.txt", false,
-                 u8"report.rar"},
-        ItemCase{"NameWithoutPassword", u8"packer", u8"38wf", u8"38wf", u8"假", u8"report.txt", false,
-                 u8"report.rar"},
+        ItemCase{"PasswordOfOnlyQuotes", L"packer", L"\"\"\"\"\"", L"\"\"\"", L"假", L"report.txt", false,
+                 L"report.rar"},
+        ItemCase{"EmptyPasswordGivesNoPasswordSwitch", L"packer", L"", L"", L"真", L"report.txt", false,
+                 L"report.rar"},
+        ItemCase{"NameWithoutPassword", L"packer", L"38wf", L"38wf", L"假", L"report.txt", false,
+                 L"report.rar"},
         // Only 真 itself is yes.
-        ItemCase{"EmptyNameFlag", u8"packer", u8"38wf", u8"38wf", u8"", u8"report.txt", false, u8"report.rar"},
-        ItemCase{"NameFlagOne", u8"packer", u8"38wf", u8"38wf", u8"1", u8"report.txt", false, u8"report.rar"},
-        ItemCase{"NameFlagTwiceYes", u8"packer", u8"38wf", u8"38wf", u8"真真", u8"report.txt", false,
-                 u8"report.rar"}),
+        ItemCase{"EmptyNameFlag", L"packer", L"38wf", L"38wf", L"", L"report.txt", false, L"report.rar"},
+        ItemCase{"NameFlagOne", L"packer", L"38wf", L"38wf", L"1", L"report.txt", false, L"report.rar"},
+        ItemCase{"NameFlagTwiceYes", L"packer", L"38wf", L"38wf", L"真真", L"report.txt", false,
+                 L"report.rar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without exactly one item there is nothing to pack: the archiver is not started (with an
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the program ends at once.
 struct CountCase {
     const char* name;
-    std::vector<const char*> arguments;  // names in the items folder; "" stays empty
+    std::vector<const wchar_t*> arguments;  // names in the items folder; "" stays empty
     long exitCode;
 };
 void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
@@ -157,25 +157,25 @@ class RecordedRunTest : public RecordedRun {};
 class NotOneItem : public RecordedRun, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(NotOneItem, ArchiverIsNotStarted) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
-    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\one.txt"), "1"));
-    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\two.txt"), "2"));
-    std::vector<Text> arguments;
-    for (const char* name : GetParam().arguments)
-        arguments.push_back(*name ? items_ + Text("\\") + Text(name) : Text());
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
+    ASSERT_TRUE(WriteWholeFile(items_ / L"one.txt", BytesOf("1")));
+    ASSERT_TRUE(WriteWholeFile(items_ / L"two.txt", BytesOf("2")));
+    std::vector<WideText> arguments;
+    for (const wchar_t* name : GetParam().arguments)
+        arguments.push_back(*name ? items_ / name : WideText());
 
     const DWORD start = GetTickCount();
     ASSERT_EQ(packer_->Run(arguments, current_), GetParam().exitCode);
 
     EXPECT_LT(GetTickCount() - start, 20000u);
     EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt));
-    EXPECT_EQ(ListFolder(items_), "one.txt|two.txt");
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(items_), L"one.txt|two.txt");
+    EXPECT_EQ(ListFolder(current_), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, NotOneItem,
-                         ::testing::Values(CountCase{"None", {}, 0}, CountCase{"OneEmpty", {""}, 3},
-                                           CountCase{"Two", {"one.txt", "two.txt"}, 3}),
+                         ::testing::Values(CountCase{"None", {}, 0}, CountCase{"OneEmpty", {L""}, 3},
+                                           CountCase{"Two", {L"one.txt", L"two.txt"}, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A name that code page 936 cannot hold travels on the archiver's UTF-16 line as any other:
@@ -183,10 +183,10 @@ INSTANTIATE_TEST_SUITE_P(Arguments, NotOneItem,
 // names of the same attempt; no list file, and the archiver runs where it always does.
 struct UnheldCase {
     const char* name;
-    const char8_t* folder;  // below the items folder, "" for none
-    const char8_t* item;
+    const wchar_t* folder;  // below the items folder, "" for none
+    const wchar_t* item;
     bool isFolder;
-    const char8_t* archive;
+    const wchar_t* archive;
 };
 void PrintTo(const UnheldCase& c, std::ostream* out) { *out << c.name; }
 
@@ -194,13 +194,13 @@ class NameGbkCannotHold : public RecordedRun, public ::testing::WithParamInterfa
 
 TEST_P(NameGbkCannotHold, ReachesTheArchiverOnItsLine) {
     const UnheldCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    const std::wstring folder = WideOfGbk(items_) + (*c.folder ? L"\\" + Wide(c.folder) : L"");
+    const std::wstring folder = items_.units + (*c.folder ? L"\\" + std::wstring(c.folder) : L"");
     if (*c.folder) {
         ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     }
-    const std::wstring item = folder + L"\\" + Wide(c.item);
+    const std::wstring item = folder + L"\\" + std::wstring(c.item);
     if (c.isFolder) {
         ASSERT_TRUE(CreateDirectoryW(item.c_str(), nullptr));
     } else {
@@ -209,7 +209,7 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverOnItsLine) {
         CloseHandle(file);
     }
 
-    ASSERT_EQ(packer_->RunWide({item}, WideOfGbk(current_)), 0);
+    ASSERT_EQ(packer_->Run({WideText(item)}, current_), 0);
 
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
@@ -226,41 +226,41 @@ TEST_P(NameGbkCannotHold, ReachesTheArchiverOnItsLine) {
                                              L"-z" + TemporaryPath(into, tag, TemporaryKind::CommentCopy).units, item};
     EXPECT_EQ(recorded, intended) << "received:\n" << ShownArguments(recorded) << "intended:\n" << ShownArguments(intended);
     // The archive stands under its own name; the temporary files are gone.
-    EXPECT_EQ(ListFolderWide(folder), Sorted({Wide(c.item), Wide(c.archive)}));
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolderNames(WideText(folder)), Sorted({c.item, c.archive}));
+    EXPECT_EQ(ListFolder(current_), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameGbkCannotHold,
-    ::testing::Values(UnheldCase{"HangulFile", u8"", u8"한.txt", false, u8"한（密码：38wf）.rar"},
-                      UnheldCase{"EmojiFolder", u8"", u8"🎉 party", true, u8"🎉 party（密码：38wf）.rar"},
-                      UnheldCase{"ChineseNameInEmojiFolder", u8"🎉", u8"报告.docx", false, u8"报告（密码：38wf）.rar"}),
+    ::testing::Values(UnheldCase{"HangulFile", L"", L"한.txt", false, L"한（密码：38wf）.rar"},
+                      UnheldCase{"EmojiFolder", L"", L"🎉 party", true, L"🎉 party（密码：38wf）.rar"},
+                      UnheldCase{"ChineseNameInEmojiFolder", L"🎉", L"报告.docx", false, L"报告（密码：38wf）.rar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A path that is not even valid UTF-16 (a lone surrogate) names nothing: no archiver.
 TEST_F(RecordedRunTest, InvalidUtf16NamesNothing) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
-    ASSERT_EQ(packer_->RunWide({WideOfGbk(items_) + L"\\a\xD800" L"b.txt"}, WideOfGbk(current_)), 3);
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
+    ASSERT_EQ(packer_->Run({items_ / L"a\xD800" L"b.txt"}, current_), 3);
     EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt));
 }
 
 // An item that code page 936 holds reaches the archiver on its code page 936 line: the raw
 // line, byte for byte, but for the attempt tag of the temporary archive and comment copy.
 TEST_F(RecordedRunTest, ChineseNameGivesTheSameLineAsEver) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    const Text item = items_ + Gbk(u8"\\报告 2024.docx");
-    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    const WideText item = items_ / L"报告 2024.docx";
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("report")));
 
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
     const std::optional<std::wstring> line = ReadRecordedCommandLine(packer_->Data());
     ASSERT_NE(line, std::nullopt);
     const std::wstring archive = (*Recorded())[10];
-    const std::wstring data = WideOfGbk(packer_->Data());
+    const std::wstring data = packer_->Data().units;
     EXPECT_EQ(*line, data + L"\\Rar.exe a -r -ep1 -hp38wf -s -m3 " + ThreadSwitch() + L" -md64m -dh -ol \"" + archive +
-                         L"\" \"" + WideOfGbk(item) + L"\" -scuc -z" + archive.substr(0, archive.size() - 4) + L".cmt \"" +
-                         WideOfGbk(item) + L"\"");
+                         L"\" \"" + item.units + L"\" -scuc -z" + archive.substr(0, archive.size() - 4) + L".cmt \"" +
+                         item.units + L"\"");
 }
 
 // Only an archiver that ended with 0, or with 1 (a warning: some files could not be read,
@@ -279,17 +279,16 @@ class ArchiverOutcome : public RecordedRun, public ::testing::WithParamInterface
 
 TEST_P(ArchiverOutcome, ArchiveAppearsOnlyAfterSuccessOrWarning) {
     const OutcomeCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
     ASSERT_TRUE(packer_->SetRecorderExit(c.exitCode, c.writes));
-    ASSERT_TRUE(WriteWholeFile(items_ + Gbk(u8"\\报告.txt"), "item"));
+    ASSERT_TRUE(WriteWholeFile(items_ / L"报告.txt", BytesOf("item")));
 
-    ASSERT_EQ(packer_->Run({items_ + Gbk(u8"\\报告.txt")}, current_), c.runExitCode);
+    ASSERT_EQ(packer_->Run({items_ / L"报告.txt"}, current_), c.runExitCode);
 
     ASSERT_NE(Recorded(), std::nullopt);
-    const std::string expected = c.published ? Gbk(u8"报告.txt").Bytes() + "|" + Gbk(u8"报告（密码：38wf）.rar").Bytes()
-                                             : Gbk(u8"报告.txt").Bytes();
+    const std::wstring expected = c.published ? L"报告.txt|报告（密码：38wf）.rar" : L"报告.txt";
     EXPECT_EQ(ListFolder(items_), expected);
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(current_), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,71 +303,71 @@ INSTANTIATE_TEST_SUITE_P(
 // A second archive never replaces or changes the first: it takes the next free name, as
 // Windows names a second copy, also past a name taken by a folder.
 TEST_F(RecordedRunTest, TakenNamesAreLeftAloneAndTheNextFreeNameIsTaken) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    const Text item = items_ + Gbk(u8"\\报告.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "item"));
-    ASSERT_TRUE(WriteWholeFile(items_ + Gbk(u8"\\报告（密码：38wf）.rar"), "first archive"));
-    ASSERT_TRUE(MakeFolder(items_ + Gbk(u8"\\报告（密码：38wf）(2).rar")));
+    const WideText item = items_ / L"报告.txt";
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("item")));
+    ASSERT_TRUE(WriteWholeFile(items_ / L"报告（密码：38wf）.rar", BytesOf("first archive")));
+    ASSERT_TRUE(MakeFolder(items_ / L"报告（密码：38wf）(2).rar"));
 
     ASSERT_EQ(packer_->Run({item}, current_), 0);
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
-    EXPECT_EQ(ReadWholeFile(items_ + Gbk(u8"\\报告（密码：38wf）.rar")), "first archive");
-    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)),
-              Sorted({Wide(u8"报告.txt"), Wide(u8"报告（密码：38wf）.rar"), Wide(u8"报告（密码：38wf）(2).rar"),
-                      Wide(u8"报告（密码：38wf）(3).rar"), Wide(u8"报告（密码：38wf）(4).rar")}));
-    EXPECT_EQ(ReadWholeFile(item), "item");
+    EXPECT_EQ(ReadWholeFile(items_ / L"报告（密码：38wf）.rar"), BytesOf("first archive"));
+    EXPECT_EQ(ListFolderNames(items_),
+              Sorted({L"报告.txt", L"报告（密码：38wf）.rar", L"报告（密码：38wf）(2).rar",
+                      L"报告（密码：38wf）(3).rar", L"报告（密码：38wf）(4).rar"}));
+    EXPECT_EQ(ReadWholeFile(item), BytesOf("item"));
 }
 
 // An archive dropped with 文件名带密码 other than 真 names its own archive: the item is
 // never overwritten.
 TEST_F(RecordedRunTest, ArchiveDroppedUnderItsOwnNameIsLeftAlone) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"假"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"假"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    const Text item = items_ + Text("\\x.rar");
-    ASSERT_TRUE(WriteWholeFile(item, "the user's archive"));
+    const WideText item = items_ / L"x.rar";
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("the user's archive")));
 
     ASSERT_EQ(packer_->Run({item}, current_), 0);
 
-    EXPECT_EQ(ReadWholeFile(item), "the user's archive");
-    EXPECT_EQ(ListFolder(items_), "x(2).rar|x.rar");
+    EXPECT_EQ(ReadWholeFile(item), BytesOf("the user's archive"));
+    EXPECT_EQ(ListFolder(items_), L"x(2).rar|x.rar");
 }
 
 // "/" separates like "\": a folder given with a trailing "/" is packed beside itself, not
 // into itself, and reaches the archiver without the trailing separator, with which the
 // Windows archiver would store the folder's contents without the folder's own level.
 TEST_F(RecordedRunTest, TrailingSlashPacksBesideTheFolder) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    ASSERT_TRUE(MakeFolder(items_ + Text("\\Report")));
+    ASSERT_TRUE(MakeFolder(items_ / L"Report"));
 
-    ASSERT_EQ(packer_->Run({items_ + Text("/Report/")}, current_), 0);
+    ASSERT_EQ(packer_->Run({items_ + WideText(L"/Report/")}, current_), 0);
 
     const auto recorded = Recorded();
     ASSERT_NE(recorded, std::nullopt);
-    EXPECT_EQ(recorded->back(), WideOfGbk(items_) + L"\\Report");
-    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), Sorted({L"Report", Wide(u8"Report（密码：38wf）.rar")}));
-    EXPECT_EQ(ListFolder(items_ + Text("\\Report")), "");
+    EXPECT_EQ(recorded->back(), items_.units + L"\\Report");
+    EXPECT_EQ(ListFolderNames(items_), Sorted({L"Report", L"Report（密码：38wf）.rar"}));
+    EXPECT_EQ(ListFolder(items_ / L"Report"), L"");
 }
 
 // A relative argument reaches the archiver as the full path of the item in the current
 // folder: the Windows archiver reads a name starting with "-" as a switch and one starting
 // with "@" as a list file, quoted or not.
 TEST_F(RecordedRunTest, RelativeArgumentsReachTheArchiverAsFullPaths) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"假"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"假"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    for (const char* name : {"-df", "@list", "sub"}) ASSERT_TRUE(MakeFolder(current_ + Text("\\") + Text(name)));
-    const std::wstring current = WideOfGbk(current_);
+    for (const wchar_t* name : {L"-df", L"@list", L"sub"}) ASSERT_TRUE(MakeFolder(current_ / name));
+    const std::wstring current = current_.units;
 
-    for (const auto& [argument, item] : std::vector<std::pair<const char*, std::wstring>>{
-             {"-df", current + L"\\-df"}, {"@list", current + L"\\@list"}, {".\\sub\\..\\-df", current + L"\\-df"},
-             {"sub\\", current + L"\\sub"}, {"..\\current\\sub", current + L"\\sub"}}) {
-        ASSERT_EQ(packer_->Run({Text(argument)}, current_), 0) << argument;
+    for (const auto& [argument, item] : std::vector<std::pair<const wchar_t*, std::wstring>>{
+             {L"-df", current + L"\\-df"}, {L"@list", current + L"\\@list"}, {L".\\sub\\..\\-df", current + L"\\-df"},
+             {L"sub\\", current + L"\\sub"}, {L"..\\current\\sub", current + L"\\sub"}}) {
+        ASSERT_EQ(packer_->Run({WideText(argument)}, current_), 0) << Utf8Of(argument);
         const auto recorded = Recorded();
-        ASSERT_NE(recorded, std::nullopt) << argument;
-        EXPECT_EQ(Utf8Of(recorded->back()), Utf8Of(item)) << argument;
-        EXPECT_EQ(Utf8Of((*recorded)[recorded->size() - 4]), Utf8Of(item)) << argument;
+        ASSERT_NE(recorded, std::nullopt) << Utf8Of(argument);
+        EXPECT_EQ(Utf8Of(recorded->back()), Utf8Of(item)) << Utf8Of(argument);
+        EXPECT_EQ(Utf8Of((*recorded)[recorded->size() - 4]), Utf8Of(item)) << Utf8Of(argument);
     }
 }
 
@@ -376,43 +375,43 @@ TEST_F(RecordedRunTest, RelativeArgumentsReachTheArchiverAsFullPaths) {
 // UTF-16 copy with a byte-order mark (-scuc): the Windows archiver garbles a comment it reads
 // as UTF-8.
 TEST_F(RecordedRunTest, ArchiverReadsTheCommentAsUtf16InEveryEncoding) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"假"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"假"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    const Text item = items_ + Text("\\report.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "report"));
-    const char8_t* comment = u8"第一行\r\n第二行 & more";
-    const std::string utf16 = Utf16WithMark(comment);
+    const WideText item = items_ / L"report.txt";
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("report")));
+    const wchar_t* comment = L"第一行\r\n第二行 & more";
+    const Bytes utf16 = Utf16WithMark(comment);
 
     for (const SavedAs& encoding : kEditorEncodings) {
-        const std::string saved = encoding.encode(comment);
+        const Bytes saved = encoding.encode(comment);
         ASSERT_TRUE(packer_->WriteComment(saved));
         ASSERT_EQ(packer_->Run({item}, current_), 0);
-        EXPECT_EQ(Hex(ReadRecordedComment(packer_->Data()).value_or("")), Hex(utf16)) << Hex(saved);
+        EXPECT_EQ(Hex(ReadRecordedComment(packer_->Data()).value_or(Bytes())), Hex(utf16)) << Hex(saved);
         const auto recorded = Recorded();
         ASSERT_NE(recorded, std::nullopt);
         EXPECT_NE(std::find(recorded->begin(), recorded->end(), L"-scuc"), recorded->end());
         EXPECT_EQ(std::find(recorded->begin(), recorded->end(), L"-scfc"), recorded->end());
     }
-    EXPECT_EQ(ListFolder(items_), "report(2).rar|report(3).rar|report(4).rar|report.rar|report.txt")
+    EXPECT_EQ(ListFolder(items_), L"report(2).rar|report(3).rar|report(4).rar|report.rar|report.txt")
         << "a comment copy is left";
 }
 
 // A drive dropped as a whole (a USB stick, a mapped folder) has no folder to lie beside
 // but itself: nothing is started and nothing written there.
 TEST_F(RecordedRunTest, DriveRootIsNotPacked) {
-    ASSERT_NO_FATAL_FAILURE(Prepare(u8"packer", u8"38wf", u8"真"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
-    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\on the stick.txt"), "x"));
+    ASSERT_TRUE(WriteWholeFile(items_ / L"on the stick.txt", BytesOf("x")));
     const WineDrive drive(L'q', items_);
     ASSERT_TRUE(drive.Mapped());
-    ASSERT_EQ(ListFolder(Text("Q:\\")), "on the stick.txt");
+    ASSERT_EQ(ListFolder(WideText(L"Q:\\")), L"on the stick.txt");
 
-    for (const char* root : {"Q:\\", "Q:", "Q:/", "q:\\\\"}) {
-        ASSERT_EQ(packer_->Run({Text(root)}, current_), 3);
-        EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt)) << root;
+    for (const wchar_t* root : {L"Q:\\", L"Q:", L"Q:/", L"q:\\\\"}) {
+        ASSERT_EQ(packer_->Run({WideText(root)}, current_), 3);
+        EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt)) << Utf8Of(root);
     }
-    EXPECT_EQ(ListFolder(items_), "on the stick.txt");
-    EXPECT_EQ(ListFolder(current_), "");
+    EXPECT_EQ(ListFolder(items_), L"on the stick.txt");
+    EXPECT_EQ(ListFolder(current_), L"");
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "support/PackerFixture.h"
 #include "support/Process.h"
 #include "support/UnixProcesses.h"
-#include "text/CodePage.h"
 #include "unixrun/WinePath.h"
 #include "win/UniqueHandle.h"
 
@@ -34,16 +33,15 @@ constexpr unsigned kArchiverEndLimitMs = 40000;
 
 // The one name of a listing ("a|b|c") that the program's grammar reads as a run's file of
 // that kind, or "".
-std::string ListedTemporary(const std::string& listing, TemporaryKind kind) {
+std::wstring ListedTemporary(const std::wstring& listing, TemporaryKind kind) {
     for (std::size_t start = 0; start <= listing.size();) {
-        const std::size_t end = std::min(listing.find('|', start), listing.size());
-        const std::string name = listing.substr(start, end - start);
-        const std::wstring wide(name.begin(), name.end());  // ASCII, as the run names its files
-        const std::optional<TemporaryName> read = ReadTemporaryFileName(wide);
+        const std::size_t end = std::min(listing.find(L'|', start), listing.size());
+        const std::wstring name = listing.substr(start, end - start);
+        const std::optional<TemporaryName> read = ReadTemporaryFileName(name);
         if (read && read->kind == kind) return name;
         start = end + 1;
     }
-    return "";
+    return L"";
 }
 
 // The command lines of the Linux archivers, for a failure message.
@@ -61,16 +59,16 @@ class PackerEnded : public PackerFixture {};
 
 TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     ASSERT_NO_FATAL_FAILURE(MakePacker());
-    ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", u8"日志=真"));
-    const Text item = Item(u8"视频");
+    ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"日志=真"));
+    const WideText item = Item(L"视频");
     ASSERT_TRUE(MakeFolder(item));
-    ASSERT_TRUE(WriteWholeFile(item + Gbk(u8"\\片段.log"), SlowToPack(64 * 1024 * 1024)));
-    const std::optional<std::string> unixItems = UnixPathOf(WideOfGbk(items_));
+    ASSERT_TRUE(WriteWholeFile(item / L"片段.log", SlowToPack(64 * 1024 * 1024)));
+    const std::optional<std::string> unixItems = UnixPathOf(items_.units);
     ASSERT_TRUE(unixItems);
     const auto archivers = [&] { return UnixProcessesWorkingIn("rar", *unixItems); };
 
-    std::wstring line = L"\"" + WideOfGbk(packer_->Program()) + L"\" \"" + WideOfGbk(item) + L"\"";
-    const std::wstring folder = WideOfGbk(items_);
+    std::wstring line = L"\"" + packer_->Program().units + L"\" \"" + item.units + L"\"";
+    const std::wstring folder = items_.units;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -105,32 +103,32 @@ TEST_F(PackerEnded, RunEndsWithItAndTheTemporaryArchiveGoes) {
     // The temporary archive goes with the archiver (the Linux one removes it; the Windows one
     // would leave it partial); the comment copy and the run's journal cannot go with a program
     // that was ended.
-    const std::string commentCopy = ListedTemporary(ListFolder(items_), TemporaryKind::CommentCopy);
-    const std::string journal = ListedTemporary(ListFolder(items_), TemporaryKind::Journal);
-    EXPECT_NE(commentCopy, "") << ListFolder(items_);
-    EXPECT_NE(journal, "") << ListFolder(items_);
-    EXPECT_TRUE(WaitUntil([&] { return ListFolder(items_) == Listing({Text(commentCopy), Text(journal), Gbk(u8"视频")}); },
+    const std::wstring commentCopy = ListedTemporary(ListFolder(items_), TemporaryKind::CommentCopy);
+    const std::wstring journal = ListedTemporary(ListFolder(items_), TemporaryKind::Journal);
+    EXPECT_NE(commentCopy, L"") << ListFolder(items_);
+    EXPECT_NE(journal, L"") << ListFolder(items_);
+    EXPECT_TRUE(WaitUntil([&] { return ListFolder(items_) == Listing({commentCopy, journal, L"视频"}); },
                           kEndLimitMs))
         << "left in the folder: " << ListFolder(items_);
     // What the Windows archiver leaves: its partial temporary archive, under the name the
     // journal records.
-    const std::optional<TemporaryName> ended = ReadTemporaryName(std::wstring(journal.begin(), journal.end()));
+    const std::optional<TemporaryName> ended = ReadTemporaryName(journal);
     ASSERT_TRUE(ended);
     const WideText partial =
-        TemporaryPath(WideText{WideOfGbk(items_) + L"\\"}, WideText{ended->tag}, TemporaryKind::Archive);
-    ASSERT_TRUE(WriteWholeFile(WideToText(partial, kCodePageGbk), "Rar!\x1a\x07\x01\x00 cut short"));
+        TemporaryPath(WideText{items_.units + L"\\"}, WideText{ended->tag}, TemporaryKind::Archive);
+    ASSERT_TRUE(WriteWholeFile(partial, BytesOf(std::string_view("Rar!\x1a\x07\x01\x00 cut short", 19))));
     // The next run in that folder removes what the ended run left, and nothing else: not a
     // file of the user's that only looks like a temporary one.
-    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\~packer-1-2.txt"), "the user's"));
-    ASSERT_TRUE(WriteWholeFile(items_ + Text("\\~packer-1-2.rar"), "the user's"));
-    ASSERT_TRUE(WriteWholeFile(items_ + Gbk(u8"\\小.txt"), "small"));
-    EXPECT_EQ(packer_->Run({items_ + Gbk(u8"\\小.txt")}, items_), 0);
-    EXPECT_EQ(ListFolder(items_), Listing({Text("~packer-1-2.rar"), Text("~packer-1-2.txt"), Gbk(u8"小.txt"),
-                                           Gbk(u8"小（密码：38wf）.rar"), Gbk(u8"视频")}));
-    const std::vector<std::string> logged = ReadLog(packer_->Log()).lines;
+    ASSERT_TRUE(WriteWholeFile(items_ / L"~packer-1-2.txt", BytesOf("the user's")));
+    ASSERT_TRUE(WriteWholeFile(items_ / L"~packer-1-2.rar", BytesOf("the user's")));
+    ASSERT_TRUE(WriteWholeFile(items_ / L"小.txt", BytesOf("small")));
+    EXPECT_EQ(packer_->Run({items_ / L"小.txt"}, items_), 0);
+    EXPECT_EQ(ListFolder(items_), Listing({L"~packer-1-2.rar", L"~packer-1-2.txt", L"小.txt",
+                                           L"小（密码：38wf）.rar", L"视频"}));
+    const std::vector<std::wstring> logged = ReadLog(packer_->Log()).lines;
     ASSERT_FALSE(logged.empty());
-    EXPECT_EQ(logged.back(), Utf8Of(WideOfGbk(items_ + Gbk(u8"\\小.txt"))) +
-                                 Utf8(u8"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0"));
+    EXPECT_EQ(logged.back(), (items_ / L"小.txt").units +
+                                 L"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0");
 
     // What outlived packer.exe is ended, so nothing of the test stays behind; the bridge's
     // end takes the Linux archiver with it.

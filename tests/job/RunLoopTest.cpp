@@ -17,6 +17,7 @@
 #include "job/item/ItemArgument.h"
 #include "job/report/OutcomeWords.h"
 #include "support/Gbk.h"
+#include "unixrun/Utf8.h"
 
 namespace {
 
@@ -530,7 +531,7 @@ TEST_P(MenuReport, LogsAndNotifiesAsTheChangeNeeds) {
         ASSERT_EQ(log.lines.size(), 1u);
         const std::string& line = log.lines[0];
         std::string fields(1, '\t');
-        fields.append(Utf8Of(program.units)).append(1, '\t').append(Utf8(c.logged)).append("\r\n");
+        fields.append(Utf8Of(program.units)).append(1, '\t').append(reinterpret_cast<const char*>(c.logged)).append("\r\n");
         EXPECT_EQ(line.substr(19), fields);
         EXPECT_EQ(Bytes{std::vector<std::uint8_t>(line.begin(), line.end())},
                   MenuLogLine(c.change, Text(line.substr(0, 19)), program, Language::Simplified));
@@ -599,7 +600,7 @@ TEST_P(ArchiverReport, TellsADoubleClickThatNoArchiverIsThere) {
     EXPECT_TRUE(log.lines.empty());
     ASSERT_EQ(icon.notice.has_value(), c.said && c.iconAvailable);
     if (icon.notice) {
-        EXPECT_EQ(icon.notice->text.units, Wide(c.said));
+        EXPECT_EQ(icon.notice->text.units, WideFromUtf8(reinterpret_cast<const char*>(c.said)));
         EXPECT_TRUE(icon.notice->failed);
         EXPECT_EQ(icon.notice->select, std::nullopt);
     }

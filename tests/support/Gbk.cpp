@@ -23,6 +23,7 @@ Bytes Encoded(std::wstring_view wide, UINT codePage) {
 std::string Utf8Of(std::wstring_view wide) { return StringOf(Encoded(wide, CP_UTF8)); }
 
 Bytes GbkBytes(std::wstring_view text) { return Encoded(text, 936); }
+Bytes CodePageBytes(std::wstring_view text, unsigned codePage) { return Encoded(text, codePage); }
 Bytes Utf8(std::wstring_view text) { return Encoded(text, CP_UTF8); }
 Bytes Utf8WithMark(std::wstring_view text) { return BytesOf("\xEF\xBB\xBF") + Utf8(text); }
 

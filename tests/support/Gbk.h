@@ -18,6 +18,8 @@ Bytes GbkBytes(std::wstring_view text);
 Bytes Utf8(std::wstring_view text);
 Bytes Utf8WithMark(std::wstring_view text);
 Bytes Utf16WithMark(std::wstring_view text);
+// A text saved as "ANSI" on a system of that code page (as GbkBytes, for another system).
+Bytes CodePageBytes(std::wstring_view text, unsigned codePage);
 // Code page 936 bytes read back as UTF-16, as a Chinese Windows reads an "ANSI" file.
 std::wstring WideOfGbk(const Bytes& bytes);
 
