@@ -120,12 +120,11 @@ class AnsiOfAnotherSystem : public ::testing::TestWithParam<CodePageCase> {};
 TEST_P(AnsiOfAnotherSystem, IsReadInItsCodePage) {
     const CodePageCase& c = GetParam();
     // The section, a Traditional key and a password every one of these code pages holds.
-    const WideText written{std::wstring(L"[初始化]\r\n密碼=漢字abc\r\n")};
-    const Text saved = WideToText(written, c.codePage);
-    ASSERT_EQ(CodePageToWide(Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, c.codePage).units, written.units)
-        << "the code page cannot hold the text";
+    const std::wstring written = L"[初始化]\r\n密碼=漢字abc\r\n";
+    const Bytes saved = CodePageBytes(written, c.codePage);
+    ASSERT_EQ(CodePageToWide(saved, c.codePage).units, written) << "the code page cannot hold the text";
 
-    const WideText read = DecodeSettingsText(Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, c.system);
+    const WideText read = DecodeSettingsText(saved, c.system);
     const SettingsFile file = CheckSettingsFile(read);
 
     EXPECT_TRUE(file.defaults.passwordGiven);
@@ -142,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnsiOfAnotherSystem,
 // Where neither code page finds the names (a Western system's "ANSI" keeps no Chinese), the
 // file says no password, and the run packs nothing.
 TEST(AnsiOfAnotherSystem, WithoutTheNamesGivesNoPassword) {
-    const Text saved = WideToText(WideText{std::wstring(L"[初始化]\r\n密码=abc\r\n")}, 1252);
-    const WideText read = DecodeSettingsText(Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, 1252);
+    const WideText read = DecodeSettingsText(CodePageBytes(L"[初始化]\r\n密码=abc\r\n", 1252), 1252);
     EXPECT_FALSE(CheckSettingsFile(read).defaults.passwordGiven);
 }
 
