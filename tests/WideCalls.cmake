@@ -7,7 +7,9 @@
 #   every __imp_ symbol they need, also one reached through a name without A or W, which
 #   windows.h maps to the A function while UNICODE is not defined;
 # - the sources of src/, for an ANSI structure or a call spelt with A that the build may not
-#   link (a template, a header only a test includes).
+#   link (a template, a header only a test includes), and those of the tests and the tools:
+#   a test that hands a path over in the ANSI code page checks only names code page 936
+#   holds, and would pass where the program fails.
 # The C and C++ runtime import A functions of their own (CreateSemaphoreA, GetStartupInfoA);
 # they are not the program's, so packer.exe's own import table is not the measure.
 # Usage: cmake -DSOURCE_DIR=<repository> -DNM=<nm> -DOBJECTS=<archive or object>;... -P WideCalls.cmake
@@ -27,7 +29,8 @@ foreach(object IN LISTS OBJECTS)
   endforeach()
 endforeach()
 
-file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/tests/*.cpp
+     ${SOURCE_DIR}/tests/*.h ${SOURCE_DIR}/tools/*.cpp ${SOURCE_DIR}/tools/*.h)
 foreach(source IN LISTS sources)
   file(STRINGS ${source} lines)
   foreach(line IN LISTS lines)

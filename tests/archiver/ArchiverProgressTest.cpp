@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "archiver/ArchiverProgress.h"
-#include "ConsoleBytes.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 
 namespace {
@@ -53,21 +53,21 @@ TEST(ArchiverProgress, AChunkReportsTheLastPercentageItCompletes) {
 // percentage, or bytes that look like one without the field's shape, are no progress.
 TEST(ArchiverProgress, OnlyTheRewrittenFieldCounts) {
     struct Case {
-        const char8_t* output;
+        const wchar_t* output;
         std::vector<int> percentages;
     };
     const Case cases[] = {
-        {u8"正在添加  报告\\说明.txt      \b\b\b\b  7%\b\b\b\b 42%\b\b\b\b\b  完成\r\n", {7, 42}},
-        {u8"正在添加  报告\\50%.txt 100%  \b\b\b\b 61%\b\b\b\b\b  完成\r\n", {61}},
-        {u8"Adding  x\b\b\b\b 1000%\b\b\b\b101%\b\b\b\b 4 %\b\b\b\b   %\b\b\b\b\b  OK ", {}},
-        {u8"\b\b\b\b 99", {}},
+        {L"正在添加  报告\\说明.txt      \b\b\b\b  7%\b\b\b\b 42%\b\b\b\b\b  完成\r\n", {7, 42}},
+        {L"正在添加  报告\\50%.txt 100%  \b\b\b\b 61%\b\b\b\b\b  完成\r\n", {61}},
+        {L"Adding  x\b\b\b\b 1000%\b\b\b\b101%\b\b\b\b 4 %\b\b\b\b   %\b\b\b\b\b  OK ", {}},
+        {L"\b\b\b\b 99", {}},
     };
     for (const Case& c : cases) {
-        const std::string output = Gbk(c.output).Bytes();
-        EXPECT_EQ(PercentagesInChunks(output, 1), c.percentages) << Hex(output);
+        const std::string output = StringOf(GbkBytes(c.output));
+        EXPECT_EQ(PercentagesInChunks(output, 1), c.percentages) << Hex(BytesOf(output));
         const std::vector<int> last =
             c.percentages.empty() ? std::vector<int>{} : std::vector<int>{c.percentages.back()};
-        EXPECT_EQ(PercentagesInChunks(output, output.size()), last) << Hex(output);
+        EXPECT_EQ(PercentagesInChunks(output, output.size()), last) << Hex(BytesOf(output));
     }
 }
 

@@ -4,21 +4,21 @@
 
 #include "archiver/ComposeArchiverCommand.h"
 #include "archiver/Interpreter.h"
-#include "support/Gbk.h"
+#include <string>
 
 namespace {
 
 class ComposeArchiverCommandTest : public ::testing::Test {
 protected:
-    static ArchiverCommandRequest PackingRequest(const char* dataFolder = "C:\\Tools\\Packer\\data\\") {
+    static ArchiverCommandRequest PackingRequest(const std::wstring& dataFolder = L"C:\\Tools\\Packer\\data\\") {
         ArchiverCommandRequest request;
-        request.archiver = AsWide(Text(dataFolder) + Text("Rar.exe"));
-        request.commentFile = AsWide(Text(dataFolder) + Gbk(u8"注释.txt"));
-        request.source = AsWide(Text("D:\\Work\\Report"));
-        request.archivePath = AsWide(Gbk(u8"D:\\Work\\Report（密码：38wf）.rar"));
+        request.archiver = WideText{dataFolder + L"Rar.exe"};
+        request.commentFile = WideText{dataFolder + L"注释.txt"};
+        request.source = WideText{L"D:\\Work\\Report"};
+        request.archivePath = WideText{L"D:\\Work\\Report（密码：38wf）.rar"};
         request.solid = 1;
         request.method = 3;
-        request.password = AsWide(Text("38wf"));
+        request.password = WideText{L"38wf"};
         request.dictionaryMb = 64;
         request.recurse = 1;
         request.threads = 8;  // the processors the run counted
@@ -26,40 +26,40 @@ protected:
     }
 
     // The part between "Rar.exe a" and the archive path: the switches.
-    static std::string Switches(const ArchiverCommandRequest& request) {
-        const std::string line = AsGbk(ComposeArchiverCommand(request)).Bytes();
-        const std::size_t begin = line.find(" a ") + 3;
-        return line.substr(begin, line.find(" \"") - begin);
+    static std::wstring Switches(const ArchiverCommandRequest& request) {
+        const std::wstring line = ComposeArchiverCommand(request).units;
+        const std::size_t begin = line.find(L" a ") + 3;
+        return line.substr(begin, line.find(L" \"") - begin);
     }
 };
 
 TEST_F(ComposeArchiverCommandTest, PackingLineForPlainDataFolder) {
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(PackingRequest())),
-              Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
-                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scuc "
-                  u8"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\""));
+    EXPECT_EQ(ComposeArchiverCommand(PackingRequest()).units,
+              L"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
+              L"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scuc "
+              L"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\"");
 }
 
 TEST_F(ComposeArchiverCommandTest, DataFolderWithBlanksIsQuotedAndLineWrappedForCmd) {
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(PackingRequest("C:\\Program Files\\packer\\data\\"))),
-              Gbk(u8"\"\"C:\\Program Files\\packer\\data\\Rar.exe\" a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
-                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scuc "
-                  u8"-z\"C:\\Program Files\\packer\\data\\注释.txt\" \"D:\\Work\\Report\"\""));
+    EXPECT_EQ(ComposeArchiverCommand(PackingRequest(L"C:\\Program Files\\packer\\data\\")).units,
+              L"\"\"C:\\Program Files\\packer\\data\\Rar.exe\" a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
+              L"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\Report\" -scuc "
+              L"-z\"C:\\Program Files\\packer\\data\\注释.txt\" \"D:\\Work\\Report\"\"");
 }
 
 TEST_F(ComposeArchiverCommandTest, EmptyPathsStayPairsOfQuotes) {
     ArchiverCommandRequest request = PackingRequest();
-    request.source = AsWide(Text());
-    request.archivePath = AsWide(Text());
-    const std::string line = AsGbk(ComposeArchiverCommand(request)).Bytes();
-    EXPECT_NE(line.find("-md64m \"\" \"\" -scuc"), std::string::npos) << line;
-    EXPECT_EQ(line.substr(line.size() - 3), " \"\"");
+    request.source = WideText();
+    request.archivePath = WideText();
+    const std::wstring line = ComposeArchiverCommand(request).units;
+    EXPECT_NE(line.find(L"-md64m \"\" \"\" -scuc"), std::wstring::npos) << line;
+    EXPECT_EQ(line.substr(line.size() - 3), L" \"\"");
 }
 
 struct SwitchCase {
     const char* name;
     void (*change)(ArchiverCommandRequest&);
-    std::string expectedSwitches;
+    std::wstring expectedSwitches;
 };
 void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 
@@ -74,30 +74,30 @@ TEST_P(SwitchTable, Composes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwitchTable,
     ::testing::Values(
-        SwitchCase{"PasswordEmpty", [](auto& r) { r.password = AsWide(Text()); }, "-r -ep1 -s -m3 -mt8 -md64m"},
-        SwitchCase{"PasswordBlanks", [](auto& r) { r.password = AsWide(Text("  ")); }, "-r -ep1 -s -m3 -mt8 -md64m"},
-        SwitchCase{"PasswordIdeographicBlanks", [](auto& r) { r.password = AsWide(Text(" \xA1\xA1 \xA1\xA1")); },
-                   "-r -ep1 -s -m3 -mt8 -md64m"},
-        SwitchCase{"PasswordStartingWithIdeographicBlank", [](auto& r) { r.password = AsWide(Text("\xA1\xA1x")); },
-                   "-r -ep1 -hp\xA1\xA1x -s -m3 -mt8 -md64m"},
-        SwitchCase{"PasswordInnerBlankQuoted", [](auto& r) { r.password = AsWide(Text("a b")); },
-                   "-r -ep1 -hp\"a b\" -s -m3 -mt8 -md64m"},
-        SwitchCase{"PasswordCmdOperatorsQuoted", [](auto& r) { r.password = AsWide(Text("a&calc")); },
-                   "-r -ep1 -hp\"a&calc\" -s -m3 -mt8 -md64m"},
-        SwitchCase{"PasswordPercentNeutralised", [](auto& r) { r.password = AsWide(Text("%OS%")); },
-                   "-r -ep1 -hp%%cd:~,%OS%%cd:~,% -s -m3 -mt8 -md64m"},
-        SwitchCase{"ThreadsGiven", [](auto& r) { r.threads = 4; }, "-r -ep1 -hp38wf -s -m3 -mt4 -md64m"},
-        SwitchCase{"ThreadsCappedAt64", [](auto& r) { r.threads = 65; }, "-r -ep1 -hp38wf -s -m3 -mt64 -md64m"},
-        SwitchCase{"ProcessorCountCappedAt64", [](auto& r) { r.threads = 128; }, "-r -ep1 -hp38wf -s -m3 -mt64 -md64m"},
-        SwitchCase{"DictionaryZero", [](auto& r) { r.dictionaryMb = 0; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md32m"},
-        SwitchCase{"DictionaryNegative", [](auto& r) { r.dictionaryMb = -1; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md32m"},
+        SwitchCase{"PasswordEmpty", [](auto& r) { r.password = WideText(); }, L"-r -ep1 -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordBlanks", [](auto& r) { r.password = WideText{L"  "}; }, L"-r -ep1 -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordIdeographicBlanks", [](auto& r) { r.password = WideText{L" \u3000 \u3000"}; },
+                   L"-r -ep1 -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordStartingWithIdeographicBlank", [](auto& r) { r.password = WideText{L"\u3000x"}; },
+                   L"-r -ep1 -hp\u3000x -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordInnerBlankQuoted", [](auto& r) { r.password = WideText{L"a b"}; },
+                   L"-r -ep1 -hp\"a b\" -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordCmdOperatorsQuoted", [](auto& r) { r.password = WideText{L"a&calc"}; },
+                   L"-r -ep1 -hp\"a&calc\" -s -m3 -mt8 -md64m"},
+        SwitchCase{"PasswordPercentNeutralised", [](auto& r) { r.password = WideText{L"%OS%"}; },
+                   L"-r -ep1 -hp%%cd:~,%OS%%cd:~,% -s -m3 -mt8 -md64m"},
+        SwitchCase{"ThreadsGiven", [](auto& r) { r.threads = 4; }, L"-r -ep1 -hp38wf -s -m3 -mt4 -md64m"},
+        SwitchCase{"ThreadsCappedAt64", [](auto& r) { r.threads = 65; }, L"-r -ep1 -hp38wf -s -m3 -mt64 -md64m"},
+        SwitchCase{"ProcessorCountCappedAt64", [](auto& r) { r.threads = 128; }, L"-r -ep1 -hp38wf -s -m3 -mt64 -md64m"},
+        SwitchCase{"DictionaryZero", [](auto& r) { r.dictionaryMb = 0; }, L"-r -ep1 -hp38wf -s -m3 -mt8 -md32m"},
+        SwitchCase{"DictionaryNegative", [](auto& r) { r.dictionaryMb = -1; }, L"-r -ep1 -hp38wf -s -m3 -mt8 -md32m"},
         SwitchCase{"FlagsCountOnlyOne",
                    [](auto& r) { r.solid = 2; r.deleteSource = 2; r.recurse = 2; r.openShared = 2; r.linksAsLinks = 2; },
-                   "-hp38wf -m3 -mt8 -md64m"},
-        SwitchCase{"OpenShared", [](auto& r) { r.openShared = 1; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -dh"},
-        SwitchCase{"LinksAsLinks", [](auto& r) { r.linksAsLinks = 1; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -ol"},
-        SwitchCase{"DeleteSource", [](auto& r) { r.deleteSource = 1; }, "-r -ep1 -hp38wf -s -m3 -mt8 -md64m -df"},
-        SwitchCase{"MethodUnchecked", [](auto& r) { r.method = -7; }, "-r -ep1 -hp38wf -s -m-7 -mt8 -md64m"}),
+                   L"-hp38wf -m3 -mt8 -md64m"},
+        SwitchCase{"OpenShared", [](auto& r) { r.openShared = 1; }, L"-r -ep1 -hp38wf -s -m3 -mt8 -md64m -dh"},
+        SwitchCase{"LinksAsLinks", [](auto& r) { r.linksAsLinks = 1; }, L"-r -ep1 -hp38wf -s -m3 -mt8 -md64m -ol"},
+        SwitchCase{"DeleteSource", [](auto& r) { r.deleteSource = 1; }, L"-r -ep1 -hp38wf -s -m3 -mt8 -md64m -df"},
+        SwitchCase{"MethodUnchecked", [](auto& r) { r.method = -7; }, L"-r -ep1 -hp38wf -s -m-7 -mt8 -md64m"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An item path of a few thousand characters: the line names it once when twice would be
@@ -124,31 +124,31 @@ TEST_F(ComposeArchiverCommandTest, LongItemIsNamedOnceWhenTwiceWouldNotFit) {
 TEST_F(ComposeArchiverCommandTest, SeveralItemsAreNamedOnceOrByTheirList) {
     ArchiverCommandRequest request = PackingRequest();
     request.source = WideText();
-    request.sources = {AsWide(Gbk(u8"D:\\Work\\甲.txt")), AsWide(Gbk(u8"D:\\Work\\丙 1"))};
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)),
-              Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
-                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\甲.txt\" \"D:\\Work\\丙 1\" -scuc "
-                  u8"-zC:\\Tools\\Packer\\data\\注释.txt"));
-    request.itemList = AsWide(Text("D:\\Work\\~packer-1-2.itm"));
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)),
-              Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m -scfl "
-                  u8"\"D:\\Work\\Report（密码：38wf）.rar\" @\"D:\\Work\\~packer-1-2.itm\" -scuc "
-                  u8"-zC:\\Tools\\Packer\\data\\注释.txt"));
-    request.exclusionList = AsWide(Text("D:\\Work\\~packer-1-2.lst"));
-    const std::string line = AsGbk(ComposeArchiverCommand(request)).Bytes();
-    EXPECT_EQ(line.find("-scfl"), line.rfind("-scfl")) << line;
-    EXPECT_NE(line.find(" -scfl -x@\"D:\\Work\\~packer-1-2.lst\""), std::string::npos) << line;
-    EXPECT_NE(line.find(" @\"D:\\Work\\~packer-1-2.itm\" -scuc"), std::string::npos) << line;
+    request.sources = {WideText{L"D:\\Work\\甲.txt"}, WideText{L"D:\\Work\\丙 1"}};
+    EXPECT_EQ(ComposeArchiverCommand(request).units,
+              L"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
+              L"\"D:\\Work\\Report（密码：38wf）.rar\" \"D:\\Work\\甲.txt\" \"D:\\Work\\丙 1\" -scuc "
+              L"-zC:\\Tools\\Packer\\data\\注释.txt");
+    request.itemList = WideText{L"D:\\Work\\~packer-1-2.itm"};
+    EXPECT_EQ(ComposeArchiverCommand(request).units,
+              L"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m -scfl "
+              L"\"D:\\Work\\Report（密码：38wf）.rar\" @\"D:\\Work\\~packer-1-2.itm\" -scuc "
+              L"-zC:\\Tools\\Packer\\data\\注释.txt");
+    request.exclusionList = WideText{L"D:\\Work\\~packer-1-2.lst"};
+    const std::wstring line = ComposeArchiverCommand(request).units;
+    EXPECT_EQ(line.find(L"-scfl"), line.rfind(L"-scfl")) << line;
+    EXPECT_NE(line.find(L" -scfl -x@\"D:\\Work\\~packer-1-2.lst\""), std::wstring::npos) << line;
+    EXPECT_NE(line.find(L" @\"D:\\Work\\~packer-1-2.itm\" -scuc"), std::wstring::npos) << line;
 }
 
 // When WMI could not answer (-1) or listed no processor (0), the run hands that on, and the
 // archiver still gets a count it accepts: what Windows itself reports.
 TEST_F(ComposeArchiverCommandTest, UnusableProcessorCountFallsBackToWindows) {
-    const std::string expected = "-mt" + std::to_string(std::min<unsigned>(64, GetActiveProcessorCount(0xFFFF))) + " ";
+    const std::wstring expected = L"-mt" + std::to_wstring(std::min<unsigned>(64, GetActiveProcessorCount(0xFFFF))) + L" ";
     for (int answer : {-1, 0, -5}) {
         ArchiverCommandRequest request = PackingRequest();
         request.threads = answer;
-        EXPECT_NE(Switches(request).find(expected), std::string::npos) << answer;
+        EXPECT_NE(Switches(request).find(expected), std::wstring::npos) << answer;
     }
 }
 

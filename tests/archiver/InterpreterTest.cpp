@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/Gbk.h"
-
 #include "archiver/Interpreter.h"
 #include "archiver/RunConsoleCommand.h"
-#include "ConsoleBytes.h"
+#include "support/FileBytes.h"
 #include "TestChild.h"
 
 namespace {
@@ -15,7 +13,7 @@ TEST(GetPlatformFamily, AnswersNtFamily) { EXPECT_EQ(GetPlatformFamily(), 3); }
 
 struct FamilyCase {
     std::int32_t family;
-    const char* prefix;
+    const wchar_t* prefix;
     const char* output;  // what the test child's fill:3 gives through that prefix
 };
 
@@ -27,7 +25,7 @@ class InterpreterForFamily : public ::testing::TestWithParam<FamilyCase> {};
 // the runner's start failure: nothing runs and the empty text comes back.
 TEST_P(InterpreterForFamily, PrefixAndRun) {
     const auto& c = GetParam();
-    EXPECT_EQ(AsGbk(InterpreterPrefix(c.family)).Bytes(), c.prefix);
+    EXPECT_EQ(InterpreterPrefix(c.family).units, c.prefix);
     int calls = 0;
     std::string seen;
     const auto record = [&](const Bytes& chunk) {
@@ -36,7 +34,7 @@ TEST_P(InterpreterForFamily, PrefixAndRun) {
         return 0;
     };
     const ConsoleRunnerSettings settings{.platformFamily = c.family};
-    const std::string output = StringOf(RunConsoleCommandWith(settings, TestChild({"fill:3"}), record, 1).output);
+    const std::string output = StringOf(RunConsoleCommandWith(settings, TestChild({L"fill:3"}), record, 1).output);
     EXPECT_EQ(output, c.output);
     EXPECT_EQ(seen, output);
     if (output.empty()) {
@@ -46,8 +44,8 @@ TEST_P(InterpreterForFamily, PrefixAndRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, InterpreterForFamily,
-    ::testing::Values(FamilyCase{0, "command.com /c ", ""}, FamilyCase{1, "command.com /c ", ""},
-                      FamilyCase{2, "command.com /c ", ""}, FamilyCase{3, "cmd.exe /d /e:on /v:off /c ", "abc"}),
+    ::testing::Values(FamilyCase{0, L"command.com /c ", ""}, FamilyCase{1, L"command.com /c ", ""},
+                      FamilyCase{2, L"command.com /c ", ""}, FamilyCase{3, L"cmd.exe /d /e:on /v:off /c ", "abc"}),
     [](const auto& info) { return "Family" + std::to_string(info.param.family); });
 
 }  // namespace

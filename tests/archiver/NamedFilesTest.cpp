@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "archiver/NamedFiles.h"
-#include "ConsoleBytes.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 
 namespace {
@@ -16,17 +16,19 @@ namespace {
 // a share's start, which only a byte-wise search would take for one.
 struct OutputCase {
     const char* name;
-    std::string output;
-    std::vector<std::string> paths;  // code page 936 bytes
+    std::string output;               // the console's bytes
+    std::vector<std::wstring> paths;
 };
 void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
 
-// The paths back in code page 936, as the table writes them.
-std::vector<std::string> GbkBytes(const std::vector<WideText>& paths) {
-    std::vector<std::string> bytes;
-    for (const WideText& path : paths) bytes.push_back(AsGbk(path).Bytes());
-    return bytes;
+std::vector<std::wstring> UnitsOf(const std::vector<WideText>& paths) {
+    std::vector<std::wstring> units;
+    for (const WideText& path : paths) units.push_back(path.units);
+    return units;
 }
+
+// What the Chinese build prints: its words and the paths in code page 936.
+std::string PrintedInGbk(std::wstring_view text) { return StringOf(GbkBytes(text)); }
 
 class NamedFilesOutput : public ::testing::TestWithParam<OutputCase> {};
 
@@ -34,12 +36,12 @@ TEST_P(NamedFilesOutput, NamesTheFilesOnLinesOfTheirOwn) {
     const OutputCase& c = GetParam();
     NamedFiles whole;
     whole.Read(BytesOf(c.output));
-    EXPECT_EQ(GbkBytes(whole.Paths()), c.paths);
+    EXPECT_EQ(UnitsOf(whole.Paths()), c.paths);
     // The same output in chunks of every size from 1 byte: a line cut anywhere reads the same.
     for (std::size_t size = 1; size < 9; ++size) {
         NamedFiles cut;
         for (std::size_t at = 0; at < c.output.size(); at += size) cut.Read(BytesOf(c.output.substr(at, size)));
-        EXPECT_EQ(GbkBytes(cut.Paths()), c.paths) << "chunks of " << size;
+        EXPECT_EQ(UnitsOf(cut.Paths()), c.paths) << "chunks of " << size;
     }
 }
 
@@ -52,17 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Cannot open D:\\Work\\Report\\b.txt\r\n"
                                   "The process cannot access the file because it is being used by another process.\r\n" +
                                   kAdding + "WARNING: Cannot open 1 file\r\nDone\r\n",
-                   {"D:\\Work\\~packer-1-a.rar", "D:\\Work\\Report\\b.txt"}},
+                   {L"D:\\Work\\~packer-1-a.rar", L"D:\\Work\\Report\\b.txt"}},
         OutputCase{"ChineseBuild",
-                   Gbk(u8"\r\n正在创建压缩文件 D:\\工作\\~packer-1-a.rar\r\n\r\n无法打开 D:\\工作\\报告\\淺\\淺宁.txt\r\n"
-                       u8"另一个程序正在使用此文件，进程无法访问。\r\n警告：无法打开 1 个文件\r\n")
-                       .Bytes(),
-                   {Gbk(u8"D:\\工作\\~packer-1-a.rar").Bytes(), Gbk(u8"D:\\工作\\报告\\淺\\淺宁.txt").Bytes()}},
-        OutputCase{"Share", "Cannot open \\\\server\\share\\Report\\b.txt\n", {"\\\\server\\share\\Report\\b.txt"}},
+                   PrintedInGbk(L"\r\n正在创建压缩文件 D:\\工作\\~packer-1-a.rar\r\n\r\n无法打开 D:\\工作\\报告\\淺\\淺宁.txt\r\n"
+                                L"另一个程序正在使用此文件，进程无法访问。\r\n警告：无法打开 1 个文件\r\n"),
+                   {L"D:\\工作\\~packer-1-a.rar", L"D:\\工作\\报告\\淺\\淺宁.txt"}},
+        OutputCase{"Share", "Cannot open \\\\server\\share\\Report\\b.txt\n", {L"\\\\server\\share\\Report\\b.txt"}},
         // No path here: a "淺\\" inside words starts none.
-        OutputCase{"TrailByteBackslash", Gbk(u8"文件淺\\x\r\n").Bytes(), {}},
+        OutputCase{"TrailByteBackslash", PrintedInGbk(L"文件淺\\x\r\n"), {}},
         // Trailing blanks are the line's, not the name's; a last line without its end counts.
-        OutputCase{"LastLineWithoutEnd", "Cannot open D:\\Work\\Report\\b.txt   ", {"D:\\Work\\Report\\b.txt"}},
+        OutputCase{"LastLineWithoutEnd", "Cannot open D:\\Work\\Report\\b.txt   ", {L"D:\\Work\\Report\\b.txt"}},
         // The Linux archiver behind the bridge prints Unix paths: nothing there names a Windows file.
         OutputCase{"Bridge", "Cannot open /tmp/rt/it/sub/b.txt\nPermission denied\n", {}},
         // Only progress lines: every file was packed.

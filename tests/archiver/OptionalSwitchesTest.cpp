@@ -7,39 +7,38 @@
 
 #include "archiver/ComposeArchiverCommand.h"
 #include "rarargs/SplitRarCommandLine.h"
-#include "support/Gbk.h"
 
 namespace {
 
 ArchiverCommandRequest PackingRequest() {
     ArchiverCommandRequest request;
     request.threads = 8;  // the processors the run counted
-    request.archiver = AsWide(Text("C:\\Tools\\Packer\\data\\Rar.exe"));
-    request.commentFile = AsWide(Gbk(u8"C:\\Tools\\Packer\\data\\注释.txt"));
-    request.source = AsWide(Text("D:\\Work\\Report"));
-    request.archivePath = AsWide(Text("D:\\Work\\Report.rar"));
+    request.archiver = WideText{L"C:\\Tools\\Packer\\data\\Rar.exe"};
+    request.commentFile = WideText{L"C:\\Tools\\Packer\\data\\注释.txt"};
+    request.source = WideText{L"D:\\Work\\Report"};
+    request.archivePath = WideText{L"D:\\Work\\Report.rar"};
     request.solid = 1;
     request.method = 3;
-    request.password = AsWide(Text("38wf"));
+    request.password = WideText{L"38wf"};
     request.dictionaryMb = 64;
     request.recurse = 1;
     return request;
 }
 
-const std::string kBaseSwitches = "-r -ep1 -hp38wf -s -m3 -mt8 -md64m";
+const std::wstring kBaseSwitches = L"-r -ep1 -hp38wf -s -m3 -mt8 -md64m";
 
 // What follows the fixed switches, up to the archive: the optional switches as written.
-std::string AddedSwitches(const std::string& line) {
+std::wstring AddedSwitches(const std::wstring& line) {
     const std::size_t begin = line.find(kBaseSwitches);
-    const std::size_t end = line.find(" \"D:\\Work\\Report.rar\"");
-    if (begin == std::string::npos || end == std::string::npos) return "<line not understood: " + line + ">";
+    const std::size_t end = line.find(L" \"D:\\Work\\Report.rar\"");
+    if (begin == std::wstring::npos || end == std::wstring::npos) return L"<line not understood: " + line + L">";
     return line.substr(begin + kBaseSwitches.size(), end - begin - kBaseSwitches.size());
 }
 
 struct OptionCase {
     const char* name;
     void (*change)(ArchiverCommandRequest&);
-    std::string written;               // between -md64m and the archive, as the line holds it
+    std::wstring written;              // between -md64m and the archive, as the line holds it
     std::vector<std::wstring> split;   // the same, as Rar.exe splits it (cmd.exe changes no byte
                                        // of a line without "%", so this is what the archiver gets)
 };
@@ -52,11 +51,11 @@ TEST_P(OptionalSwitchTable, WritesEachValueAsOneArgumentOfItsSwitch) {
     ArchiverCommandRequest request = PackingRequest();
     c.change(request);
 
-    const std::string line = AsGbk(ComposeArchiverCommand(request)).Bytes();
+    const std::wstring line = ComposeArchiverCommand(request).units;
 
     EXPECT_EQ(AddedSwitches(line), c.written);
-    if (line.find('%') != std::string::npos) return;
-    const std::vector<std::wstring> all = SplitRarCommandLine(WideOfGbk(Text(line)));
+    if (line.find(L'%') != std::wstring::npos) return;
+    const std::vector<std::wstring> all = SplitRarCommandLine(line);
     // Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m <added...> archive source -scuc -z... source
     ASSERT_GE(all.size(), 9u + 5u);
     const std::vector<std::wstring> added(all.begin() + 9, all.end() - 5);
@@ -67,49 +66,52 @@ TEST_P(OptionalSwitchTable, WritesEachValueAsOneArgumentOfItsSwitch) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionalSwitchTable,
     ::testing::Values(
-        OptionCase{"NoneAsked", [](auto&) {}, "", {}},
+        OptionCase{"NoneAsked", [](auto&) {}, L"", {}},
         OptionCase{"ZeroNegativeAndEmptyAskNothing",
                    [](auto& r) {
                        r.recoveryPercent = -3;
                        r.exclusionList = WideText();
                        r.testAfterPacking = 2;
                    },
-                   "", {}},
-        OptionCase{"VolumeSize", [](auto& r) { r.volumeSize = AsWide(Text("1950m")); }, " -v1950m", {L"-v1950m"}},
+                   L"", {}},
+        OptionCase{"VolumeSize", [](auto& r) { r.volumeSize = WideText{L"1950m"}; }, L" -v1950m", {L"-v1950m"}},
         // cmd.exe turns "%%cd:~,%" back into the one "%" it stands for.
-        OptionCase{"RecoveryRecordInPercent", [](auto& r) { r.recoveryPercent = 3; }, " -rr3%%cd:~,%", {}},
-        OptionCase{"RecoveryVolumes", [](auto& r) { r.recoveryVolumes = WideText{L"3"}; }, " -rv3", {L"-rv3"}},
-        OptionCase{"RecoveryVolumesInPercent", [](auto& r) { r.recoveryVolumes = WideText{L"10%"}; }, " -rv10%%cd:~,%",
+        OptionCase{"RecoveryRecordInPercent", [](auto& r) { r.recoveryPercent = 3; }, L" -rr3%%cd:~,%", {}},
+        OptionCase{"RecoveryVolumes", [](auto& r) { r.recoveryVolumes = WideText{L"3"}; }, L" -rv3", {L"-rv3"}},
+        OptionCase{"RecoveryVolumesInPercent", [](auto& r) { r.recoveryVolumes = WideText{L"10%"}; }, L" -rv10%%cd:~,%",
                    {}},
-        OptionCase{"TestAfterPacking", [](auto& r) { r.testAfterPacking = 1; }, " -t", {L"-t"}},
+        OptionCase{"TestAfterPacking", [](auto& r) { r.testAfterPacking = 1; }, L" -t", {L"-t"}},
         // The list is read as UTF-8 and names exactly what is left out; its path is quoted
         // as every path is.
-        OptionCase{"ExclusionList", [](auto& r) { r.exclusionList = WideText{Wide(u8"D:\\工作 1\\~packer-1-2.lst")}; },
-                   Gbk(u8" -scfl -x@\"D:\\工作 1\\~packer-1-2.lst\"").Bytes(),
-                   {L"-scfl", Wide(u8"-x@D:\\工作 1\\~packer-1-2.lst")}},
+        OptionCase{"ExclusionList", [](auto& r) { r.exclusionList = WideText{L"D:\\工作 1\\~packer-1-2.lst"}; },
+                   L" -scfl -x@\"D:\\工作 1\\~packer-1-2.lst\"", {L"-scfl", L"-x@D:\\工作 1\\~packer-1-2.lst"}},
+        // U+1F600, a surrogate pair, is written and split as it stands.
+        OptionCase{"ExclusionListBeyondTheBasicPlane",
+                   [](auto& r) { r.exclusionList = WideText{L"D:\\😀 1\\~packer-1-2.lst"}; },
+                   L" -scfl -x@\"D:\\😀 1\\~packer-1-2.lst\"", {L"-scfl", L"-x@D:\\😀 1\\~packer-1-2.lst"}},
         OptionCase{"ExclusionListWithPercentNeutralised", [](auto& r) { r.exclusionList = WideText{L"D:\\100%OS%\\a.lst"}; },
-                   " -scfl -x@\"D:\\100%%cd:~,%OS%%cd:~,%\\a.lst\"", {}},
-        OptionCase{"ValueOfVolumeSizeQuotedLikeThePassword", [](auto& r) { r.volumeSize = AsWide(Text("4g -df")); },
-                   " -v\"4g -df\"", {L"-v4g -df"}},
+                   L" -scfl -x@\"D:\\100%%cd:~,%OS%%cd:~,%\\a.lst\"", {}},
+        OptionCase{"ValueOfVolumeSizeQuotedLikeThePassword", [](auto& r) { r.volumeSize = WideText{L"4g -df"}; },
+                   L" -v\"4g -df\"", {L"-v4g -df"}},
         OptionCase{"AllInTheirOrder",
                    [](auto& r) {
-                       r.volumeSize = AsWide(Text("4g"));
+                       r.volumeSize = WideText{L"4g"};
                        r.recoveryPercent = 10;
                        r.recoveryVolumes = WideText{L"2"};
                        r.exclusionList = WideText{L"D:\\a.lst"};
                        r.testAfterPacking = 1;
                    },
-                   " -v4g -rr10%%cd:~,% -rv2 -scfl -x@\"D:\\a.lst\" -t", {}}),
+                   L" -v4g -rr10%%cd:~,% -rv2 -scfl -x@\"D:\\a.lst\" -t", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A request that asks for nothing more gives the line it always gave, to the byte.
 TEST(OptionalSwitches, LeftOutMembersChangeNoByteOfTheLine) {
     ArchiverCommandRequest request = PackingRequest();
     request.exclusionList = WideText();
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)),
-              Gbk(u8"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
-                  u8"\"D:\\Work\\Report.rar\" \"D:\\Work\\Report\" -scuc "
-                  u8"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\""));
+    EXPECT_EQ(ComposeArchiverCommand(request).units,
+              L"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m "
+              L"\"D:\\Work\\Report.rar\" \"D:\\Work\\Report\" -scuc "
+              L"-zC:\\Tools\\Packer\\data\\注释.txt \"D:\\Work\\Report\"");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(RunArchiver, WatchedRunReportsThePercentagesItsOutputTells) {
     watch.cancelled = [] { return false; };
 
     const ArchiverRun run =
-        RunArchiver(TestChild({"hex:0808080820343225", "sleep:300", "hex:2035302520", "sleep:300", "hex:0808080831303025"}),
+        RunArchiver(TestChild({L"hex:0808080820343225", L"sleep:300", L"hex:2035302520", L"sleep:300", L"hex:0808080831303025"}),
                     watch);
 
     EXPECT_EQ(run.exitCode, 0u);
@@ -34,7 +34,7 @@ TEST(RunArchiver, UnwatchedRunRunsToItsEnd) {
     ArchiverWatch watch;
     watch.percent = [&](int) { ++calls; };
 
-    const ArchiverRun run = RunArchiver(TestChild({"hex:0808080820343225", "exit:1"}), watch);
+    const ArchiverRun run = RunArchiver(TestChild({L"hex:0808080820343225", L"exit:1"}), watch);
 
     EXPECT_EQ(run.exitCode, 1u);
     EXPECT_EQ(calls, 0);
@@ -45,7 +45,7 @@ TEST(RunArchiver, CancelEndsTheCommandAndTellsNoExitCode) {
     watch.cancelled = [] { return true; };
 
     const DWORD start = GetTickCount();
-    const ArchiverRun run = RunArchiver(TestChild({"fill:3", "sleep:20000"}), watch);
+    const ArchiverRun run = RunArchiver(TestChild({L"fill:3", L"sleep:20000"}), watch);
 
     EXPECT_LT(GetTickCount() - start, 10000u);
     EXPECT_TRUE(run.cancelled);

@@ -12,9 +12,8 @@
 #include "archiver/RunConsoleCommand.h"
 #include "archiver/Interpreter.h"
 #include "win/PumpMessages.h"
-#include "ConsoleBytes.h"
+#include "support/FileBytes.h"
 #include "TestChild.h"
-#include "support/Gbk.h"
 #include "support/Process.h"
 #include "win/UniqueHandle.h"
 
@@ -67,7 +66,7 @@ double OwnProcessorSeconds() {  // user + kernel; FILETIME counts 100 ns
 
 struct OutputCase {
     const char* name;
-    std::vector<const char*> args;  // for the test child
+    std::vector<const wchar_t*> args;  // for the test child
     std::string expected;           // the gathered output
     // The chunks the handler sees, in order; not checked where timing decides them.
     std::optional<Sizes> chunkSizes;
@@ -104,45 +103,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RunConsoleCommandOutput,
     ::testing::Values(
         OutputCase{"NoOutput", {}, "", Sizes{}},
-        OutputCase{"SeveralChunks", {"fill:2500"}, FillPattern(2500), Sizes{1023, 1023, 454}},
+        OutputCase{"SeveralChunks", {L"fill:2500"}, FillPattern(2500), Sizes{1023, 1023, 454}},
         // A block of 64 whole chunks and more is handed on chunk by chunk; the rest of the
         // output waits in the pipe for the next read.
-        OutputCase{"MoreThanOneReadTakes", {"fill:70000"}, FillPattern(70000),
+        OutputCase{"MoreThanOneReadTakes", {L"fill:70000"}, FillPattern(70000),
                    [] {
                        Sizes sizes(68, 1023);
                        sizes.push_back(436);
                        return sizes;
                    }()},
         // Each block's last chunk is short; the next block starts a chunk of its own.
-        OutputCase{"BlocksEndingMidChunk", {"fill:1500", "sleep:600", "fill:1500", "sleep:600", "fill:7"},
+        OutputCase{"BlocksEndingMidChunk", {L"fill:1500", L"sleep:600", L"fill:1500", L"sleep:600", L"fill:7"},
                    FillPattern(1500) + FillPattern(1500) + FillPattern(7), Sizes{1023, 477, 1023, 477, 7}},
         // The zero byte cuts its chunk short; the next chunk starts where the 1,023 bytes end,
         // so the bytes between are lost.
-        OutputCase{"ZeroByteEndsItsChunk", {"fill:5", "hex:00", "fill:1030"},
+        OutputCase{"ZeroByteEndsItsChunk", {L"fill:5", L"hex:00", L"fill:1030"},
                    "abcde" + FillPattern(1030).substr(1017), Sizes{5, 13}},
-        OutputCase{"ZeroByteInALaterChunkOfABlock", {"fill:1030", "hex:00", "fill:1030"},
+        OutputCase{"ZeroByteInALaterChunkOfABlock", {L"fill:1030", L"hex:00", L"fill:1030"},
                    FillPattern(1030) + FillPattern(1030).substr(1015), Sizes{1023, 7, 15}},
         // A chunk that starts with a zero byte is handed on empty.
-        OutputCase{"ZeroByteStartsAChunk", {"fill:1023", "hex:00", "fill:1100"},
+        OutputCase{"ZeroByteStartsAChunk", {L"fill:1023", L"hex:00", L"fill:1100"},
                    FillPattern(1023) + FillPattern(1100).substr(1022), Sizes{1023, 0, 78}},
         // The zero byte is the block's last: the next block is whole.
-        OutputCase{"BlockEndingOnAZeroByte", {"fill:5", "hex:00", "sleep:600", "fill:10"},
+        OutputCase{"BlockEndingOnAZeroByte", {L"fill:5", L"hex:00", L"sleep:600", L"fill:10"},
                    "abcde" + FillPattern(10), Sizes{5, 10}},
         // 注 (GBK D7 A2) with its lead byte last in the first chunk.
-        OutputCase{"DoubleByteCharacterAcrossChunks", {"fill:1022", "hex:D7A2"},
+        OutputCase{"DoubleByteCharacterAcrossChunks", {L"fill:1022", L"hex:D7A2"},
                    FillPattern(1022) + "\xD7\xA2", Sizes{1023, 1}},
         // 错 (GBK B4 ED) across the second chunk border of a block, with more after it.
-        OutputCase{"DoubleByteCharacterAcrossChunksInsideABlock", {"fill:2045", "hex:B4ED", "fill:100"},
+        OutputCase{"DoubleByteCharacterAcrossChunksInsideABlock", {L"fill:2045", L"hex:B4ED", L"fill:100"},
                    FillPattern(2045) + "\xB4\xED" + FillPattern(100), Sizes{1023, 1023, 101}},
         // 误 (GBK CE F3) with its lead byte last in a block: the handler sees it split as the
         // pipe was read, and the gathered output is whole.
-        OutputCase{"DoubleByteCharacterAcrossBlocks", {"fill:700", "hex:CE", "sleep:600", "hex:F3", "fill:3"},
+        OutputCase{"DoubleByteCharacterAcrossBlocks", {L"fill:700", L"hex:CE", L"sleep:600", L"hex:F3", L"fill:3"},
                    FillPattern(700) + "\xCE\xF3" + FillPattern(3), Sizes{701, 4}},
         // 错误 (GBK B4 ED CE F3) on standard error.
-        OutputCase{"StandardError", {"to:err", "hex:B4EDCEF3"}, "\xB4\xED\xCE\xF3", Sizes{4}},
+        OutputCase{"StandardError", {L"to:err", L"hex:B4EDCEF3"}, "\xB4\xED\xCE\xF3", Sizes{4}},
         // Idle cycles while the command still runs must not end the reading.
-        OutputCase{"OutputAfterPause", {"fill:3", "sleep:700", "to:err", "fill:4"}, "abcabcd", std::nullopt},
-        OutputCase{"HandlerStopsAtSecondChunk", {"fill:2500"}, FillPattern(1023), Sizes{1023, 1023}, 2}),
+        OutputCase{"OutputAfterPause", {L"fill:3", L"sleep:700", L"to:err", L"fill:4"}, "abcabcd", std::nullopt},
+        OutputCase{"HandlerStopsAtSecondChunk", {L"fill:2500"}, FillPattern(1023), Sizes{1023, 1023}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The runner must give up the pipe as soon as the handler says so, not when the command
@@ -153,7 +152,7 @@ TEST(RunConsoleCommand, HandlerThatStopsReturnsWhileTheCommandStillRuns) {
         chunks.push_back(chunk);
         return 1;
     };
-    const Bytes output = RunConsoleCommand(TestChild({"pid", "sleep:20000", "fill:10"}), stop, 1);
+    const Bytes output = RunConsoleCommand(TestChild({L"pid", L"sleep:20000", L"fill:10"}), stop, 1);
 
     EXPECT_TRUE(output.Empty());
     ASSERT_EQ(chunks.size(), 1u);
@@ -175,7 +174,7 @@ TEST(RunConsoleCommand, StopThatEndsTheCommandEndsTheProgramsItStarted) {
     settings.endOnStop = true;
     // Opened while the child runs: once it has ended, its id may already name another process.
     UniqueHandle child;
-    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"pid", "sleep:20000", "fill:10"}),
+    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({L"pid", L"sleep:20000", L"fill:10"}),
                                                  [&](const Bytes& chunk) {
                                                      const DWORD pid = std::strtoul(StringOf(chunk).c_str(), nullptr, 10);
                                                      child.reset(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid));
@@ -192,24 +191,24 @@ TEST(RunConsoleCommand, StopThatEndsTheCommandEndsTheProgramsItStarted) {
 }
 
 TEST(RunConsoleCommand, WithoutHandlerGathersEverything) {
-    EXPECT_EQ(StringOf(RunConsoleCommand(TestChild({"fill:2500"}), ChunkHandler(), 0)), FillPattern(2500));
+    EXPECT_EQ(StringOf(RunConsoleCommand(TestChild({L"fill:2500"}), ChunkHandler(), 0)), FillPattern(2500));
     int calls = 0;
     const auto refuse = [&](const Bytes&) { ++calls; return 1; };
-    EXPECT_EQ(StringOf(RunConsoleCommand(TestChild({"fill:2500"}), refuse, 0)), FillPattern(2500));
+    EXPECT_EQ(StringOf(RunConsoleCommand(TestChild({L"fill:2500"}), refuse, 0)), FillPattern(2500));
     EXPECT_EQ(calls, 0);
 }
 
 TEST(RunConsoleCommand, HandlerThatReadsToTheEndGetsEveryChunk) {
-    const WideText command = TestChild({"fill:2500", "sleep:300", "fill:10"});
+    const WideText command = TestChild({L"fill:2500", L"sleep:300", L"fill:10"});
     EXPECT_EQ(StringOf(RunConsoleCommand(command, ReadToTheEnd, 1)), FillPattern(2500) + FillPattern(10));
 }
 
 // The last output of a command that ends right after writing it can reach the pipe after
 // a peek found it empty; it must still be gathered. The race is narrow, so it is run often.
 TEST(RunConsoleCommand, OutputWrittenRightBeforeTheEndIsGathered) {
-    const std::string child = BuildPath("tools\\testchild\\testchild.exe").Bytes();
+    const WideText child = BuildPath(L"tools\\testchild\\testchild.exe");
     for (int run = 0; run < 40; ++run) {
-        ASSERT_EQ(StringOf(RunConsoleCommand(AsWide(Text(child + " fill:10")), ReadToTheEnd, 1)), FillPattern(10))
+        ASSERT_EQ(StringOf(RunConsoleCommand(child + WideText{L" fill:10"}, ReadToTheEnd, 1)), FillPattern(10))
             << "run " << run;
     }
 }
@@ -221,7 +220,7 @@ TEST(RunConsoleCommand, OutputAfterALongQuietSpellIsTakenWhenItArrives) {
     std::vector<Bytes> chunks;
     const ULONGLONG start = GetTickCount64();
     ULONGLONG seenAfterMs = 0;
-    RunConsoleCommand(TestChild({"sleep:3000", "pid", "sleep:20000"}), [&](const Bytes& chunk) {
+    RunConsoleCommand(TestChild({L"sleep:3000", L"pid", L"sleep:20000"}), [&](const Bytes& chunk) {
         chunks.push_back(chunk);
         seenAfterMs = GetTickCount64() - start;
         return 1;
@@ -242,8 +241,8 @@ TEST(RunConsoleCommand, OutputAfterALongQuietSpellIsTakenWhenItArrives) {
 class RunConsoleCommandLeftRunning : public ::testing::TestWithParam<bool> {};
 
 TEST_P(RunConsoleCommandLeftRunning, EndsWithTheInterpreterWhileAProgramItStartedHoldsThePipe) {
-    const std::string child = BuildPath("tools\\testchild\\testchild.exe").Bytes();
-    const WideText command = AsWide(Text("start /b " + child + " pid sleep:20000 & " + child + " sleep:1000 fill:3"));
+    const std::wstring child = BuildPath(L"tools\\testchild\\testchild.exe").units;
+    const WideText command{L"start /b " + child + L" pid sleep:20000 & " + child + L" sleep:1000 fill:3"};
     ConsoleRunnerSettings settings{.platformFamily = GetPlatformFamily()};
     settings.endWithCaller = GetParam();
     const ULONGLONG start = GetTickCount64();
@@ -268,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, RunConsoleCommandLeftRunning, ::testing::Values(f
 // id comes through it.
 struct CallerEndCase {
     const char* name;
-    const char* mode;  // runnercaller's first argument
+    const wchar_t* mode;  // runnercaller's first argument
     bool childEnds;
 };
 void PrintTo(const CallerEndCase& c, std::ostream* out) { *out << c.name; }
@@ -282,16 +281,16 @@ TEST_P(RunConsoleCommandCallerEnd, CommandEndsWithItsCallerOnlyWhenAsked) {
     ASSERT_TRUE(CreatePipe(output.put(), writeEnd.put(), &inheritable, 0));
     // Only the write end goes to the caller: an inherited read end would keep the pipe open.
     SetHandleInformation(output.get(), HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = writeEnd.get();
     startup.hStdError = writeEnd.get();
-    std::string line = BuildPath("tests\\archiver\\runnercaller.exe").Bytes() + " " + c.mode + " " +
-                       AsGbk(TestChild({"pid", "sleep:20000"})).Bytes();
+    std::wstring line = BuildPath(L"tests\\archiver\\runnercaller.exe").units + L" " + c.mode + L" " +
+                        TestChild({L"pid", L"sleep:20000"}).units;
     PROCESS_INFORMATION info{};
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info))
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info))
         << "error " << GetLastError();
     UniqueProcessInformation caller;
     caller.Adopt(info);
@@ -321,8 +320,8 @@ TEST_P(RunConsoleCommandCallerEnd, CommandEndsWithItsCallerOnlyWhenAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Callers, RunConsoleCommandCallerEnd,
-                         ::testing::Values(CallerEndCase{"EndingWithCaller", "ends", true},
-                                           CallerEndCase{"Plain", "stays", false}),
+                         ::testing::Values(CallerEndCase{"EndingWithCaller", L"ends", true},
+                                           CallerEndCase{"Plain", L"stays", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // After a read that emptied the pipe the runner pauses before the next one, so a command
@@ -330,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Callers, RunConsoleCommandCallerEnd,
 // at a time (which takes as many wake-ups as lines).
 TEST(RunConsoleCommand, LinesWrittenOneByOneAreReadInBlocks) {
     std::vector<std::string> chunks;
-    const Bytes output = RunConsoleCommand(TestChild({"lines:40:100:5"}), [&](const Bytes& chunk) {
+    const Bytes output = RunConsoleCommand(TestChild({L"lines:40:100:5"}), [&](const Bytes& chunk) {
         chunks.push_back(StringOf(chunk));
         return 0;
     }, 1);
@@ -355,7 +354,7 @@ class RunConsoleCommandGathering : public ::testing::TestWithParam<GatherCase> {
 TEST_P(RunConsoleCommandGathering, HandlerSeesEverythingAndOnlyAGatheringRunKeepsIt) {
     const GatherCase& c = GetParam();
     std::string seen;
-    const Bytes output = c.run(TestChild({"lines:30:100:0", "fill:2500"}), [&](const Bytes& chunk) {
+    const Bytes output = c.run(TestChild({L"lines:30:100:0", L"fill:2500"}), [&](const Bytes& chunk) {
         seen += StringOf(chunk);
         return 0;
     });
@@ -394,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 259 is also what Windows answers for "still running"; a command that ends with it must
 // not keep the runner waiting for ever.
 TEST(RunConsoleCommand, CommandEndingWithCode259Returns) {
-    EXPECT_EQ(StringOf(RunConsoleCommand(TestChild({"fill:5"}) + WideText{L" & exit 259"}, ReadToTheEnd, 1)),
+    EXPECT_EQ(StringOf(RunConsoleCommand(TestChild({L"fill:5"}) + WideText{L" & exit 259"}, ReadToTheEnd, 1)),
               FillPattern(5));
 }
 
@@ -417,17 +416,17 @@ TEST_P(RunConsoleCommandExit, TellsTheCommandsExitCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RunConsoleCommandExit,
-    ::testing::Values(ExitCase{"Success", TestChild({"fill:3"}), 0u},
-                      ExitCase{"Warning", TestChild({"fill:3", "exit:1"}), 1u},
-                      ExitCase{"FatalAfterOutput", TestChild({"fill:2000", "exit:2"}), 2u},
-                      ExitCase{"StillActiveValue", TestChild({"fill:3"}) + WideText{L" & exit 259"}, 259u},
+    ::testing::Values(ExitCase{"Success", TestChild({L"fill:3"}), 0u},
+                      ExitCase{"Warning", TestChild({L"fill:3", L"exit:1"}), 1u},
+                      ExitCase{"FatalAfterOutput", TestChild({L"fill:2000", L"exit:2"}), 2u},
+                      ExitCase{"StillActiveValue", TestChild({L"fill:3"}) + WideText{L" & exit 259"}, 259u},
                       ExitCase{"InterpreterCannotFindCommand", WideText{L"no_such_program_4711"}, 9009u},
                       ExitCase{"NothingToRun", WideText(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A handler that stops the reading leaves the command running: its end is not known.
 TEST(RunConsoleCommandExit, UnknownWhenTheHandlerStops) {
-    const ConsoleRun run = RunConsoleCommandWith(kToEnd, TestChild({"fill:10", "sleep:300", "exit:0"}),
+    const ConsoleRun run = RunConsoleCommandWith(kToEnd, TestChild({L"fill:10", L"sleep:300", L"exit:0"}),
                                                  [](const Bytes&) { return 1; }, 1);
     EXPECT_EQ(run.exitCode, std::nullopt);
 }
@@ -436,7 +435,7 @@ TEST(RunConsoleCommandExit, UnknownWhenTheHandlerStops) {
 // runner answers at once without an exit code and without calling the handler.
 TEST(RunConsoleCommandExit, UnknownWhenTheInterpreterCannotStart) {
     int calls = 0;
-    const ConsoleRun run = RunConsoleCommandWith({.platformFamily = 2}, TestChild({"fill:3"}),
+    const ConsoleRun run = RunConsoleCommandWith({.platformFamily = 2}, TestChild({L"fill:3"}),
                                                  [&](const Bytes&) { ++calls; return 0; }, 1);
     EXPECT_EQ(run.exitCode, std::nullopt);
     EXPECT_TRUE(run.output.Empty());
@@ -455,33 +454,33 @@ TEST(RunConsoleCommand, UnknownCommandGathersInterpreterMessage) {
 class MessageLog {
 public:
     MessageLog() {
-        WNDCLASSA windowClass{};
+        WNDCLASSW windowClass{};
         windowClass.lpfnWndProc = &Procedure;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = kClassName;
-        RegisterClassA(&windowClass);
-        window_ = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+        RegisterClassW(&windowClass);
+        window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   windowClass.hInstance, nullptr);
-        SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log_));
+        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log_));
     }
     MessageLog(const MessageLog&) = delete;
     MessageLog& operator=(const MessageLog&) = delete;
     ~MessageLog() {
         DestroyWindow(window_);
-        UnregisterClassA(kClassName, GetModuleHandleA(nullptr));
+        UnregisterClassW(kClassName, GetModuleHandleW(nullptr));
     }
 
     bool Ready() const { return window_ != nullptr; }
-    void Post(char mark) { PostMessageA(window_, WM_APP, static_cast<WPARAM>(mark), 0); }
+    void Post(char mark) { PostMessageW(window_, WM_APP, static_cast<WPARAM>(mark), 0); }
     // Marks something that happened outside the window, in the same order.
     void Note(char mark) { log_ += mark; }
     const std::string& Log() const { return log_; }
 
 private:
-    static constexpr const char* kClassName = "RunConsoleCommandTestLog";
+    static constexpr const wchar_t* kClassName = L"RunConsoleCommandTestLog";
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
-        auto* log = reinterpret_cast<std::string*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message != WM_APP) return DefWindowProcW(window, message, wParam, lParam);
+        auto* log = reinterpret_cast<std::string*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         *log += static_cast<char>(wParam);
         return 0;
     }
@@ -498,7 +497,7 @@ protected:
 
 TEST_F(RunConsoleCommandMessages, MessagePostedBeforeTheCallIsDispatchedDuringIt) {
     messages.Post('p');
-    RunConsoleCommand(TestChild({"fill:3"}), ReadToTheEnd, 1);
+    RunConsoleCommand(TestChild({L"fill:3"}), ReadToTheEnd, 1);
     EXPECT_EQ(messages.Log(), "p");
 }
 
@@ -510,7 +509,7 @@ TEST_F(RunConsoleCommandMessages, StopRequestedByAMessageEndsAQuietCommand) {
     settings.stopRequested = [&] { return !messages.Log().empty(); };
     messages.Post('p');
     const ULONGLONG started = GetTickCount64();
-    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:20000"}), ReadToTheEnd, 1);
+    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({L"sleep:20000"}), ReadToTheEnd, 1);
     EXPECT_LT(GetTickCount64() - started, 15000u) << "the run waited for the command";
     EXPECT_TRUE(run.stopped);
     EXPECT_EQ(run.exitCode, std::nullopt);
@@ -525,7 +524,7 @@ TEST(RunConsoleCommandLooks, QuietCommandIsLookedAtEverySoOften) {
         unsigned asked = 0;
         settings.stopRequested = [&] { return ++asked, false; };
         settings.lookEveryMs = lookEveryMs;
-        const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:1500"}), ReadToTheEnd, 1);
+        const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({L"sleep:1500"}), ReadToTheEnd, 1);
         EXPECT_EQ(run.exitCode, 0u) << lookEveryMs;
         if (lookEveryMs == 0) {
             EXPECT_EQ(asked, 0u);
@@ -543,7 +542,7 @@ TEST(RunConsoleCommandLooks, LookThatAsksForAStopEndsTheCommand) {
     settings.lookEveryMs = 100;
     const ULONGLONG started = GetTickCount64();
     settings.stopRequested = [&] { return GetTickCount64() - started > 500; };
-    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({"sleep:20000"}), ReadToTheEnd, 1);
+    const ConsoleRun run = RunConsoleCommandWith(settings, TestChild({L"sleep:20000"}), ReadToTheEnd, 1);
     EXPECT_LT(GetTickCount64() - started, 15000u) << "the run waited for the command";
     EXPECT_TRUE(run.stopped);
     EXPECT_EQ(run.exitCode, std::nullopt);
@@ -553,7 +552,7 @@ TEST(RunConsoleCommandLooks, LookThatAsksForAStopEndsTheCommand) {
 // the next read: the messages the handler posts for a block are dispatched before the next
 // block's first chunk. Two blocks of three and two chunks.
 TEST_F(RunConsoleCommandMessages, EveryReadEndsWithOnePass) {
-    const Bytes output = RunConsoleCommand(TestChild({"fill:2500", "sleep:500", "fill:1500"}), [&](const Bytes&) {
+    const Bytes output = RunConsoleCommand(TestChild({L"fill:2500", L"sleep:500", L"fill:1500"}), [&](const Bytes&) {
         messages.Note('c');
         messages.Post('m');
         return 0;
@@ -565,7 +564,7 @@ TEST_F(RunConsoleCommandMessages, EveryReadEndsWithOnePass) {
 // A command that writes nothing gives the runner no reason to wake but the message itself.
 TEST_F(RunConsoleCommandMessages, MessagePostedBeforeAQuietCommandIsDispatchedDuringIt) {
     messages.Post('p');
-    RunConsoleCommand(TestChild({"sleep:300"}), ReadToTheEnd, 1);
+    RunConsoleCommand(TestChild({L"sleep:300"}), ReadToTheEnd, 1);
     messages.Note('e');
     EXPECT_EQ(messages.Log(), "pe");
 }
@@ -582,7 +581,7 @@ TEST_F(RunConsoleCommandMessages, MessageArrivingDuringAQuietSpellIsDispatchedTh
     timerDispatchedAtMs = 0;
     const ULONGLONG start = GetTickCount64();
     ASSERT_NE(SetTimer(nullptr, 0, 500, &RecordTimer), 0u);
-    RunConsoleCommand(TestChild({"sleep:3000"}), ReadToTheEnd, 1);
+    RunConsoleCommand(TestChild({L"sleep:3000"}), ReadToTheEnd, 1);
     ASSERT_NE(timerDispatchedAtMs, 0u) << "the timer's message was not dispatched";
     EXPECT_LT(timerDispatchedAtMs - start, 2000u);
 }
@@ -594,10 +593,10 @@ TEST_F(RunConsoleCommandMessages, MessageArrivingDuringAQuietSpellIsDispatchedTh
 TEST_F(RunConsoleCommandMessages, QuitLeftQueuedDoesNotKeepTheWaitAwake) {
     PostQuitMessage(0);
     const double before = OwnProcessorSeconds();
-    RunConsoleCommand(TestChild({"sleep:2000"}), ReadToTheEnd, 1);
+    RunConsoleCommand(TestChild({L"sleep:2000"}), ReadToTheEnd, 1);
     EXPECT_LT(OwnProcessorSeconds() - before, 0.5);
     MSG message;
-    EXPECT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT was taken";
+    EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT was taken";
 }
 
 TEST_F(RunConsoleCommandMessages, EmptyCommandStartsNothingAndRunsNoCycle) {

@@ -9,7 +9,6 @@
 #include "archiver/Interpreter.h"
 #include "archiver/StoredSwitches.h"
 #include "rarargs/SplitRarCommandLine.h"
-#include "support/Gbk.h"
 
 namespace {
 
@@ -51,10 +50,10 @@ std::vector<std::wstring> Entries(const std::vector<std::wstring>& values) {
 std::vector<WideText> Extensions(std::size_t count, std::size_t length) {
     std::vector<WideText> masks;
     for (std::size_t i = 0; i < count; ++i) {
-        std::string mask(1, 'x');
-        mask += std::to_string(i);
-        mask.resize(length, 'q');
-        masks.push_back(WideText{std::wstring(mask.begin(), mask.end())});
+        std::wstring mask(1, L'x');
+        mask += std::to_wstring(i);
+        mask.resize(length, L'q');
+        masks.push_back(WideText{mask});
     }
     return masks;
 }
@@ -64,27 +63,28 @@ std::size_t LineLength(const WideText& line) { return InterpreterPrefix(kPlatfor
 struct WrittenCase {
     const char* name;
     std::vector<WideText> masks;
-    std::string written;
+    std::wstring written;
 };
 void PrintTo(const WrittenCase& c, std::ostream* out) { *out << c.name; }
 
 class StoredSwitchesWritten : public ::testing::TestWithParam<WrittenCase> {};
 
 TEST_P(StoredSwitchesWritten, AsTheArchiverReadsThem) {
-    EXPECT_EQ(AsGbk(StoredSwitches(GetParam().masks, kLongestInterpreterLine)).Bytes(), GetParam().written);
+    EXPECT_EQ(StoredSwitches(GetParam().masks, kLongestInterpreterLine).units, GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredSwitchesWritten,
-    ::testing::Values(WrittenCase{"None", {}, ""},
-                      WrittenCase{"OneEntry", {WideText{L"mp4"}}, " -msmp4"},
+    ::testing::Values(WrittenCase{"None", {}, L""},
+                      WrittenCase{"OneEntry", {WideText{L"mp4"}}, L" -msmp4"},
                       // The semicolon splits the list for the archiver; for cmd.exe it separates
                       // words as a blank does, so a list is quoted like a value with a blank.
                       WrittenCase{"OneList", {WideText{L"mp4"}, WideText{L"jpg"}, WideText{L"*."}, WideText{L"level1.dat"}},
-                                  " -ms\"mp4;jpg;*.;level1.dat\""},
-                      WrittenCase{"NameWithBlank", {WideText{L"mp4"}, WideText{L"my level.dat"}}, " -ms\"mp4;my level.dat\""},
-                      WrittenCase{"ChineseName", {WideText{Wide(u8"关卡.dat")}}, Gbk(u8" -ms关卡.dat").Bytes()},
-                      WrittenCase{"EmptyEntriesDropped", {WideText(), WideText{L"mp4"}, WideText()}, " -msmp4"}),
+                                  L" -ms\"mp4;jpg;*.;level1.dat\""},
+                      WrittenCase{"NameWithBlank", {WideText{L"mp4"}, WideText{L"my level.dat"}}, L" -ms\"mp4;my level.dat\""},
+                      WrittenCase{"ChineseName", {WideText{L"关卡.dat"}}, L" -ms关卡.dat"},
+                      WrittenCase{"EmojiName", {WideText{L"😀.dat"}, WideText{L"a 😀"}}, L" -ms\"😀.dat;a 😀\""},
+                      WrittenCase{"EmptyEntriesDropped", {WideText(), WideText{L"mp4"}, WideText()}, L" -msmp4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Hundreds of extensions: split over -ms switches of at most 1,023 characters each (the
@@ -121,7 +121,7 @@ TEST(StoredSwitches, LineNeverGrowsBeyondWhatTheInterpreterRuns) {
     ASSERT_LT(entries.size(), 2001u);
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(entries[i], request.storedMasks[i].units);
     // "%" takes eight characters on the protected line; the archiver still gets one.
-    EXPECT_EQ(Utf8Of(entries[5]), "%%cd:~,%TEMP%%cd:~,%") << "before cmd.exe reads it";
+    EXPECT_EQ(entries[5], L"%%cd:~,%TEMP%%cd:~,%") << "before cmd.exe reads it";
     // A line near its end: an entry of a few characters fits where a long one did not.
     request.storedMasks = Extensions(600, 12);
     request.storedMasks.push_back(WideText{L"z"});
@@ -130,21 +130,21 @@ TEST(StoredSwitches, LineNeverGrowsBeyondWhatTheInterpreterRuns) {
 }
 
 TEST(StoredSwitches, RoomTooSmallForAnyEntryWritesNone) {
-    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mp4"}}, 6)).Bytes(), "");
-    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mp4"}}, 8)).Bytes(), " -msmp4");
-    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mkv"}, WideText{L"mp4"}}, 8)).Bytes(), " -msmkv");
-    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mkv"}, WideText{L"mp4"}}, 12)).Bytes(), " -msmkv");
-    EXPECT_EQ(AsGbk(StoredSwitches({WideText{L"mkv"}, WideText{L"mp4"}}, 13)).Bytes(), " -ms\"mkv;mp4\"");
+    EXPECT_EQ(StoredSwitches({WideText{L"mp4"}}, 6).units, L"");
+    EXPECT_EQ(StoredSwitches({WideText{L"mp4"}}, 8).units, L" -msmp4");
+    EXPECT_EQ(StoredSwitches({WideText{L"mkv"}, WideText{L"mp4"}}, 8).units, L" -msmkv");
+    EXPECT_EQ(StoredSwitches({WideText{L"mkv"}, WideText{L"mp4"}}, 12).units, L" -msmkv");
+    EXPECT_EQ(StoredSwitches({WideText{L"mkv"}, WideText{L"mp4"}}, 13).units, L" -ms\"mkv;mp4\"");
 }
 
 // The switches stand with the others, before the archive; the rest of the line is as before.
 TEST(StoredSwitches, StandBeforeTheArchive) {
     ArchiverCommandRequest request = PackingRequest();
     request.storedMasks = {WideText{L"mp4"}, WideText{L"*."}};
-    EXPECT_EQ(AsGbk(ComposeArchiverCommand(request)).Bytes(),
-              "C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m -ms\"mp4;*.\" "
-              "\"D:\\Work\\~packer-1-1.rar\" \"D:\\Work\\Report\" -scuc -zC:\\Tools\\Packer\\data\\~packer-1-1.cmt "
-              "\"D:\\Work\\Report\"");
+    EXPECT_EQ(ComposeArchiverCommand(request).units,
+              L"C:\\Tools\\Packer\\data\\Rar.exe a -r -ep1 -hp38wf -s -m3 -mt8 -md64m -ms\"mp4;*.\" "
+              L"\"D:\\Work\\~packer-1-1.rar\" \"D:\\Work\\Report\" -scuc -zC:\\Tools\\Packer\\data\\~packer-1-1.cmt "
+              L"\"D:\\Work\\Report\"");
 }
 
 }  // namespace

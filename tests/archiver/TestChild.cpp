@@ -1,12 +1,11 @@
 #include "TestChild.h"
 
-#include "support/Gbk.h"
 #include "support/Process.h"
 
-WideText TestChild(const std::vector<const char*>& args) {
-    std::string line = BuildPath("tools\\testchild\\testchild.exe").Bytes();
-    for (const char* arg : args) line += std::string(" ") + arg;
-    return AsWide(Text(line + " sleep:50"));
+WideText TestChild(const std::vector<const wchar_t*>& args) {
+    std::wstring line = BuildPath(L"tools\\testchild\\testchild.exe").units;
+    for (const wchar_t* arg : args) line += std::wstring(L" ") + arg;
+    return WideText{line + L" sleep:50"};
 }
 
 std::string FillPattern(std::size_t count) {

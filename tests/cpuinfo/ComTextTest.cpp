@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cpuinfo/ComText.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 
 namespace {
@@ -15,9 +16,9 @@ TEST(TextToBstr, EmptyTextGivesNullBstr) {
 }
 
 TEST(TextToBstr, HoldsTheUtf16FormWithItsLength) {
-    const UniqueBstr chinese = TextToBstr(Gbk(u8"root\\注释"));
+    const UniqueBstr chinese = TextToBstr(Text(StringOf(GbkBytes(L"root\\注释"))));
     ASSERT_NE(chinese.get(), nullptr);
-    EXPECT_EQ(std::wstring(chinese.get(), SysStringLen(chinese.get())), Wide(u8"root\\注释"));
+    EXPECT_EQ(std::wstring(chinese.get(), SysStringLen(chinese.get())), L"root\\注释");
 
     // Sixteen spaces make the 32-byte block that serves the getters as VARIANT storage.
     const UniqueBstr spaces = TextToBstr(Text("                "));

@@ -12,6 +12,7 @@
 #include "WmiOracle.h"
 #include "cpuinfo/ProcessorInfo.h"
 #include "cpuinfo/ReadProcessorProperty.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "text/CodePage.h"
 
@@ -29,7 +30,7 @@ struct GetterCase {
     // What the fake WMI's object answers: a VT_I4 for an integer getter, a VT_BSTR for a
     // text getter; distinct per property, so a getter reading another property shows.
     std::int32_t fakeInteger = 0;
-    const char8_t* fakeText = nullptr;
+    const wchar_t* fakeText = nullptr;
 };
 
 void PrintTo(const GetterCase& c, std::ostream* out) { *out << c.getter; }
@@ -46,18 +47,18 @@ const GetterCase kGetters[] = {
     INTEGER_GETTER(GetCurrentClockSpeed, 7, L"CurrentClockSpeed", 2904),
     INTEGER_GETTER(GetCurrentVoltage, 8, L"CurrentVoltage", 11),
     INTEGER_GETTER(GetDataWidth, 9, L"DataWidth", 32),
-    TEXT_GETTER(GetDescription, 10, L"Description", u8"Intel64 Family 6 Model 158 Stepping 10"),
-    TEXT_GETTER(GetDeviceID, 11, L"DeviceID", u8"CPU0"),
+    TEXT_GETTER(GetDescription, 10, L"Description", L"Intel64 Family 6 Model 158 Stepping 10"),
+    TEXT_GETTER(GetDeviceID, 11, L"DeviceID", L"CPU0"),
     INTEGER_GETTER(GetL2CacheSize, 12, L"L2CacheSize", 1536),
     INTEGER_GETTER(GetL3CacheSize, 13, L"L3CacheSize", 98304),
     INTEGER_GETTER(GetLoadPercentage, 14, L"LoadPercentage", 37),
-    TEXT_GETTER(GetManufacturer, 15, L"Manufacturer", u8"GenuineIntel"),
+    TEXT_GETTER(GetManufacturer, 15, L"Manufacturer", L"GenuineIntel"),
     INTEGER_GETTER(GetMaxClockSpeed, 16, L"MaxClockSpeed", 3101),
-    TEXT_GETTER(GetName, 17, L"Name", u8"英特尔 Core i5-9400F 处理器"),
-    TEXT_GETTER(GetName2, 18, L"Name", u8"英特尔 Core i5-9400F 处理器"),
+    TEXT_GETTER(GetName, 17, L"Name", L"英特尔 Core i5-9400F 处理器"),
+    TEXT_GETTER(GetName2, 18, L"Name", L"英特尔 Core i5-9400F 处理器"),
     INTEGER_GETTER(GetNumberOfCores, 19, L"NumberOfCores", 6),
     INTEGER_GETTER(GetNumberOfLogicalProcessors, 20, L"NumberOfLogicalProcessors", 12),
-    TEXT_GETTER(GetProcessorId, 21, L"ProcessorId", u8"BFEBFBFF000906EA"),
+    TEXT_GETTER(GetProcessorId, 21, L"ProcessorId", L"BFEBFBFF000906EA"),
     INTEGER_GETTER(GetProcessorType, 22, L"ProcessorType", 3),
     INTEGER_GETTER(GetRevision, 23, L"Revision", 40458),
 };
@@ -97,7 +98,7 @@ TEST_P(Getter, ReadsItsPropertyOfTheFirstProcessor) {
 TEST_P(Getter, AsksTheObjectForItsPropertyAndAnswersTheValueGiven) {
     const GetterCase& c = GetParam();
     FakeWmiScript script;
-    script.objects = {c.integer ? FakeAnswer{VT_I4, c.fakeInteger, {}} : FakeAnswer{VT_BSTR, 0, Wide(c.fakeText)}};
+    script.objects = {c.integer ? FakeAnswer{VT_I4, c.fakeInteger, {}} : FakeAnswer{VT_BSTR, 0, c.fakeText}};
     const FakeWmi wmi(script);
     ASSERT_TRUE(wmi.Installed());
     const CallLog log;
@@ -108,7 +109,7 @@ TEST_P(Getter, AsksTheObjectForItsPropertyAndAnswersTheValueGiven) {
         EXPECT_EQ((info.get()->*c.integer)(0, 0), c.fakeInteger);
     } else {
         const Text answer = (info.get()->*c.text)(0, 0);
-        EXPECT_EQ(answer, Gbk(c.fakeText)) << Hex(answer.Bytes());
+        EXPECT_EQ(answer, Text(StringOf(GbkBytes(c.fakeText)))) << Hex(BytesOf(answer.Bytes()));
     }
     std::vector<std::string> gets;
     for (const std::string& call : log.Calls()) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "support/Process.h"
-#include "text/CodePage.h"
 
 namespace {
 
@@ -20,17 +19,22 @@ using UniqueModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&F
 using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)>;
 using UniqueActivationContext = std::unique_ptr<void, decltype(&ReleaseActCtx)>;
 
-WideText PackerPath() { return TextToWide(BuildPath("packer.exe")); }
+WideText PackerPath() { return BuildPath(L"packer.exe"); }
 
 // Loaded as data only: nothing of the program runs.
 UniqueModule LoadPackerImage() {
     return UniqueModule(LoadLibraryExW(PackerPath().Data(), nullptr, LOAD_LIBRARY_AS_DATAFILE), &FreeLibrary);
 }
 
-// The bytes of one resource of the image, empty when it is missing. Type and name are
-// numbers, so the ANSI lookup takes the RT_ constants as they are.
-std::string ResourceBytes(HMODULE module, const char* type, WORD id) {
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
+// The resource types by their numbers (RT_ICON, RT_GROUP_ICON, RT_MANIFEST), which windows.h
+// spells in the ANSI form unless UNICODE is defined.
+constexpr WORD kIconType = 3;
+constexpr WORD kGroupIconType = 14;
+constexpr WORD kManifestType = 24;
+
+// The bytes of one resource of the image, empty when it is missing.
+std::string ResourceBytes(HMODULE module, WORD type, WORD id) {
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(type));
     if (!found) return {};
     HGLOBAL loaded = LoadResource(module, found);
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
@@ -99,7 +103,7 @@ TEST_F(ReleaseVersion, FixedInfoCarriesTheProjectVersionOfAReleasedApplication) 
 TEST(ReleaseManifest, AsksForNoElevationNamesEveryWindowsAndLeavesTheCodePageAlone) {
     const UniqueModule module = LoadPackerImage();
     ASSERT_TRUE(module) << "packer.exe cannot be loaded as data";
-    const std::string manifest = ResourceBytes(module.get(), RT_MANIFEST, 1);
+    const std::string manifest = ResourceBytes(module.get(), kManifestType, 1);
     ASSERT_FALSE(manifest.empty()) << "no RT_MANIFEST resource 1";
 
     EXPECT_NE(manifest.find(R"(level="asInvoker")"), std::string::npos);
@@ -143,7 +147,7 @@ struct GroupIconEntry {
 TEST(ReleaseIcon, FirstIconGroupHoldsA32PixelImageThatWindowsDecodes) {
     const UniqueModule module = LoadPackerImage();
     ASSERT_TRUE(module);
-    const std::string group = ResourceBytes(module.get(), RT_GROUP_ICON, 1);
+    const std::string group = ResourceBytes(module.get(), kGroupIconType, 1);
     ASSERT_GE(group.size(), sizeof(GroupIconHeader) + sizeof(GroupIconEntry)) << "no icon group 1";
     const auto* header = reinterpret_cast<const GroupIconHeader*>(group.data());
     const auto* entry = reinterpret_cast<const GroupIconEntry*>(group.data() + sizeof *header);
@@ -153,7 +157,7 @@ TEST(ReleaseIcon, FirstIconGroupHoldsA32PixelImageThatWindowsDecodes) {
     EXPECT_EQ(entry->height, 32);
     EXPECT_EQ(entry->bitCount, 32);
 
-    std::string image = ResourceBytes(module.get(), RT_ICON, entry->id);
+    std::string image = ResourceBytes(module.get(), kIconType, entry->id);
     ASSERT_EQ(image.size(), entry->bytesInRes);
     const UniqueIcon icon(CreateIconFromResourceEx(reinterpret_cast<BYTE*>(image.data()), image.size(), TRUE,
                                                    0x00030000, 32, 32, LR_DEFAULTCOLOR),

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "support/Files.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -11,8 +13,10 @@
 
 namespace {
 
-std::string BytesOf(const WideText& wide) {
-    return std::string(reinterpret_cast<const char*>(wide.units.data()), wide.ByteCount());
+// The units' bytes as they lie in memory.
+Bytes UnitBytes(const WideText& wide) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(wide.units.data());
+    return Bytes{{first, first + wide.ByteCount()}};
 }
 
 struct SplitCase {
@@ -47,32 +51,35 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"TwoPathsInOrder", L"packer.exe D:\\b.txt \"D:\\a b.txt\"", {L"D:\\b.txt", L"D:\\a b.txt"}},
         SplitCase{"EmptyArgumentAmongOthers", L"packer.exe a \"\" b", {L"a", L"", L"b"}},
         // 한 (U+D55C) has no code page 936 form; it stays UTF-16 here.
-        SplitCase{"OutsideCodePage936", L"packer.exe D:\\\xD55C\x6CE8.txt", {L"D:\\\xD55C\x6CE8.txt"}},
+        SplitCase{"OutsideCodePage936", L"packer.exe D:\\한注.txt", {L"D:\\한注.txt"}},
+        // U+1F600 is a surrogate pair; both units come through as they are.
+        SplitCase{"BeyondTheBasicPlane", L"packer.exe \"D:\\😀 x.txt\" 😀", {L"D:\\😀 x.txt", L"😀"}},
         SplitCase{"Unsplittable", nullptr, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitArguments, EntryCarriesNoTerminator) {
     std::vector<WideText> list;
     ASSERT_EQ(SplitArguments(L"packer.exe ab", list), 1);
-    EXPECT_EQ(Hex(BytesOf(list[0])), "61 00 62 00");
+    EXPECT_EQ(Hex(UnitBytes(list[0])), "61 00 62 00");
 }
 
 // The real command line of a process, through GetCommandLineW: a child reports what it got.
 std::string ArgumentsOfChild(const std::wstring& arguments) {
     TempFolder temp;
-    const std::wstring probe = WideOfGbk(BuildPath("tests\\text\\arguments_probe.exe"));
-    EXPECT_EQ(RunAndWaitWide(L"\"" + probe + L"\"" + arguments, WideOfGbk(temp.Path())), 0);
-    return ReadWholeFile(temp / Text("arguments.txt")).value_or("no report");
+    const WideText probe = BuildPath(L"tests\\text\\arguments_probe.exe");
+    EXPECT_EQ(RunAndWait(WideText{L"\"" + probe.units + L"\"" + arguments}, temp.Path()), 0);
+    return StringOf(ReadWholeFile(temp / L"arguments.txt").value_or(BytesOf("no report")));
 }
 
 TEST(GetArguments, ReadsTheProcessCommandLine) {
     EXPECT_EQ(ArgumentsOfChild(L""), "0\n");
-    EXPECT_EQ(ArgumentsOfChild(L" \"a b\" \"\" ab \xD55C"),
-              "4\n"
+    EXPECT_EQ(ArgumentsOfChild(L" \"a b\" \"\" ab 한 😀"),
+              "5\n"
               "61 00 20 00 62 00\n"
               "\n"
               "61 00 62 00\n"
-              "5C D5\n");
+              "5C D5\n"
+              "3D D8 00 DE\n");
 }
 
 }  // namespace

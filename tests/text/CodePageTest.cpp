@@ -2,14 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "text/CodePage.h"
 
 namespace {
 
-std::string BytesOf(const WideText& wide) {
-    return std::string(reinterpret_cast<const char*>(wide.units.data()), wide.ByteCount());
+// The units' bytes as they lie in memory.
+Bytes UnitBytes(const WideText& wide) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(wide.units.data());
+    return Bytes{{first, first + wide.ByteCount()}};
 }
+
+// Code page 936 text made from UTF-16, independently of the conversions under test.
+Text GbkText(std::wstring_view text) { return Text(StringOf(GbkBytes(text))); }
+std::string HexOf(const std::string& bytes) { return Hex(BytesOf(bytes)); }
 
 // Every other test relies on the ANSI code page being 936; a wrong locale must fail here
 // loudly instead of letting Chinese names pass or fail by luck.
@@ -27,11 +38,11 @@ TEST(TextToWide, EmptyTextGivesAbsentBlockAndNullData) {
 // A wide call still gets the terminator, from CStr(); the units hold the text alone.
 TEST(TextToWide, StoresTheTextAndHandsOverItsTerminator) {
     const WideText abc = TextToWide(Text("abc"));
-    EXPECT_EQ(Hex(BytesOf(abc)), "61 00 62 00 63 00");
+    EXPECT_EQ(Hex(UnitBytes(abc)), "61 00 62 00 63 00");
     EXPECT_EQ(abc.CStr()[abc.units.size()], L'\0');
     // 注释 is GBK D7 A2 CA CD, U+6CE8 U+91CA.
     const WideText chinese = TextToWide(Text("\xD7\xA2\xCA\xCD"));
-    EXPECT_EQ(Hex(BytesOf(chinese)), "E8 6C CA 91");
+    EXPECT_EQ(Hex(UnitBytes(chinese)), "E8 6C CA 91");
     EXPECT_EQ(chinese.CStr()[chinese.units.size()], L'\0');
 }
 
@@ -58,7 +69,7 @@ class WideToUtf8Table : public ::testing::TestWithParam<WideToUtf8Case> {};
 
 TEST_P(WideToUtf8Table, Converts) {
     const Bytes utf8 = WideToUtf8(WideText{GetParam().units});
-    EXPECT_EQ(Hex(std::string(utf8.data.begin(), utf8.data.end())), GetParam().expected);
+    EXPECT_EQ(Hex(utf8), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +100,7 @@ class WideToTextTable : public ::testing::TestWithParam<WideToTextCase> {};
 
 TEST_P(WideToTextTable, Converts) {
     const auto& c = GetParam();
-    EXPECT_EQ(Hex(WideToText(WideText{c.units}, c.codePage).Bytes()), c.expected);
+    EXPECT_EQ(HexOf(WideToText(WideText{c.units}, c.codePage).Bytes()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,14 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WideToText, RoundTripOfChineseFileName) {
-    const Text name = Gbk(u8"注释.txt");
+    const Text name = GbkText(L"注释.txt");
     EXPECT_EQ(WideToText(TextToWide(name), 936), name);
 }
 
 // A trail byte of 0x5C must survive both directions (淺 is GBK 9C 5C).
 TEST(WideToText, RoundTripOfTrailByteBackslash) {
-    const Text name = Gbk(u8"D:\\淺\\");
-    EXPECT_EQ(Hex(name.Bytes()), "44 3A 5C 9C 5C 5C");
+    const Text name = GbkText(L"D:\\淺\\");
+    EXPECT_EQ(HexOf(name.Bytes()), "44 3A 5C 9C 5C 5C");
     EXPECT_EQ(WideToText(TextToWide(name), 936), name);
 }
 

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "text/CodePage.h"
 #include "text/GbkChars.h"
 #include "text/PathText.h"
 
 namespace {
+
+std::string HexOf(const std::string& bytes) { return Hex(BytesOf(bytes)); }
 
 // 淺 is GBK 9C 5C: its trail byte is no separator.
 const std::string kQian = "\x9C\x5C";
@@ -31,11 +34,11 @@ TEST_P(PathTable, FindsBackslashCharacters) {
     const Text path(c.path);
     EXPECT_EQ(FindLastBackslash(path), c.lastBackslash);
     EXPECT_EQ(EndsWithBackslash(path), c.endsWithBackslash);
-    EXPECT_EQ(Hex(WithoutTrailingBackslash(path).Bytes()),
-              Hex(c.endsWithBackslash ? c.path.substr(0, c.path.size() - 1) : c.path));
-    EXPECT_EQ(Hex(BeforeLastBackslash(path).Bytes()), Hex(c.beforeLastBackslash));
-    EXPECT_EQ(Hex(LastComponent(path).Bytes()), Hex(c.lastComponent));
-    EXPECT_EQ(Hex(ParentFolder(path).Bytes()), Hex(c.parentFolder));
+    EXPECT_EQ(HexOf(WithoutTrailingBackslash(path).Bytes()),
+              HexOf(c.endsWithBackslash ? c.path.substr(0, c.path.size() - 1) : c.path));
+    EXPECT_EQ(HexOf(BeforeLastBackslash(path).Bytes()), HexOf(c.beforeLastBackslash));
+    EXPECT_EQ(HexOf(LastComponent(path).Bytes()), HexOf(c.lastComponent));
+    EXPECT_EQ(HexOf(ParentFolder(path).Bytes()), HexOf(c.parentFolder));
 }
 
 const std::string kGongZuo = "\xB9\xA4\xD7\xF7";  // 工作

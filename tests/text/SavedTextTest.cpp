@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "text/SavedText.h"
 
 namespace {
-
-Bytes Of(const std::string& bytes) { return Bytes{{bytes.begin(), bytes.end()}}; }
 
 // How a file without a byte-order mark is told apart: by whether it is UTF-8 beyond ASCII.
 struct EncodingCase {
@@ -19,7 +18,7 @@ void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
 
 class DetectSavedEncodingTable : public ::testing::TestWithParam<EncodingCase> {};
 
-TEST_P(DetectSavedEncodingTable, Detects) { EXPECT_EQ(DetectSavedEncoding(Of(GetParam().bytes)), GetParam().expected); }
+TEST_P(DetectSavedEncodingTable, Detects) { EXPECT_EQ(DetectSavedEncoding(BytesOf(GetParam().bytes)), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetectSavedEncodingTable,
@@ -45,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every encoding gives the same characters, the mark dropped.
 TEST(DecodeSavedText, SameTextInEveryEncoding) {
-    const char8_t* comment = u8"第一行\r\n第二行 & more";
+    const wchar_t* comment = L"第一行\r\n第二行 & more";
     for (const SavedAs& encoding : kEditorEncodings)
-        EXPECT_EQ(DecodeSavedText(Of(encoding.encode(comment))).units, Wide(comment)) << encoding.name;
+        EXPECT_EQ(DecodeSavedText(encoding.encode(comment)).units, comment) << encoding.name;
 }
 
 }  // namespace

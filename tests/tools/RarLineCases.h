@@ -32,14 +32,15 @@ inline const std::vector<RarLineCase>& RarLineCases() {
         {"OpenQuoteRunsToTheEnd", L"a \"b c", {L"a", L"b c"}},
         {"LineBreaksAreNoSeparators", L"a\r\nb", {L"a\r\nb"}},
         {"NoArguments", L"", {}},
-        {"ChineseAndBeyondGbk", L"\"D:\\\x5DE5\x4F5C\\\x62A5\x544A \x00FC\x20AC.rar\"",
-         {L"D:\\\x5DE5\x4F5C\\\x62A5\x544A \x00FC\x20AC.rar"}},
+        {"ChineseAndBeyondGbk", L"\"D:\\工作\\报告 ü€.rar\"", {L"D:\\工作\\报告 ü€.rar"}},
+        // U+1F600 is a surrogate pair: the splitter passes both units on as they stand.
+        {"EmojiBeyondTheBasicPlane", L"-hp😀 \"D:\\😀 x\\a😀.rar\"", {L"-hp😀", L"D:\\😀 x\\a😀.rar"}},
         // The shape of the packing command: switches behind the paths, an unquoted -z path.
         {"PackingCommand",
          L"a -r -ep1 -hp38wf -s -m3 -mt8 -md64m \"D:\\Work\\Report.rar\" \"D:\\Work\\Report\" c -scfc "
-         L"-zC:\\Tools\\data\\\x6CE8\x91CA.txt \"D:\\Work\\Report\"",
+         L"-zC:\\Tools\\data\\注释.txt \"D:\\Work\\Report\"",
          {L"a", L"-r", L"-ep1", L"-hp38wf", L"-s", L"-m3", L"-mt8", L"-md64m", L"D:\\Work\\Report.rar",
-          L"D:\\Work\\Report", L"c", L"-scfc", L"-zC:\\Tools\\data\\\x6CE8\x91CA.txt", L"D:\\Work\\Report"}},
+          L"D:\\Work\\Report", L"c", L"-scfc", L"-zC:\\Tools\\data\\注释.txt", L"D:\\Work\\Report"}},
     };
     return cases;
 }

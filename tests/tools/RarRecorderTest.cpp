@@ -9,7 +9,6 @@
 
 #include "RarLineCases.h"
 #include "support/Files.h"
-#include "support/Gbk.h"
 #include "support/Process.h"
 #include "support/Recorded.h"
 #include "support/TempFolder.h"
@@ -22,9 +21,9 @@ TEST_P(RecordedArguments, AreTheArgumentsRarExeWouldSee) {
     const auto& c = GetParam();
     TempFolder temp;
     ASSERT_TRUE(PlaceRecorder(temp.Path()));
-    const std::wstring line = L"\"" + WideOfGbk(temp / Text("Rar.exe")) + L"\" " + c.arguments;
+    const std::wstring line = L"\"" + (temp / L"Rar.exe").units + L"\" " + c.arguments;
 
-    ASSERT_EQ(RunAndWaitWide(line, WideOfGbk(temp.Path())), 0);
+    ASSERT_EQ(RunAndWait(WideText{line}, temp.Path()), 0);
 
     EXPECT_EQ(ReadRecordedArgs(temp.Path()), c.expected);
     EXPECT_EQ(ReadRecordedCommandLine(temp.Path()), line);
@@ -37,14 +36,14 @@ INSTANTIATE_TEST_SUITE_P(RarLines, RecordedArguments, ::testing::ValuesIn(RarLin
 // another folder and with another current folder, leaves this one's folder empty.
 TEST(Recorder, RecordsBesideItselfOnly) {
     TempFolder temp;
-    const Text placed = temp / Text("placed");
-    const Text ran = temp / Text("ran");
+    const WideText placed = temp / L"placed";
+    const WideText ran = temp / L"ran";
     ASSERT_TRUE(MakeFolder(placed));
     ASSERT_TRUE(MakeFolder(ran));
     ASSERT_TRUE(PlaceRecorder(placed));
     ASSERT_TRUE(PlaceRecorder(ran));
 
-    ASSERT_EQ(RunAndWaitWide(L"\"" + WideOfGbk(ran + Text("\\Rar.exe")) + L"\" a x.rar", WideOfGbk(placed)), 0);
+    ASSERT_EQ(RunAndWait(WideText{L"\"" + (ran / L"Rar.exe").units + L"\" a x.rar"}, placed), 0);
 
     EXPECT_EQ(ReadRecordedArgs(placed), std::nullopt);
     EXPECT_EQ(ReadRecordedCommandLine(placed), std::nullopt);
@@ -56,7 +55,7 @@ TEST(Recorder, RecordsBesideItselfOnly) {
 struct VolumesCase {
     const char* name;
     int count;
-    std::vector<std::string> volumes;
+    std::vector<std::wstring> volumes;
 };
 void PrintTo(const VolumesCase& c, std::ostream* out) { *out << c.name; }
 
@@ -64,26 +63,24 @@ class RecorderVolumes : public ::testing::TestWithParam<VolumesCase> {};
 
 TEST_P(RecorderVolumes, AreWrittenBesideTheArchiveItWasGiven) {
     TempFolder temp;
-    const Text out = temp / Text("out");
+    const WideText out = temp / L"out";
     ASSERT_TRUE(MakeFolder(out));
     ASSERT_TRUE(PlaceRecorder(temp.Path()));
-    ASSERT_TRUE(WriteWholeFile(temp / Text("recorder-exit.txt"), "2\nvolumes " + std::to_string(GetParam().count) + "\n"));
-    const std::wstring line =
-        L"\"" + WideOfGbk(temp / Text("Rar.exe")) + L"\" a -v1k \"" + WideOfGbk(out) + L"\\x.rar\" item";
+    ASSERT_TRUE(WriteWholeFile(temp / L"recorder-exit.txt",
+                               BytesOf("2\nvolumes " + std::to_string(GetParam().count) + "\n")));
+    const WideText line{L"\"" + (temp / L"Rar.exe").units + L"\" a -v1k \"" + (out / L"x.rar").units + L"\" item"};
 
-    ASSERT_EQ(RunAndWaitWide(line, WideOfGbk(temp.Path())), 2);
+    ASSERT_EQ(RunAndWait(line, temp.Path()), 2);
 
-    std::string expected;
-    for (const std::string& volume : GetParam().volumes) expected += (expected.empty() ? "" : "|") + volume;
-    EXPECT_EQ(ListFolder(out), expected);
+    EXPECT_EQ(ListFolder(out), Listing(GetParam().volumes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, RecorderVolumes,
-    ::testing::Values(VolumesCase{"Three", 3, {"x.part1.rar", "x.part2.rar", "x.part3.rar"}},
+    ::testing::Values(VolumesCase{"Three", 3, {L"x.part1.rar", L"x.part2.rar", L"x.part3.rar"}},
                       VolumesCase{"TenHaveTwoDigits", 10,
-                                  {"x.part01.rar", "x.part02.rar", "x.part03.rar", "x.part04.rar", "x.part05.rar",
-                                   "x.part06.rar", "x.part07.rar", "x.part08.rar", "x.part09.rar", "x.part10.rar"}}),
+                                  {L"x.part01.rar", L"x.part02.rar", L"x.part03.rar", L"x.part04.rar", L"x.part05.rar",
+                                   L"x.part06.rar", L"x.part07.rar", L"x.part08.rar", L"x.part09.rar", L"x.part10.rar"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "UnixRunChecks.h"
 #include "support/Files.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "support/TempFolder.h"
 #include "unixrun/WinePath.h"
@@ -36,7 +37,7 @@ TEST(RunUnixProgram, KnowsItsOwnUnixProcess) {
     ASSERT_TRUE(pid);
     const std::optional<std::string> commandLine = ReadProcessFile(*pid, L"cmdline");
     ASSERT_TRUE(commandLine);
-    EXPECT_NE(commandLine->find("test_tools.exe"), std::string::npos) << Hex(*commandLine);
+    EXPECT_NE(commandLine->find("test_tools.exe"), std::string::npos) << Hex(BytesOf(*commandLine));
 }
 
 // Every byte sh treats specially must reach the program as it stands, each argument whole.
@@ -66,32 +67,32 @@ TEST(RunUnixProgram, AnswersExitCodeAndBothOutputStreams) {
 // The program's relative paths resolve in the folder of the run.
 TEST(RunUnixProgram, RunsInTheGivenFolder) {
     TempFolder temp;
-    const Text folder = temp / Gbk(u8"有 空格");
+    const WideText folder = temp / L"有 空格";
     ASSERT_TRUE(MakeFolder(folder));
     UnixProgramRun run = Command({"/bin/sh", "-c", "echo made >made.txt"});
-    run.folder = WideOfGbk(folder);
+    run.folder = folder.units;
     ASSERT_EQ(RunUnixProgram(run).error, "");
-    EXPECT_EQ(ReadWholeFile(folder + Text("\\made.txt")), "made\n");
+    EXPECT_EQ(ReadWholeFile(folder / L"made.txt"), BytesOf("made\n"));
 }
 
 TEST(RunUnixProgram, RunsInTheCurrentFolderByDefault) {
     TempFolder temp;
     wchar_t previous[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, previous);
-    ASSERT_TRUE(SetCurrentDirectoryA(temp.Path().CStr()));
+    ASSERT_TRUE(SetCurrentDirectoryW(temp.Path().CStr()));
     const UnixProgramResult result = RunUnixProgram(Command({"/bin/sh", "-c", "echo made >made.txt"}));
     SetCurrentDirectoryW(previous);
     ASSERT_EQ(result.error, "");
-    EXPECT_EQ(ReadWholeFile(temp / Text("made.txt")), "made\n");
+    EXPECT_EQ(ReadWholeFile(temp / L"made.txt"), BytesOf("made\n"));
 }
 
 TEST(RunUnixProgram, CopiesOutputToAHandleInsteadOfKeepingIt) {
     TempFolder temp;
-    const Text file = temp / Text("out.txt");
+    const WideText file = temp / L"out.txt";
     std::string expected;
     for (int i = 1; i <= 50000; ++i) expected += std::to_string(i) + "\n";
     {
-        const UniqueFileHandle sink(CreateFileA(file.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        const UniqueFileHandle sink(CreateFileW(file.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
         ASSERT_TRUE(sink);
         UnixProgramRun run = Command({"/usr/bin/seq", "1", "50000"});
         run.outputTo = sink.get();
@@ -99,7 +100,7 @@ TEST(RunUnixProgram, CopiesOutputToAHandleInsteadOfKeepingIt) {
         ASSERT_EQ(result.error, "");
         EXPECT_EQ(result.output, "");
     }
-    EXPECT_EQ(ReadWholeFile(file), expected);
+    EXPECT_EQ(ReadWholeFile(file), BytesOf(expected));
 }
 
 // The run's temporary folder is named after this process; none may stay behind.
@@ -131,7 +132,7 @@ TEST(RunUnixProgram, PassesOutputOnWhileTheProgramRuns) {
         {"/bin/sh", "-c",
          "echo first; i=0; while [ ! -e go ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i + 1)); done; "
          "for i in $(seq 1 40); do seq $i 3000; sleep 0.01; done; printf '\\b\\b\\b\\b 42%%\\b\\b\\b\\b100%%\\0end'"});
-    run.folder = WideOfGbk(temp.Path());
+    run.folder = temp.Path().units;
     run.outputTo = writeEnd.get();
     std::string expected = "first\n";
     for (int i = 1; i <= 40; ++i)
@@ -148,7 +149,7 @@ TEST(RunUnixProgram, PassesOutputOnWhileTheProgramRuns) {
     });
     const std::string first = ReadFromPipe(readEnd.get(), 6);
     const bool endedBeforeFirstLine = ended;
-    const bool released = WriteWholeFile(temp / Text("go"), "");
+    const bool released = WriteWholeFile(temp / L"go", Bytes());
     const std::string rest = ReadFromPipe(readEnd.get());
     runner.join();
 
@@ -170,13 +171,13 @@ TEST(RunUnixProgram, PassesOutputOnWhileTheProgramRuns) {
 TEST(RunUnixProgram, EndsTheProgramWithItsCaller) {
     TempFolder temp;
     const std::optional<StartedChild> child =
-        StartChild(L"\"" + WideOfGbk(UnixRunChildPath()) +
+        StartChild(L"\"" + UnixRunChildPath().units +
                        L"\" /bin/sh -c \"echo $$ >pid.part && mv pid.part pid && exec sleep 60\"",
-                   WideOfGbk(temp.Path()));
+                   temp.Path().units);
     ASSERT_TRUE(child);
     const DWORD caller = child->process.processId;
-    ASSERT_TRUE(WaitUntil([&] { return PathExists(temp / Text("pid")); }));
-    const unsigned long program = std::stoul(ReadWholeFile(temp / Text("pid")).value_or("0"));
+    ASSERT_TRUE(WaitUntil([&] { return PathExists(temp / L"pid"); }));
+    const unsigned long program = std::stoul(StringOf(ReadWholeFile(temp / L"pid").value_or(BytesOf("0"))));
     ASSERT_FALSE(UnixProcessEnded(program));
     ASSERT_NE(RunFolderLeftBy(caller), L"");
 

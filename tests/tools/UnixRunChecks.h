@@ -13,7 +13,7 @@
 #include "win/UniqueHandle.h"
 
 // A caller of RunUnixProgram that runs its arguments as a Unix command (UnixRunChild.cpp).
-inline Text UnixRunChildPath() { return BuildPath("tests\\tools\\unixrunchild.exe"); }
+inline WideText UnixRunChildPath() { return BuildPath(L"tests\\tools\\unixrunchild.exe"); }
 
 struct StartedChild {
     UniqueProcessInformation process;

@@ -87,8 +87,8 @@ struct Files {
     static HANDLE Make(int) {
         static TempFolder temp;
         static int made = 0;
-        const std::string path = (temp / Text("file" + std::to_string(made++))).Bytes();
-        return CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        const WideText path = temp / (L"file" + std::to_wstring(made++));
+        return CreateFileW(path.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
     }
 };
 struct Bstrs {

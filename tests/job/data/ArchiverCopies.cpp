@@ -19,9 +19,10 @@ std::uint32_t LittleEndian(const std::string& bytes, std::size_t at) {
 
 }  // namespace
 
-bool WriteArchiverCopy(const Text& path, const ArchiverCopy& copy) {
-    std::optional<std::string> bytes = ReadWholeFile(RarBridgePath());
-    if (!bytes || bytes->size() < 0x40) return false;
+bool WriteArchiverCopy(const WideText& path, const ArchiverCopy& copy) {
+    const std::optional<Bytes> read = ReadWholeFile(RarBridgePath());
+    if (!read || read->Size() < 0x40) return false;
+    std::optional<std::string> bytes = StringOf(*read);
     if (copy.machine) PutLittleEndian(*bytes, LittleEndian(*bytes, 0x3C) + 4, *copy.machine, 2);
     if (copy.major) {
         // VS_FIXEDFILEINFO: its signature, the structure's version, then the file version's
@@ -30,5 +31,5 @@ bool WriteArchiverCopy(const Text& path, const ArchiverCopy& copy) {
         if (fixed == std::string::npos) return false;
         PutLittleEndian(*bytes, fixed + 8, *copy.major << 16, 4);
     }
-    return WriteWholeFile(path, *bytes);
+    return WriteWholeFile(path, BytesOf(*bytes));
 }

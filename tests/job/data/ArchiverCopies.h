@@ -17,4 +17,4 @@ struct ArchiverCopy {
 };
 
 // Writes the bridge, changed as told, to path (code page 936); false when it cannot.
-bool WriteArchiverCopy(const Text& path, const ArchiverCopy& copy);
+bool WriteArchiverCopy(const WideText& path, const ArchiverCopy& copy);

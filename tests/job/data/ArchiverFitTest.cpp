@@ -29,9 +29,9 @@ class ArchiverFitOf : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ArchiverFitOf, CopyOfTheBridge) {
     const TempFolder temp;
-    const Text path = temp / Text("Rar.exe");
+    const WideText path = temp / L"Rar.exe";
     ASSERT_TRUE(WriteArchiverCopy(path, GetParam().copy));
-    EXPECT_EQ(CheckArchiver(AsWide(path)), GetParam().fit);
+    EXPECT_EQ(CheckArchiver(path), GetParam().fit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ArchiverFitOf,
@@ -48,27 +48,27 @@ INSTANTIATE_TEST_SUITE_P(Builds, ArchiverFitOf,
 // Files that are no fitting program at all.
 TEST(ArchiverFit, WhatIsNoArchiver) {
     const TempFolder temp;
-    const Text text = temp / Text("text.exe");
-    ASSERT_TRUE(WriteWholeFile(text, "MZ but nothing of a program after it"));
-    const Text empty = temp / Text("empty.exe");
-    ASSERT_TRUE(WriteWholeFile(empty, ""));
+    const WideText text = temp / L"text.exe";
+    ASSERT_TRUE(WriteWholeFile(text, BytesOf("MZ but nothing of a program after it")));
+    const WideText empty = temp / L"empty.exe";
+    ASSERT_TRUE(WriteWholeFile(empty, BytesOf("")));
     // A header whose PE offset points past the file's end must not be read beyond it.
     std::string distant(0x40, '\0');
     distant[0] = 'M', distant[1] = 'Z', distant[0x3C] = '\xF0', distant[0x3D] = '\xFF';
-    const Text farOffset = temp / Text("far.exe");
-    ASSERT_TRUE(WriteWholeFile(farOffset, distant));
-    const Text folder = temp / Text("Rar.exe");
+    const WideText farOffset = temp / L"far.exe";
+    ASSERT_TRUE(WriteWholeFile(farOffset, BytesOf(distant)));
+    const WideText folder = temp / L"Rar.exe";
     ASSERT_TRUE(MakeFolder(folder));
 
-    EXPECT_EQ(CheckArchiver(AsWide(temp / Text("missing.exe"))), ArchiverFit::Missing);
-    EXPECT_EQ(CheckArchiver(AsWide(text)), ArchiverFit::NotAProgram);
-    EXPECT_EQ(CheckArchiver(AsWide(empty)), ArchiverFit::NotAProgram);
-    EXPECT_EQ(CheckArchiver(AsWide(farOffset)), ArchiverFit::NotAProgram);
-    EXPECT_EQ(CheckArchiver(AsWide(folder)), ArchiverFit::NotAProgram);
+    EXPECT_EQ(CheckArchiver(temp / L"missing.exe"), ArchiverFit::Missing);
+    EXPECT_EQ(CheckArchiver(text), ArchiverFit::NotAProgram);
+    EXPECT_EQ(CheckArchiver(empty), ArchiverFit::NotAProgram);
+    EXPECT_EQ(CheckArchiver(farOffset), ArchiverFit::NotAProgram);
+    EXPECT_EQ(CheckArchiver(folder), ArchiverFit::NotAProgram);
     // A 64-bit program that states no version (the recorder has no version resource) is
     // taken: only a version stated too low refuses it.
-    EXPECT_EQ(CheckArchiver(AsWide(RarRecorderPath())), ArchiverFit::Fits);
-    EXPECT_EQ(CheckArchiver(AsWide(RarBridgePath())), ArchiverFit::Fits);
+    EXPECT_EQ(CheckArchiver(RarRecorderPath()), ArchiverFit::Fits);
+    EXPECT_EQ(CheckArchiver(RarBridgePath()), ArchiverFit::Fits);
 }
 
 TEST(ArchiverBeside, RegistryValues) {
@@ -93,7 +93,7 @@ TEST(ArchiverBeside, RegistryValues) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ArchiverBeside(WideText{c.value}, c.namesFolder).units, std::wstring(c.archiver))
-            << GbkOf(c.value).Bytes();
+            << Utf8Of(c.value);
 }
 
 // The installed archivers a case offers, in its order (a plain function can take no state).
@@ -108,26 +108,26 @@ class ChoosingArchiver : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(MakeFolder(data_));
-        ASSERT_TRUE(WriteArchiverCopy(temp_ / Text("fits.exe"), {}));
-        ASSERT_TRUE(WriteArchiverCopy(temp_ / Text("i386.exe"), {kMachineI386, std::nullopt}));
-        ASSERT_TRUE(WriteArchiverCopy(temp_ / Text("old.exe"), {std::nullopt, 4u}));
-        ASSERT_TRUE(WriteWholeFile(temp_ / Text("broken.exe"), "not a program"));
+        ASSERT_TRUE(WriteArchiverCopy(temp_ / L"fits.exe", {}));
+        ASSERT_TRUE(WriteArchiverCopy(temp_ / L"i386.exe", {kMachineI386, std::nullopt}));
+        ASSERT_TRUE(WriteArchiverCopy(temp_ / L"old.exe", {std::nullopt, 4u}));
+        ASSERT_TRUE(WriteWholeFile(temp_ / L"broken.exe", BytesOf("not a program")));
     }
     void TearDown() override { offered.clear(); }
-    WideText In(const char* name) const { return AsWide(temp_ / Text(name)); }
+    WideText In(const wchar_t* name) const { return temp_ / name; }
     ChosenArchiver Choose(bool carriesArchiver, InstalledArchiversCall installed = Offered) const {
-        return ChooseArchiver(AsWide(data_ + Text("\\")), carriesArchiver, installed);
+        return ChooseArchiver(data_ + WideText{L"\\"}, carriesArchiver, installed);
     }
 
     TempFolder temp_;
-    const Text data_ = temp_ / Text("data");
+    const WideText data_ = temp_ / L"data";
 };
 
 TEST_F(ChoosingArchiver, TheDataFoldersRarExeWinsWhateverItIs) {
     // Only its presence counts, as for every file of the data folder: even a damaged one is
     // the user's to replace, and the run says so when it cannot start it.
-    ASSERT_TRUE(WriteWholeFile(data_ + Text("\\Rar.exe"), "damaged"));
-    const WideText own = AsWide(data_ + Text("\\Rar.exe"));
+    ASSERT_TRUE(WriteWholeFile(data_ + WideText{L"\\Rar.exe"}, BytesOf("damaged")));
+    const WideText own = data_ + WideText{L"\\Rar.exe"};
     for (const bool carries : {true, false}) {
         const ChosenArchiver chosen = Choose(carries, NothingOffered);
         EXPECT_EQ(chosen.source, ArchiverSource::DataFolder);
@@ -144,23 +144,23 @@ TEST_F(ChoosingArchiver, ABuildThatCarriesOneLooksForNoOther) {
 TEST_F(ChoosingArchiver, TheFirstInstalledThatFitsWinsElseTheFirstRefusal) {
     const struct {
         const char* name;
-        std::vector<const char*> offered;
+        std::vector<const wchar_t*> offered;
         ArchiverSource source;
-        const char* path;  // nullptr: none
+        const wchar_t* path;  // nullptr: none
     } cases[] = {
         {"none at all", {}, ArchiverSource::NotFound, nullptr},
-        {"only paths that name nothing", {"gone.exe", "gone2.exe"}, ArchiverSource::NotFound, nullptr},
-        {"a path that names nothing is passed over", {"gone.exe", "fits.exe"}, ArchiverSource::Installed, "fits.exe"},
-        {"refused ones are passed over", {"i386.exe", "old.exe", "broken.exe", "fits.exe"}, ArchiverSource::Installed,
-         "fits.exe"},
-        {"32-bit only", {"gone.exe", "i386.exe"}, ArchiverSource::Only32Bit, nullptr},
-        {"too old first", {"old.exe", "i386.exe"}, ArchiverSource::TooOld, nullptr},
-        {"damaged", {"broken.exe"}, ArchiverSource::NotAProgram, nullptr},
+        {"only paths that name nothing", {L"gone.exe", L"gone2.exe"}, ArchiverSource::NotFound, nullptr},
+        {"a path that names nothing is passed over", {L"gone.exe", L"fits.exe"}, ArchiverSource::Installed, L"fits.exe"},
+        {"refused ones are passed over", {L"i386.exe", L"old.exe", L"broken.exe", L"fits.exe"}, ArchiverSource::Installed,
+         L"fits.exe"},
+        {"32-bit only", {L"gone.exe", L"i386.exe"}, ArchiverSource::Only32Bit, nullptr},
+        {"too old first", {L"old.exe", L"i386.exe"}, ArchiverSource::TooOld, nullptr},
+        {"damaged", {L"broken.exe"}, ArchiverSource::NotAProgram, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         offered.clear();
-        for (const char* name : c.offered) offered.push_back(In(name));
+        for (const wchar_t* name : c.offered) offered.push_back(In(name));
         const ChosenArchiver chosen = Choose(false);
         EXPECT_EQ(chosen.source, c.source);
         EXPECT_EQ(chosen.path, c.path ? In(c.path) : WideText());

@@ -34,9 +34,9 @@ TEST_P(PerUserPlace, IsBelowTheRoamingApplicationData) {
     const PlaceCase& c = GetParam();
     const TempFolder temp;
     std::optional<std::wstring> value = c.appData;
-    if (value && value->starts_with(L"<temp>")) value = WideOfGbk(temp.Path()) + value->substr(6);
+    if (value && value->starts_with(L"<temp>")) value = temp.Path().units + value->substr(6);
     const ScopedEnvironment appData(L"APPDATA", value);
-    const std::wstring expected = c.fromEnvironment ? WideOfGbk(temp.Path()) + L"\\roaming" : ShellsAppData();
+    const std::wstring expected = c.fromEnvironment ? temp.Path().units + L"\\roaming" : ShellsAppData();
     ASSERT_FALSE(expected.empty());
 
     const std::optional<WideText> folder = PerUserDataDir();

@@ -64,19 +64,19 @@ bool RegisterAppPath(HKEY root, const std::wstring& folder, REGSAM view = KEY_WO
 }
 
 // A WinRAR folder: WinRAR.exe (never run) and Rar.exe, the bridge or a copy of it.
-Text Install(const Text& folder, const ArchiverCopy& copy = {}) {
+WideText Install(const WideText& folder, const ArchiverCopy& copy = {}) {
     EXPECT_TRUE(MakeFolder(folder));
-    EXPECT_TRUE(WriteWholeFile(folder + Text("\\WinRAR.exe"), "MZ the window program, never started"));
-    EXPECT_TRUE(WriteArchiverCopy(folder + Text("\\Rar.exe"), copy));
+    EXPECT_TRUE(WriteWholeFile(folder + WideText{L"\\WinRAR.exe"}, BytesOf("MZ the window program, never started")));
+    EXPECT_TRUE(WriteArchiverCopy(folder + WideText{L"\\Rar.exe"}, copy));
     return folder;
 }
 
 // The folders a case installs into: the test's own, and %ProgramFiles% and
 // %ProgramFiles(x86)% as the test sets them.
 struct Places {
-    Text temp;
-    Text programFiles;
-    Text programFilesX86;
+    WideText temp;
+    WideText programFiles;
+    WideText programFilesX86;
 };
 
 class InstalledWinRar : public PackerFixture {
@@ -89,52 +89,47 @@ protected:
                                            std::pair{L"ProgramFiles(x86)", programFilesX86_},
                                            std::pair{L"LOCALAPPDATA", localAppData_}}) {
             ASSERT_TRUE(PathExists(folder) || MakeFolder(folder));
-            environment_.push_back(std::make_unique<ScopedEnvironment>(name, WideOfGbk(folder)));
+            environment_.push_back(std::make_unique<ScopedEnvironment>(name, folder.units));
         }
-        ASSERT_NO_FATAL_FAILURE(MakePacker(Text("packer"), DataFolder::Prepared, PackerBuild::WithoutArchiver));
+        ASSERT_NO_FATAL_FAILURE(MakePacker(L"packer", DataFolder::Prepared, PackerBuild::WithoutArchiver));
         ASSERT_TRUE(MakeFolder(current_));
-        ASSERT_TRUE(WriteSettings(u8"pw12", u8"假", u8"日志=真"));
-        ASSERT_TRUE(MakeFolder(Item(u8"项目")));
-        ASSERT_TRUE(WriteWholeFile(Item(u8"项目\\说明.txt"), "readme"));
+        ASSERT_TRUE(WriteSettings(L"pw12", L"假", L"日志=真"));
+        ASSERT_TRUE(MakeFolder(Item(L"项目")));
+        ASSERT_TRUE(WriteWholeFile(Item(L"项目\\说明.txt"), BytesOf("readme")));
     }
     void TearDown() override { RemoveWinRarKeys(); }
 
-    Text Archive() const { return Item(u8"项目.rar"); }
-    long Pack() const { return packer_->Run({Item(u8"项目")}, current_); }
+    WideText Archive() const { return Item(L"项目.rar"); }
+    long Pack() const { return packer_->Run({Item(L"项目")}, current_); }
     // The archive holds the folder, locked with the password.
     void ExpectPacked() const {
         ASSERT_TRUE(PathExists(Archive())) << ListFolder(items_);
-        const Opened opened = Open(Archive(), "pw12");
-        EXPECT_EQ(opened.names, Sorted({Utf8(u8"项目"), Utf8(u8"项目/说明.txt")})) << opened.output;
+        const Opened opened = Open(Archive(), L"pw12");
+        EXPECT_EQ(opened.names, Sorted({L"项目", L"项目/说明.txt"})) << opened.output;
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
     }
-    std::string LastLine() const {
-        const std::vector<std::string> lines = ReadLog(packer_->Log()).lines;
-        return lines.empty() ? std::string("(no log line)") : lines.back();
+    std::wstring LastLine() const {
+        const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
+        return lines.empty() ? std::wstring(L"(no log line)") : lines.back();
     }
     // The log field naming the archiver an item went to.
-    static std::string ArchiverField(const Text& folder) {
-        std::string field(1, '\t');
-        field += Utf8(u8"压缩程序：");
-        field += Utf8Of(WideOfGbk(folder + Text("\\Rar.exe")));
-        return field;
-    }
+    static std::wstring ArchiverField(const WideText& folder) { return L"\t压缩程序：" + (folder / L"Rar.exe").units; }
 
-    const Text programFiles_ = temp_ / Text("Program Files");
-    const Text programFilesX86_ = temp_ / Text("Program Files (x86)");
-    const Text localAppData_ = temp_ / Text("Local");
+    const WideText programFiles_ = temp_ / L"Program Files";
+    const WideText programFilesX86_ = temp_ / L"Program Files (x86)";
+    const WideText localAppData_ = temp_ / L"Local";
     std::vector<std::unique_ptr<ScopedEnvironment>> environment_;
 };
 
 // Each way WinRAR records itself finds it alone, per user and per machine, and all of them
 // together, as its installer leaves them.
 TEST_F(InstalledWinRar, PacksWithTheRarExeWhereItIsFoundEveryWay) {
-    const Text folder = programFiles_ + Text("\\WinRAR");
-    const Text elsewhere = temp_ / Gbk(u8"工具\\WinRAR");
-    ASSERT_TRUE(MakeFolder(temp_ / Gbk(u8"工具")));
+    const WideText folder = programFiles_ + WideText{L"\\WinRAR"};
+    const WideText elsewhere = temp_ / L"工具\\WinRAR";
+    ASSERT_TRUE(MakeFolder(temp_ / L"工具"));
     const struct {
         const char* name;
-        Text folder;
+        WideText folder;
         bool (*registers)(const std::wstring& folder);
     } cases[] = {
         {"installer: key, App Paths and Program Files", folder,
@@ -147,33 +142,33 @@ TEST_F(InstalledWinRar, PacksWithTheRarExeWhereItIsFoundEveryWay) {
          [](const std::wstring& f) { return RegisterAppPath(HKEY_LOCAL_MACHINE, f); }},
         {"user App Paths only", elsewhere, [](const std::wstring& f) { return RegisterAppPath(HKEY_CURRENT_USER, f); }},
         {"Program Files only", folder, [](const std::wstring&) { return true; }},
-        {"the user's programs only", localAppData_ + Text("\\Programs\\WinRAR"),
+        {"the user's programs only", localAppData_ + WideText{L"\\Programs\\WinRAR"},
          [](const std::wstring&) { return true; }},
     };
-    ASSERT_TRUE(MakeFolder(localAppData_ + Text("\\Programs")));
+    ASSERT_TRUE(MakeFolder(localAppData_ + WideText{L"\\Programs"}));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RemoveWinRarKeys();
-        RemoveTree(WideOfGbk(folder));
-        RemoveTree(WideOfGbk(elsewhere));
-        RemoveTree(WideOfGbk(localAppData_ + Text("\\Programs\\WinRAR")));
-        DeleteFileA(Archive().CStr());
+        RemoveTree(folder.units);
+        RemoveTree(elsewhere.units);
+        RemoveTree((localAppData_ + WideText{L"\\Programs\\WinRAR"}).units);
+        DeleteFileW(Archive().CStr());
         Install(c.folder);
-        ASSERT_TRUE(c.registers(WideOfGbk(c.folder)));
+        ASSERT_TRUE(c.registers(c.folder.units));
 
         EXPECT_EQ(Pack(), 0) << LastLine();
         ExpectPacked();
         EXPECT_NE(LastLine().find(ArchiverField(c.folder)), std::string::npos) << LastLine();
         // Used where it is, never copied.
-        EXPECT_FALSE(PathExists(packer_->Data() + Text("\\Rar.exe")));
+        EXPECT_FALSE(PathExists(packer_->Data() + WideText{L"\\Rar.exe"}));
     }
 }
 
 TEST_F(InstalledWinRar, ARegisteredPathThatNoLongerExistsIsPassedOver) {
     // WinRAR removed from one place, its key left behind; the App Paths entry names the new one.
-    ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, WideOfGbk(temp_ / Text("old\\WinRAR"))));
-    const Text folder = Install(temp_ / Text("new"));
-    ASSERT_TRUE(RegisterAppPath(HKEY_LOCAL_MACHINE, WideOfGbk(folder)));
+    ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, (temp_ / L"old\\WinRAR").units));
+    const WideText folder = Install(temp_ / L"new");
+    ASSERT_TRUE(RegisterAppPath(HKEY_LOCAL_MACHINE, folder.units));
 
     EXPECT_EQ(Pack(), 0) << LastLine();
     ExpectPacked();
@@ -182,17 +177,17 @@ TEST_F(InstalledWinRar, ARegisteredPathThatNoLongerExistsIsPassedOver) {
 
 TEST_F(InstalledWinRar, TheUsersDataRarExeWinsOverTheInstalledOne) {
     // The installed one is the recorder: had it run, it would have left its record.
-    const Text installed = programFiles_ + Text("\\WinRAR");
+    const WideText installed = programFiles_ + WideText{L"\\WinRAR"};
     ASSERT_TRUE(MakeFolder(installed));
     ASSERT_TRUE(PlaceRecorder(installed));
-    ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, WideOfGbk(installed)));
-    ASSERT_TRUE(WriteArchiverCopy(packer_->Data() + Text("\\Rar.exe"), {}));
+    ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, installed.units));
+    ASSERT_TRUE(WriteArchiverCopy(packer_->Data() + WideText{L"\\Rar.exe"}, {}));
 
     EXPECT_EQ(Pack(), 0) << LastLine();
     ExpectPacked();
     EXPECT_FALSE(ReadRecordedCommandLine(installed).has_value());
     // data\Rar.exe is not named: it is the archiver the log always means.
-    EXPECT_EQ(LastLine().find(Utf8(u8"\t压缩程序：")), std::string::npos) << LastLine();
+    EXPECT_EQ(LastLine().find(L"\t压缩程序："), std::string::npos) << LastLine();
 }
 
 // No archive, the reason in the log, exit code 2; a double-click says the same in the log.
@@ -200,82 +195,82 @@ TEST_F(InstalledWinRar, NoFittingWinRarPacksNothingAndSaysWhy) {
     const struct {
         const char* name;
         void (*installs)(const Places& places);
-        const char8_t* reason;
+        const wchar_t* reason;
     } cases[] = {
         {"none installed", [](const Places&) {},
-         u8"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹"},
-        {"only a stale key", [](const Places& p) { RegisterKey(HKEY_LOCAL_MACHINE, WideOfGbk(p.temp + Text("\\gone"))); },
-         u8"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹"},
+         L"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹"},
+        {"only a stale key", [](const Places& p) { RegisterKey(HKEY_LOCAL_MACHINE, (p.temp + WideText{L"\\gone"}).units); },
+         L"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹"},
         {"a 32-bit WinRAR only",
          [](const Places& p) {
-             const Text folder = Install(p.programFilesX86 + Text("\\WinRAR"), {kMachineI386, std::nullopt});
-             RegisterKey(HKEY_LOCAL_MACHINE, WideOfGbk(folder), L"exe32", KEY_WOW64_32KEY);
-             RegisterAppPath(HKEY_LOCAL_MACHINE, WideOfGbk(folder), KEY_WOW64_32KEY);
+             const WideText folder = Install(p.programFilesX86 + WideText{L"\\WinRAR"}, {kMachineI386, std::nullopt});
+             RegisterKey(HKEY_LOCAL_MACHINE, folder.units, L"exe32", KEY_WOW64_32KEY);
+             RegisterAppPath(HKEY_LOCAL_MACHINE, folder.units, KEY_WOW64_32KEY);
          },
-         u8"找不到压缩程序：安装的 WinRAR 是 32 位的，请安装 64 位的 WinRAR，或把 64 位的 Rar.exe 放进 data 文件夹"},
+         L"找不到压缩程序：安装的 WinRAR 是 32 位的，请安装 64 位的 WinRAR，或把 64 位的 Rar.exe 放进 data 文件夹"},
         {"a WinRAR 4",
          [](const Places& p) {
-             RegisterKey(HKEY_LOCAL_MACHINE, WideOfGbk(Install(p.programFiles + Text("\\WinRAR"), {std::nullopt, 4u})));
+             RegisterKey(HKEY_LOCAL_MACHINE, (Install(p.programFiles + WideText{L"\\WinRAR"}, {std::nullopt, 4u})).units);
          },
-         u8"找不到压缩程序：安装的 WinRAR 太旧（需要 5.0 或更新的版本），请更新 WinRAR，或把新的 Rar.exe 放进 data 文件夹"},
+         L"找不到压缩程序：安装的 WinRAR 太旧（需要 5.0 或更新的版本），请更新 WinRAR，或把新的 Rar.exe 放进 data 文件夹"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RemoveWinRarKeys();
-        RemoveTree(WideOfGbk(programFiles_ + Text("\\WinRAR")));
-        RemoveTree(WideOfGbk(programFilesX86_ + Text("\\WinRAR")));
+        RemoveTree((programFiles_ + WideText{L"\\WinRAR"}).units);
+        RemoveTree((programFilesX86_ + WideText{L"\\WinRAR"}).units);
         c.installs({temp_.Path(), programFiles_, programFilesX86_});
 
         EXPECT_EQ(Pack(), 2);
         EXPECT_FALSE(PathExists(Archive()));
-        EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目")}));
-        EXPECT_EQ(LastOutcome(packer_->Log()), Utf8(u8"未压缩：") + Utf8(c.reason));
-        EXPECT_EQ(LastLine().find(Utf8(u8"\t压缩程序：")), std::string::npos) << LastLine();
+        EXPECT_EQ(ListFolder(items_), Listing({L"项目"}));
+        EXPECT_EQ(LastOutcome(packer_->Log()), L"未压缩：" + std::wstring(c.reason));
+        EXPECT_EQ(LastLine().find(L"\t压缩程序："), std::string::npos) << LastLine();
 
         // The first thing a new user does: a double-click, which packs nothing.
         EXPECT_EQ(packer_->Run({}, current_), 0);
-        const std::string note = LastLine();
-        EXPECT_EQ(note.substr(note.rfind('\t') + 1), Utf8(c.reason)) << note;
-        EXPECT_FALSE(PathExists(packer_->Data() + Text("\\Rar.exe")));
+        const std::wstring note = LastLine();
+        EXPECT_EQ(note.substr(note.rfind(L'\t') + 1), c.reason) << note;
+        EXPECT_FALSE(PathExists(packer_->Data() + WideText{L"\\Rar.exe"}));
     }
 }
 
 // An installed Rar.exe cut short after its header: it passes for a program until the
 // interpreter cannot start it (9009), and the reason says so, naming the installed one.
 TEST_F(InstalledWinRar, ADamagedInstalledRarExeIsNamedAsSuch) {
-    const Text folder = Install(programFiles_ + Text("\\WinRAR"));
-    const std::optional<std::string> whole = ReadWholeFile(folder + Text("\\Rar.exe"));
-    ASSERT_TRUE(whole && whole->size() > 8192);
-    ASSERT_TRUE(WriteWholeFile(folder + Text("\\Rar.exe"), whole->substr(0, 8192)));
-    ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, WideOfGbk(folder)));
+    const WideText folder = Install(programFiles_ + WideText{L"\\WinRAR"});
+    const std::optional<Bytes> whole = ReadWholeFile(folder / L"Rar.exe");
+    ASSERT_TRUE(whole && whole->Size() > 8192);
+    ASSERT_TRUE(WriteWholeFile(folder / L"Rar.exe", BytesOf(ViewOf(*whole).substr(0, 8192))));
+    ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, folder.units));
 
     EXPECT_EQ(Pack(), 2);
-    EXPECT_EQ(ListFolder(items_), Listing({Gbk(u8"项目")}));
+    EXPECT_EQ(ListFolder(items_), Listing({L"项目"}));
     EXPECT_EQ(LastOutcome(packer_->Log()),
-              Utf8(u8"未压缩：压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，请重新安装 WinRAR，或把 Rar.exe 放进 "
-                   u8"data 文件夹"));
-    const std::string line = LastLine();
-    EXPECT_NE(line.find(Utf8(u8"\t退出码：9009") + ArchiverField(folder)), std::string::npos) << line;
+              L"未压缩：压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，请重新安装 WinRAR，或把 Rar.exe 放进 "
+              L"data 文件夹");
+    const std::wstring line = LastLine();
+    EXPECT_NE(line.find(L"\t退出码：9009" + ArchiverField(folder)), std::string::npos) << line;
 }
 
 // The build that carries its archiver writes it into the data folder and packs with it, as
 // before, whatever WinRAR is installed; a double-click there says nothing of an archiver.
 TEST_F(InstalledWinRar, TheBuildThatCarriesAnArchiverUsesItsOwn) {
-    const Text installed = programFiles_ + Text("\\WinRAR");
+    const WideText installed = programFiles_ + WideText{L"\\WinRAR"};
     ASSERT_TRUE(MakeFolder(installed));
     ASSERT_TRUE(PlaceRecorder(installed));
-    ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, WideOfGbk(installed)));
-    ASSERT_TRUE(RegisterAppPath(HKEY_LOCAL_MACHINE, WideOfGbk(installed)));
-    ASSERT_NO_FATAL_FAILURE(MakePacker(Text("carrying"), DataFolder::Prepared, PackerBuild::CarriesArchiver));
-    ASSERT_TRUE(WriteSettings(u8"pw12", u8"假", u8"日志=真"));
+    ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, installed.units));
+    ASSERT_TRUE(RegisterAppPath(HKEY_LOCAL_MACHINE, installed.units));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(L"carrying", DataFolder::Prepared, PackerBuild::CarriesArchiver));
+    ASSERT_TRUE(WriteSettings(L"pw12", L"假", L"日志=真"));
 
     EXPECT_EQ(packer_->Run({}, current_), 0);
     EXPECT_FALSE(packer_->Log().has_value());
-    EXPECT_EQ(ReadWholeFile(packer_->Data() + Text("\\Rar.exe")), ReadWholeFile(RarBridgePath()));
+    EXPECT_EQ(ReadWholeFile(packer_->Data() + WideText{L"\\Rar.exe"}), ReadWholeFile(RarBridgePath()));
     EXPECT_EQ(Pack(), 0) << LastLine();
     ExpectPacked();
     EXPECT_FALSE(ReadRecordedCommandLine(installed).has_value());
-    EXPECT_EQ(LastLine().find(Utf8(u8"\t压缩程序：")), std::string::npos) << LastLine();
+    EXPECT_EQ(LastLine().find(L"\t压缩程序："), std::string::npos) << LastLine();
 }
 
 }  // namespace

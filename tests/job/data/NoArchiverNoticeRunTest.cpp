@@ -30,9 +30,9 @@ protected:
         ASSERT_TRUE(desktop_.Ready()) << desktop_.Error();
         // The usual folders of WinRAR are the test's own, and hold none.
         for (const wchar_t* name : {L"ProgramFiles", L"ProgramW6432", L"ProgramFiles(x86)", L"LOCALAPPDATA"})
-            environment_.push_back(std::make_unique<ScopedEnvironment>(name, WideOfGbk(temp_.Path())));
-        ASSERT_NO_FATAL_FAILURE(MakePacker(Text("packer"), DataFolder::Prepared, PackerBuild::WithoutArchiver));
-        ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", u8"日志=真"));
+            environment_.push_back(std::make_unique<ScopedEnvironment>(name, temp_.Path().units));
+        ASSERT_NO_FATAL_FAILURE(MakePacker(L"packer", DataFolder::Prepared, PackerBuild::WithoutArchiver));
+        ASSERT_TRUE(WriteSettings(L"38wf", L"假", L"日志=真"));
     }
 
     VirtualDesktop desktop_;
@@ -40,10 +40,10 @@ protected:
 };
 
 TEST_F(NoArchiverNotice, ADoubleClickSaysWhatIsMissing) {
-    const std::wstring words = Wide(u8"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹");
+    const std::wstring words = std::wstring(L"找不到压缩程序：请安装 WinRAR，或把 Rar.exe 放进 data 文件夹");
     const ULONGLONG start = GetTickCount64();
     const UniqueProcessInformation run =
-        desktop_.Start(L"\"" + WideOfGbk(packer_->Program()) + L"\"", WideOfGbk(items_));
+        desktop_.Start(L"\"" + packer_->Program().units + L"\"", items_.units);
     ASSERT_TRUE(run.process);
 
     std::size_t mostIcons = 0;
@@ -64,7 +64,7 @@ TEST_F(NoArchiverNotice, ADoubleClickSaysWhatIsMissing) {
     EXPECT_EQ(mostIcons, 1u) << "no notification";
     EXPECT_TRUE(told) << "the notification does not say what is missing";
     EXPECT_GE(endedAt - start, kNoticeMs / 2) << "the notice was not kept to be read";
-    EXPECT_FALSE(PathExists(packer_->Data() + Text("\\Rar.exe")));
+    EXPECT_FALSE(PathExists(packer_->Data() + WideText{L"\\Rar.exe"}));
 }
 
 }  // namespace

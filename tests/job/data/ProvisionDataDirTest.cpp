@@ -14,62 +14,64 @@
 #include "job/settings/Settings.h"
 #include "job/settings/SettingsFile.h"
 #include "support/Files.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-std::string PayloadBytes() {
+Bytes PayloadBytes() {
     const auto payload = ArchiverPayload();
-    return {reinterpret_cast<const char*>(payload.data()), payload.size()};
+    return Bytes{{payload.begin(), payload.end()}};
 }
 
 // Every write the provisioning makes, in order: which default it wrote, and which real
 // (non-temporary) names the data folder held at that moment.
-std::vector<std::string> g_writes;
-Text g_dataFolder;
+std::vector<std::wstring> g_writes;
+WideText g_dataFolder;
 
-std::string RealNames(const std::string& listing) {
-    std::string names;
-    std::istringstream entries(listing);
-    for (std::string name; std::getline(entries, name, '|');)
-        if (!name.ends_with(".tmp")) names += (names.empty() ? "" : "|") + name;
+std::wstring RealNames(const std::wstring& listing) {
+    std::wstring names;
+    std::wistringstream entries(listing);
+    for (std::wstring name; std::getline(entries, name, L'|');)
+        if (!name.ends_with(L".tmp")) names += (names.empty() ? L"" : L"|") + name;
     return names;
 }
 
 BOOL WINAPI RecordingWrite(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped) {
-    const std::string block(static_cast<const char*>(data), size);
-    const std::string what = block == BytesOfHex(DefaultSettingsHex()) ? "settings"
-                           : block == BytesOfHex(kDefaultCommentHex)   ? "comment"
-                           : block == PayloadBytes()                   ? "archiver"
-                                                                       : "other";
-    g_writes.push_back(what + " beside [" + RealNames(ListFolder(g_dataFolder)) + "]");
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    const Bytes block{{first, first + size}};
+    const std::wstring what = block == BytesOfHex(DefaultSettingsHex()) ? L"settings"
+                            : block == BytesOfHex(kDefaultCommentHex)   ? L"comment"
+                            : block == PayloadBytes()                   ? L"archiver"
+                                                                        : L"other";
+    g_writes.push_back(what + L" beside [" + RealNames(ListFolder(g_dataFolder)) + L"]");
     return WriteFile(file, data, size, written, overlapped);
 }
 
 class DataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(PayloadBytes().empty()) << "the test program must carry the archiver payload";
-        dataDir = temp.Path() + Text("\\data\\");
-        g_dataFolder = temp / Text("data");
+        ASSERT_FALSE(PayloadBytes().Empty()) << "the test program must carry the archiver payload";
+        dataDir = WideText{temp.Path().units + L"\\data\\"};
+        g_dataFolder = temp / L"data";
         g_writes.clear();
     }
-    Text InData(const Text& name) const { return dataDir + name; }
+    WideText InData(const WideText& name) const { return dataDir + name; }
 
     TempFolder temp;
-    Text dataDir;
+    WideText dataDir;
 };
 
 struct Entry {
-    const char8_t* name;
+    const wchar_t* name;
     const char* content;  // nullptr: a folder of that name
 };
 
 struct ProvisionCase {
     const char* name;
     std::vector<Entry> existing;
-    std::vector<const char8_t*> writes;  // as g_writes records them
+    std::vector<std::wstring> writes;  // as g_writes records them
 };
 
 void PrintTo(const ProvisionCase& c, std::ostream* out) { *out << c.name; }
@@ -82,29 +84,27 @@ TEST_P(Provisioning, WritesEachMissingFileInOrderAndLeavesTheRest) {
         ASSERT_TRUE(MakeFolder(g_dataFolder));
     }
     for (const Entry& entry : c.existing) {
-        ASSERT_TRUE(entry.content ? WriteWholeFile(InData(Gbk(entry.name)), entry.content)
-                                  : MakeFolder(InData(Gbk(entry.name))));
+        ASSERT_TRUE(entry.content ? WriteWholeFile(InData(WideText{entry.name}), BytesOf(entry.content))
+                                  : MakeFolder(InData(WideText{entry.name})));
     }
 
-    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
+    ProvisionDataDir(dataDir, RecordingWrite);
 
-    std::vector<std::string> expectedWrites;
-    for (const char8_t* write : c.writes) expectedWrites.push_back(Gbk(write).Bytes());
-    EXPECT_EQ(g_writes, expectedWrites);
+    EXPECT_EQ(g_writes, c.writes);
 
-    const std::pair<Text, std::string> defaults[] = {{SettingsName(), BytesOfHex(DefaultSettingsHex())},
+    const std::pair<WideText, Bytes> defaults[] = {{SettingsName(), BytesOfHex(DefaultSettingsHex())},
                                                      {CommentName(), BytesOfHex(kDefaultCommentHex)},
                                                      {ArchiverName(), PayloadBytes()}};
     for (const auto& [name, bytes] : defaults) {
         const Entry* kept = nullptr;
         for (const Entry& entry : c.existing)
-            if (Gbk(entry.name) == name) kept = &entry;
+            if (WideText{entry.name} == name) kept = &entry;
         if (!kept) {
-            EXPECT_EQ(ReadWholeFile(InData(name)), bytes) << name.Bytes();
+            EXPECT_EQ(ReadWholeFile(InData(name)), bytes) << name.units;
         } else if (kept->content) {
-            EXPECT_EQ(ReadWholeFile(InData(name)), std::string(kept->content)) << name.Bytes();
+            EXPECT_EQ(ReadWholeFile(InData(name)), BytesOf(kept->content)) << name.units;
         } else {
-            EXPECT_EQ(GetFileAttributesA(InData(name).CStr()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+            EXPECT_EQ(GetFileAttributesW(InData(name).CStr()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
         }
     }
     EXPECT_EQ(ListFolder(g_dataFolder), CompleteListing());
@@ -114,23 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Provisioning,
     ::testing::Values(
         ProvisionCase{"FirstRun", {},
-                      {u8"settings beside []", u8"comment beside [压缩配置.ini]",
-                       u8"archiver beside [压缩配置.ini|注释.txt]"}},
+                      {L"settings beside []", L"comment beside [压缩配置.ini]",
+                       L"archiver beside [压缩配置.ini|注释.txt]"}},
         ProvisionCase{"AllPresentAndEdited",
-                      {{u8"压缩配置.ini", "[x]\r\ny=1"}, {u8"注释.txt", "mine"}, {u8"Rar.exe", "another build"}},
+                      {{L"压缩配置.ini", "[x]\r\ny=1"}, {L"注释.txt", "mine"}, {L"Rar.exe", "another build"}},
                       {}},
         ProvisionCase{"OnlyCommentMissing",
-                      {{u8"压缩配置.ini", "[x]\r\ny=1"}, {u8"Rar.exe", "another build"}},
-                      {u8"comment beside [Rar.exe|压缩配置.ini]"}},
-        ProvisionCase{"FolderWhereArchiverGoes", {{u8"Rar.exe", nullptr}},
-                      {u8"settings beside [Rar.exe]", u8"comment beside [Rar.exe|压缩配置.ini]"}}),
+                      {{L"压缩配置.ini", "[x]\r\ny=1"}, {L"Rar.exe", "another build"}},
+                      {L"comment beside [Rar.exe|压缩配置.ini]"}},
+        ProvisionCase{"FolderWhereArchiverGoes", {{L"Rar.exe", nullptr}},
+                      {L"settings beside [Rar.exe]", L"comment beside [Rar.exe|压缩配置.ini]"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolder, FirstRunReadsTheDefaultsItJustWrote) {
-    ProvisionDataDir(AsWide(dataDir));
+    ProvisionDataDir(dataDir);
 
-    const Settings settings = ReadSettingsFile(AsWide(InData(SettingsName()))).defaults;
-    EXPECT_EQ(AsGbk(settings.password).Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
+    const Settings settings = ReadSettingsFile(InData(SettingsName())).defaults;
+    EXPECT_EQ(GbkBytes(settings.password.units), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX));
     EXPECT_TRUE(settings.nameShowsPassword);
 }
 
@@ -139,57 +139,56 @@ TEST_F(DataFolder, FirstRunReadsTheDefaultsItJustWrote) {
 // byte-order mark, which its Notepad shows right. Both read back alike.
 TEST(DefaultSettingsFile, CodePage936OnAChineseWindowsUtf8WithMarkElsewhere) {
     const Bytes chinese = DefaultSettingsFile(936);
-    EXPECT_EQ(Hex(std::string(chinese.data.begin(), chinese.data.end())), Hex(BytesOfHex(DefaultSettingsHex())));
-    const std::string utf8 = "\xEF\xBB\xBF" + Utf8(u8"[初始化]\r\n密码=") + BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX) +
-                             Utf8(u8"\r\n文件名带密码=真");
+    EXPECT_EQ(Hex(chinese), Hex(BytesOfHex(DefaultSettingsHex())));
+    const Bytes utf8 = Utf8WithMark(L"[初始化]\r\n密码=") + BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX) +
+                       Utf8(L"\r\n文件名带密码=真");
     for (const unsigned codePage : {1252u, 932u, 950u, 65001u}) {
         const Bytes file = DefaultSettingsFile(codePage);
-        EXPECT_EQ(Hex(std::string(file.data.begin(), file.data.end())), Hex(utf8)) << codePage;
+        EXPECT_EQ(Hex(file), Hex(utf8)) << codePage;
     }
     TempFolder temp;
     for (const unsigned codePage : {936u, 1252u}) {
-        const Text path = temp / Text(std::to_string(codePage).c_str());
+        const WideText path = temp / std::to_wstring(codePage);
         const Bytes file = DefaultSettingsFile(codePage);
-        ASSERT_TRUE(WriteWholeFile(path, std::string(file.data.begin(), file.data.end())));
-        const Settings settings = ReadSettingsFile(AsWide(path)).defaults;
-        EXPECT_EQ(AsGbk(settings.password).Bytes(), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX)) << codePage;
+        ASSERT_TRUE(WriteWholeFile(path, file));
+        const Settings settings = ReadSettingsFile(path).defaults;
+        EXPECT_EQ(GbkBytes(settings.password.units), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX)) << codePage;
         EXPECT_TRUE(settings.nameShowsPassword) << codePage;
     }
 }
 
 TEST_F(DataFolder, NoPayloadWritesNoArchiverAndAPayloadLaterDoes) {
-    ProvisionDataDir(AsWide(dataDir), RecordingWrite, {});
+    ProvisionDataDir(dataDir, RecordingWrite, {});
 
-    EXPECT_EQ(g_writes, (std::vector<std::string>{Gbk(u8"settings beside []").Bytes(),
-                                                  Gbk(u8"comment beside [压缩配置.ini]").Bytes()}));
-    EXPECT_EQ(ListFolder(g_dataFolder), (SettingsName() + Text("|") + CommentName()).Bytes());
+    EXPECT_EQ(g_writes, (std::vector<std::wstring>{L"settings beside []", L"comment beside [压缩配置.ini]"}));
+    EXPECT_EQ(ListFolder(g_dataFolder), Listing({SettingsName().units, CommentName().units}));
 
-    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
+    ProvisionDataDir(dataDir, RecordingWrite);
 
-    const std::optional<std::string> archiver = ReadWholeFile(InData(ArchiverName()));
+    const std::optional<Bytes> archiver = ReadWholeFile(InData(ArchiverName()));
     ASSERT_TRUE(archiver.has_value());
     // Compared as a whole: on a mismatch, printing the payload would bury the message.
     EXPECT_TRUE(*archiver == PayloadBytes())
-        << archiver->size() << " bytes, not the payload's " << PayloadBytes().size();
+        << archiver->Size() << " bytes, not the payload's " << PayloadBytes().Size();
 }
 
 TEST_F(DataFolder, AFileNamedDataTakesItsPlace) {
-    ASSERT_TRUE(WriteWholeFile(g_dataFolder, "not a folder"));
+    ASSERT_TRUE(WriteWholeFile(g_dataFolder, BytesOf("not a folder")));
 
-    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
+    ProvisionDataDir(dataDir, RecordingWrite);
 
     EXPECT_TRUE(g_writes.empty());
-    EXPECT_EQ(ReadWholeFile(g_dataFolder), "not a folder");
-    EXPECT_EQ(ListFolder(temp.Path()), "data");
+    EXPECT_EQ(ReadWholeFile(g_dataFolder), BytesOf("not a folder"));
+    EXPECT_EQ(ListFolder(temp.Path()), L"data");
 }
 
 TEST_F(DataFolder, AFolderThatCannotBeMadeLeavesNothing) {
-    dataDir = temp.Path() + Text("\\missing\\data\\");
+    dataDir = WideText{temp.Path().units + L"\\missing\\data\\"};
 
-    ProvisionDataDir(AsWide(dataDir), RecordingWrite);
+    ProvisionDataDir(dataDir, RecordingWrite);
 
     EXPECT_TRUE(g_writes.empty());
-    EXPECT_EQ(ListFolder(temp.Path()), "");
+    EXPECT_EQ(ListFolder(temp.Path()), L"");
 }
 
 }  // namespace

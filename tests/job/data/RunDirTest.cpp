@@ -12,7 +12,7 @@
 namespace {
 
 TEST(RunDir, IsTheFolderOfTheRunningExecutable) {
-    EXPECT_EQ(AsGbk(ProgramFolder(ProgramPath())), BuildPath("tests\\job"));
+    EXPECT_EQ(ProgramFolder(ProgramPath()), BuildPath(L"tests\\job"));
 }
 
 // A path longer than MAX_PATH, handed out the way GetModuleFileNameW does: as much as fits
@@ -48,31 +48,32 @@ DWORD WINAPI FailingModuleFileName(HMODULE, LPWSTR, DWORD) { return 0; }
 // ProgramFolder's form (no trailing backslash, also for a drive's root).
 // Puts the current folder back, so that the temporary folder can go.
 struct CurrentFolderRestorer {
-    char saved[MAX_PATH]{};
-    CurrentFolderRestorer() { GetCurrentDirectoryA(sizeof saved, saved); }
-    ~CurrentFolderRestorer() { SetCurrentDirectoryA(saved); }
+    wchar_t saved[MAX_PATH]{};
+    CurrentFolderRestorer() { GetCurrentDirectoryW(MAX_PATH, saved); }
+    ~CurrentFolderRestorer() { SetCurrentDirectoryW(saved); }
 };
 
 TEST(RunDir, FallsBackToTheCurrentDirectory) {
     TempFolder temp;
     CurrentFolderRestorer restorer;
 
-    ASSERT_TRUE(SetCurrentDirectoryA(temp.Path().CStr()));
-    EXPECT_EQ(AsGbk(ProgramFolder(ProgramPath(FailingModuleFileName))), temp.Path());
-    ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
+    ASSERT_TRUE(SetCurrentDirectoryW(temp.Path().CStr()));
+    EXPECT_EQ(ProgramFolder(ProgramPath(FailingModuleFileName)), temp.Path());
+    ASSERT_TRUE(SetCurrentDirectoryW(L"C:\\"));
     EXPECT_EQ(ProgramFolder(ProgramPath(FailingModuleFileName)).units, L"C:");
 }
 
 TEST(RunDir, FallbackKeepsAFolderNameEndingInATrailByteBackslash) {
     TempFolder temp;
     CurrentFolderRestorer restorer;
-    // 淺 is GBK 9C 5C: the folder's path ends in a 5C byte that is half of a character.
-    const Text folder = temp / Gbk(u8"目录淺");
-    ASSERT_TRUE(folder.Bytes().ends_with("\x9C\x5C"));
-    ASSERT_TRUE(CreateDirectoryA(folder.CStr(), nullptr));
+    // 淺 is 9C 5C in code page 936: there the folder's path ends in a 5C byte that is half of
+    // a character.
+    const WideText folder = temp / L"目录淺";
+    ASSERT_TRUE(ViewOf(GbkBytes(folder.units)).ends_with("\x9C\x5C"));
+    ASSERT_TRUE(CreateDirectoryW(folder.CStr(), nullptr));
 
-    ASSERT_TRUE(SetCurrentDirectoryA(folder.CStr()));
-    EXPECT_EQ(AsGbk(ProgramFolder(ProgramPath(FailingModuleFileName))).Bytes(), folder.Bytes());
+    ASSERT_TRUE(SetCurrentDirectoryW(folder.CStr()));
+    EXPECT_EQ(ProgramFolder(ProgramPath(FailingModuleFileName)), folder);
 }
 
 }  // namespace

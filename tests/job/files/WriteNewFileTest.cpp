@@ -7,7 +7,7 @@
 #include "job/files/OwnTemporaryFile.h"
 #include "job/files/WriteNewFile.h"
 #include "support/Files.h"
-#include "support/Gbk.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,13 +25,13 @@ const std::string kBlock = [] {
 
 TEST(WriteNewFile, PutsTheWholeBlockUnderTheNameAndNothingElse) {
     TempFolder temp;
-    const Text path = temp / Gbk(u8"压缩配置.ini");
+    const WideText path = temp / L"压缩配置.ini";
 
-    ASSERT_TRUE(WriteNewFile(AsWide(path), AsBlock(kBlock)));
+    ASSERT_TRUE(WriteNewFile(path, AsBlock(kBlock)));
 
-    EXPECT_EQ(ReadWholeFile(path), kBlock);
-    EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"压缩配置.ini").Bytes());
-    EXPECT_TRUE(GetFileAttributesA(path.CStr()) & FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(ReadWholeFile(path), BytesOf(kBlock));
+    EXPECT_EQ(ListFolder(temp.Path()), L"压缩配置.ini");
+    EXPECT_TRUE(GetFileAttributesW(path.CStr()) & FILE_ATTRIBUTE_ARCHIVE);
 }
 
 // Writes cut short the ways a full disk, a lost network drive or a killed process cut them.
@@ -60,11 +60,11 @@ class CutWrite : public ::testing::TestWithParam<CutWriteCase> {};
 
 TEST_P(CutWrite, LeavesNeitherTheFileNorATemporaryOne) {
     TempFolder temp;
-    const Text path = temp / Text("Rar.exe");
+    const WideText path = temp / L"Rar.exe";
 
-    EXPECT_FALSE(WriteNewFile(AsWide(path), AsBlock(kBlock), GetParam().write));
+    EXPECT_FALSE(WriteNewFile(path, AsBlock(kBlock), GetParam().write));
 
-    EXPECT_EQ(ListFolder(temp.Path()), "");
+    EXPECT_EQ(ListFolder(temp.Path()), L"");
 }
 
 const CutWriteCase kCutWrites[] = {{"HalfThenDiskFull", HalfThenDiskFull},
@@ -75,54 +75,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, CutWrite, ::testing::ValuesIn(kCutWrites),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Another instance finishes the same file while this one is still writing.
-Text g_rivalTarget;
+WideText g_rivalTarget;
 BOOL WINAPI RivalFinishesFirst(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED) {
-    WriteWholeFile(g_rivalTarget, "the rival's bytes");
+    WriteWholeFile(g_rivalTarget, BytesOf("the rival's bytes"));
     return WriteFile(file, data, size, written, nullptr);
 }
 
 TEST(WriteNewFile, KeepsAFileThatAppearedMeanwhile) {
     TempFolder temp;
-    const Text path = temp / Gbk(u8"注释.txt");
+    const WideText path = temp / L"注释.txt";
     g_rivalTarget = path;
 
-    EXPECT_FALSE(WriteNewFile(AsWide(path), AsBlock(kBlock), RivalFinishesFirst));
+    EXPECT_FALSE(WriteNewFile(path, AsBlock(kBlock), RivalFinishesFirst));
 
-    EXPECT_EQ(ReadWholeFile(path), "the rival's bytes");
-    EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"注释.txt").Bytes());
+    EXPECT_EQ(ReadWholeFile(path), BytesOf("the rival's bytes"));
+    EXPECT_EQ(ListFolder(temp.Path()), L"注释.txt");
 }
 
 TEST(ReplaceWholeFile, PutsTheNewBytesInPlaceOfTheOld) {
     TempFolder temp;
-    const Text path = temp / Gbk(u8"日志.txt");
-    ASSERT_TRUE(WriteWholeFile(path, "old"));
+    const WideText path = temp / L"日志.txt";
+    ASSERT_TRUE(WriteWholeFile(path, BytesOf("old")));
 
-    ASSERT_TRUE(ReplaceWholeFile(AsWide(path), AsBlock(kBlock)));
+    ASSERT_TRUE(ReplaceWholeFile(path, AsBlock(kBlock)));
 
-    EXPECT_EQ(ReadWholeFile(path), kBlock);
-    EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"日志.txt").Bytes());
+    EXPECT_EQ(ReadWholeFile(path), BytesOf(kBlock));
+    EXPECT_EQ(ListFolder(temp.Path()), L"日志.txt");
 }
 
 TEST(ReplaceWholeFile, MakesAMissingFile) {
     TempFolder temp;
-    const Text path = temp / Gbk(u8"日志.txt");
+    const WideText path = temp / L"日志.txt";
 
-    ASSERT_TRUE(ReplaceWholeFile(AsWide(path), AsBlock(kBlock)));
+    ASSERT_TRUE(ReplaceWholeFile(path, AsBlock(kBlock)));
 
-    EXPECT_EQ(ReadWholeFile(path), kBlock);
+    EXPECT_EQ(ReadWholeFile(path), BytesOf(kBlock));
 }
 
 class CutReplace : public ::testing::TestWithParam<CutWriteCase> {};
 
 TEST_P(CutReplace, LeavesTheOldFileAsItWas) {
     TempFolder temp;
-    const Text path = temp / Gbk(u8"日志.txt");
-    ASSERT_TRUE(WriteWholeFile(path, "old"));
+    const WideText path = temp / L"日志.txt";
+    ASSERT_TRUE(WriteWholeFile(path, BytesOf("old")));
 
-    EXPECT_FALSE(ReplaceWholeFile(AsWide(path), AsBlock(kBlock), GetParam().write));
+    EXPECT_FALSE(ReplaceWholeFile(path, AsBlock(kBlock), GetParam().write));
 
-    EXPECT_EQ(ReadWholeFile(path), "old");
-    EXPECT_EQ(ListFolder(temp.Path()), Gbk(u8"日志.txt").Bytes());
+    EXPECT_EQ(ReadWholeFile(path), BytesOf("old"));
+    EXPECT_EQ(ListFolder(temp.Path()), L"日志.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CutReplace, ::testing::ValuesIn(kCutWrites),
@@ -130,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CutReplace, ::testing::ValuesIn(kCutWrites),
 
 TEST(WriteNewFile, FailsQuietlyWhereNoFileCanBeMade) {
     TempFolder temp;
-    EXPECT_FALSE(WriteNewFile(AsWide(temp / Text("missing\\Rar.exe")), AsBlock(kBlock)));
+    EXPECT_FALSE(WriteNewFile(temp / L"missing\\Rar.exe", AsBlock(kBlock)));
 
-    EXPECT_EQ(ListFolder(temp.Path()), "");
+    EXPECT_EQ(ListFolder(temp.Path()), L"");
 }
 
 }  // namespace
@@ -141,13 +141,13 @@ TEST(WriteNewFile, FailsQuietlyWhereNoFileCanBeMade) {
 // nothing and removes nothing.
 TEST(OwnTemporaryFile, RemovesItsFileAndAnEmptyPathOwnsNothing) {
     TempFolder temp;
-    const std::wstring path = WideOfGbk(temp / Gbk(u8"临时.rar"));
-    ASSERT_TRUE(WriteWholeFileWide(path, "partial"));
+    const WideText path = temp / L"临时.rar";
+    ASSERT_TRUE(WriteWholeFile(path, BytesOf("partial")));
     {
-        const UniqueTemporaryFile owned = OwnTemporaryFile(WideText{path});
+        const UniqueTemporaryFile owned = OwnTemporaryFile(path);
         EXPECT_TRUE(owned);
     }
-    EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW(path.CStr()), INVALID_FILE_ATTRIBUTES);
 
     const UniqueTemporaryFile none = OwnTemporaryFile(WideText{});
     EXPECT_FALSE(none);

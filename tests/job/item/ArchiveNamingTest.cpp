@@ -7,6 +7,7 @@
 #include "job/files/IsDirectory.h"
 #include "job/item/ArchiveNaming.h"
 #include "support/Files.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "support/TempFolder.h"
 #include "text/CodePage.h"
@@ -15,16 +16,19 @@
 namespace {
 
 // The naming rules fed from a code page 936 path, given back in code page 936: the names
-// the program gives items that code page 936 holds, byte for byte.
-Text FromText(WideText (*rule)(const WideText&), const Text& path) {
-    return WideToText(rule(TextToWide(path)), kCodePageGbk);
+// the program gives items that code page 936 holds, byte for byte. The tables are UTF-16; the
+// 936 forms are made from them independently of the program's conversions.
+Text GbkOf(std::wstring_view text) { return Text(StringOf(GbkBytes(text))); }
+std::string FromGbk(WideText (*rule)(const WideText&), const std::wstring& path) {
+    return Hex(BytesOf(WideToText(rule(TextToWide(GbkOf(path))), kCodePageGbk).Bytes()));
 }
+std::string HexOfGbk(const std::wstring& text) { return Hex(GbkBytes(text)); }
 
-// 淺 is GBK 9C 5C: its second byte is a backslash, the trap for byte-wise path rules.
-const std::string kQian = "\x9C\x5C";
+// 淺 is 9C 5C in code page 936: its second byte is a backslash, the trap for byte-wise path rules.
+const std::wstring kQian = L"淺";
 
-std::string Repeat(const std::string& piece, int times) {
-    std::string out;
+std::wstring Repeat(const std::wstring& piece, int times) {
+    std::wstring out;
     for (int i = 0; i < times; ++i) out += piece;
     return out;
 }
@@ -36,10 +40,10 @@ enum class Item { File, Folder, Missing };
 struct OnDiskCase {
     const char* name;
     Item item;
-    const char8_t* path;
+    const wchar_t* path;
     bool isDirectory;
-    const char8_t* itemName;  // FolderTitle for a folder, FileNameWithoutExtension otherwise
-    const char8_t* itemFolder;
+    const wchar_t* itemName;  // FolderTitle for a folder, FileNameWithoutExtension otherwise
+    const wchar_t* itemFolder;
     // Set on the item once made, beside what it has: a folder stays a folder whatever else
     // its attribute word says.
     DWORD attributes = 0;
@@ -47,10 +51,10 @@ struct OnDiskCase {
 
 void PrintTo(const OnDiskCase& c, std::ostream* out) { *out << c.name; }
 
-Text InTemp(const TempFolder& temp, const char8_t* utf8) {
-    std::string bytes = Gbk(utf8).Bytes();
-    if (const auto at = bytes.find("%T"); at != std::string::npos) bytes.replace(at, 2, temp.Path().Bytes());
-    return Text(bytes);
+std::wstring InTemp(const TempFolder& temp, const wchar_t* pattern) {
+    std::wstring path = pattern;
+    if (const auto at = path.find(L"%T"); at != std::wstring::npos) path.replace(at, 2, temp.Path().units);
+    return path;
 }
 
 class NamingOnDisk : public ::testing::TestWithParam<OnDiskCase> {
@@ -60,69 +64,67 @@ protected:
 
 TEST_P(NamingOnDisk, DerivesNameAndFolderOfTheItem) {
     const auto& c = GetParam();
-    const Text path = InTemp(temp, c.path);
+    const std::wstring path = InTemp(temp, c.path);
     if (c.item == Item::File) {
-        ASSERT_TRUE(WriteWholeFile(path, "x"));
+        ASSERT_TRUE(WriteWholeFile(WideText{path}, BytesOf("x")));
     } else if (c.item == Item::Folder) {
-        ASSERT_TRUE(MakeFolder(path));
+        ASSERT_TRUE(MakeFolder(WideText{path}));
     }
     if (c.attributes != 0) {
-        const DWORD before = GetFileAttributesW(WideOfGbk(path).c_str());
-        ASSERT_TRUE(SetFileAttributesW(WideOfGbk(path).c_str(), before | c.attributes));
+        const DWORD before = GetFileAttributesW(path.c_str());
+        ASSERT_TRUE(SetFileAttributesW(path.c_str(), before | c.attributes));
         // Wine keeps what it cannot map onto the Unix file in an extended attribute; a
         // file system without them would make this case test nothing.
-        ASSERT_EQ(GetFileAttributesW(WideOfGbk(path).c_str()) & c.attributes, c.attributes);
+        ASSERT_EQ(GetFileAttributesW(path.c_str()) & c.attributes, c.attributes);
     }
 
-    EXPECT_EQ(IsDirectory(TextToWide(path)), c.isDirectory);
-    // How the packing job takes the name.
-    const Text itemName =
-        FromText(IsDirectory(TextToWide(path)) ? FolderTitle : FileNameWithoutExtension, path);
-    EXPECT_EQ(Hex(itemName.Bytes()), Hex(InTemp(temp, c.itemName).Bytes()));
-    EXPECT_EQ(ParentFolder(path), InTemp(temp, c.itemFolder));
-
-    // The wide rules, for names code page 936 cannot hold, name every other item alike.
-    const WideText wide{WideOfGbk(path)};
+    const WideText wide{path};
     EXPECT_EQ(IsDirectory(wide), c.isDirectory);
-    const WideText wideName = IsDirectory(wide) ? FolderTitle(wide) : FileNameWithoutExtension(wide);
-    EXPECT_EQ(Utf8Of(wideName.units), Utf8Of(WideOfGbk(InTemp(temp, c.itemName))));
-    EXPECT_EQ(Utf8Of(ParentFolder(wide).units), Utf8Of(WideOfGbk(InTemp(temp, c.itemFolder))));
+    // How the packing job takes the name.
+    const WideText itemName = IsDirectory(wide) ? FolderTitle(wide) : FileNameWithoutExtension(wide);
+    EXPECT_EQ(itemName.units, InTemp(temp, c.itemName));
+    EXPECT_EQ(ParentFolder(wide).units, InTemp(temp, c.itemFolder));
+
+    // The same names fed from code page 936 and given back in it, byte for byte.
+    EXPECT_EQ(FromGbk(IsDirectory(wide) ? FolderTitle : FileNameWithoutExtension, path),
+              HexOfGbk(InTemp(temp, c.itemName)));
+    EXPECT_EQ(ParentFolder(GbkOf(path)), GbkOf(InTemp(temp, c.itemFolder)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamingOnDisk,
     ::testing::Values(
-        OnDiskCase{"File", Item::File, u8"%T\\report.docx", false, u8"report", u8"%T\\"},
-        OnDiskCase{"OnlyLastExtensionGoes", Item::File, u8"%T\\backup.tar.gz", false, u8"backup.tar", u8"%T\\"},
-        OnDiskCase{"FileWithoutExtension", Item::File, u8"%T\\README", false, u8"README", u8"%T\\"},
-        OnDiskCase{"Folder", Item::Folder, u8"%T\\Report", true, u8"Report", u8"%T\\"},
-        OnDiskCase{"FolderKeepsExtension", Item::Folder, u8"%T\\notes.old", true, u8"notes.old", u8"%T\\"},
+        OnDiskCase{"File", Item::File, L"%T\\report.docx", false, L"report", L"%T\\"},
+        OnDiskCase{"OnlyLastExtensionGoes", Item::File, L"%T\\backup.tar.gz", false, L"backup.tar", L"%T\\"},
+        OnDiskCase{"FileWithoutExtension", Item::File, L"%T\\README", false, L"README", L"%T\\"},
+        OnDiskCase{"Folder", Item::Folder, L"%T\\Report", true, L"Report", L"%T\\"},
+        OnDiskCase{"FolderKeepsExtension", Item::Folder, L"%T\\notes.old", true, L"notes.old", L"%T\\"},
         // A dot-named folder answers 0x12 (hidden + FILE_ATTRIBUTE_DIRECTORY) under Wine.
-        OnDiskCase{"DotNamedFolder", Item::Folder, u8"%T\\.notes.old", true, u8".notes.old", u8"%T\\"},
-        OnDiskCase{"DotNamedFolderOneDot", Item::Folder, u8"%T\\.config", true, u8".config", u8"%T\\"},
-        OnDiskCase{"HiddenFolder", Item::Folder, u8"%T\\报告 v2.1", true, u8"报告 v2.1", u8"%T\\",
+        OnDiskCase{"DotNamedFolder", Item::Folder, L"%T\\.notes.old", true, L".notes.old", L"%T\\"},
+        OnDiskCase{"DotNamedFolderOneDot", Item::Folder, L"%T\\.config", true, L".config", L"%T\\"},
+        OnDiskCase{"HiddenFolder", Item::Folder, L"%T\\报告 v2.1", true, L"报告 v2.1", L"%T\\",
                    FILE_ATTRIBUTE_HIDDEN},
         // Wine keeps only these two of a folder's further attributes (read-only and archive it drops).
-        OnDiskCase{"HiddenSystemFolder", Item::Folder, u8"%T\\报告 v2.1", true, u8"报告 v2.1", u8"%T\\",
+        OnDiskCase{"HiddenSystemFolder", Item::Folder, L"%T\\报告 v2.1", true, L"报告 v2.1", L"%T\\",
                    FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN},
         // Only a file's dot ends its stem: one that starts the name keeps it whole.
-        OnDiskCase{"DotNamedFile", Item::File, u8"%T\\.gitignore", false, u8".gitignore", u8"%T\\"},
-        OnDiskCase{"DotNamedFileWithExtension", Item::File, u8"%T\\.env.local", false, u8".env", u8"%T\\"},
+        OnDiskCase{"DotNamedFile", Item::File, L"%T\\.gitignore", false, L".gitignore", L"%T\\"},
+        OnDiskCase{"DotNamedFileWithExtension", Item::File, L"%T\\.env.local", false, L".env", L"%T\\"},
         // GetFileTitle refuses the trailing backslash; the name comes from the path.
-        OnDiskCase{"FolderWithTrailingBackslash", Item::Folder, u8"%T\\Report\\", true, u8"Report", u8"%T\\"},
-        OnDiskCase{"TrailByteBackslashFile", Item::File, u8"%T\\淺.txt", false, u8"淺", u8"%T\\"},
-        OnDiskCase{"TrailByteBackslashFolder", Item::Folder, u8"%T\\淺", true, u8"淺", u8"%T\\"},
-        OnDiskCase{"ChineseFolder", Item::Folder, u8"%T\\报告.2024", true, u8"报告.2024", u8"%T\\"},
-        OnDiskCase{"NothingThere", Item::Missing, u8"%T\\gone.txt", false, u8"gone", u8"%T\\"}),
+        OnDiskCase{"FolderWithTrailingBackslash", Item::Folder, L"%T\\Report\\", true, L"Report", L"%T\\"},
+        OnDiskCase{"TrailByteBackslashFile", Item::File, L"%T\\淺.txt", false, L"淺", L"%T\\"},
+        OnDiskCase{"TrailByteBackslashFolder", Item::Folder, L"%T\\淺", true, L"淺", L"%T\\"},
+        OnDiskCase{"ChineseFolder", Item::Folder, L"%T\\报告.2024", true, L"报告.2024", L"%T\\"},
+        OnDiskCase{"NothingThere", Item::Missing, L"%T\\gone.txt", false, L"gone", L"%T\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The text rules alone, on paths that name nothing.
 struct TextCase {
     const char* name;
-    std::string path;  // code page 936 bytes
-    std::string extension;
-    std::string fileName;  // FileNameWithoutExtension
-    std::string parentFolder;
+    std::wstring path;
+    std::wstring extension;
+    std::wstring fileName;  // FileNameWithoutExtension
+    std::wstring parentFolder;
 };
 
 void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
@@ -131,34 +133,33 @@ class NamingText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(NamingText, SplitsThePath) {
     const auto& c = GetParam();
-    const Text path(c.path);
-    EXPECT_EQ(Hex(FromText(PathExtension, path).Bytes()), Hex(c.extension));
-    EXPECT_EQ(Hex(FromText(FileNameWithoutExtension, path).Bytes()), Hex(c.fileName));
-    EXPECT_EQ(Hex(ParentFolder(path).Bytes()), Hex(c.parentFolder));
+    EXPECT_EQ(FromGbk(PathExtension, c.path), HexOfGbk(c.extension));
+    EXPECT_EQ(FromGbk(FileNameWithoutExtension, c.path), HexOfGbk(c.fileName));
+    EXPECT_EQ(Hex(BytesOf(ParentFolder(GbkOf(c.path)).Bytes())), HexOfGbk(c.parentFolder));
 
-    const WideText wide{WideOfGbk(path)};
-    EXPECT_EQ(Utf8Of(PathExtension(wide).units), Utf8Of(WideOfGbk(Text(c.extension))));
-    EXPECT_EQ(Utf8Of(FileNameWithoutExtension(wide).units), Utf8Of(WideOfGbk(Text(c.fileName))));
-    EXPECT_EQ(Utf8Of(ParentFolder(wide).units), Utf8Of(WideOfGbk(Text(c.parentFolder))));
+    const WideText wide{c.path};
+    EXPECT_EQ(PathExtension(wide).units, c.extension);
+    EXPECT_EQ(FileNameWithoutExtension(wide).units, c.fileName);
+    EXPECT_EQ(ParentFolder(wide).units, c.parentFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamingText,
     ::testing::Values(
-        TextCase{"File", "D:\\Work\\report.docx", ".docx", "report", "D:\\Work\\"},
-        TextCase{"TrailingBackslash", "D:\\Work\\Report\\", "", "", "D:\\Work\\"},
-        TextCase{"NoBackslash", "report.docx", ".docx", "report", ""},
-        TextCase{"DriveRoot", "C:\\", "", "", ""},
-        TextCase{"Share", "\\\\server\\share\\a.txt", ".txt", "a", "\\\\server\\share\\"},
-        TextCase{"TrailByteBackslashName", "D:\\Work\\" + kQian + ".txt", ".txt", kQian, "D:\\Work\\"},
-        TextCase{"TrailByteBackslashLast", "D:\\Work\\" + kQian, "", kQian, "D:\\Work\\"},
-        TextCase{"TrailByteBackslashThenBackslash", "D:\\Work\\" + kQian + "\\", "", "", "D:\\Work\\"},
-        TextCase{"TrailByteBackslashFolder", "D:\\" + kQian + "\\a.txt", ".txt", "a", "D:\\" + kQian + "\\"},
-        TextCase{"Chinese", Gbk(u8"D:\\工作\\报告.tar.gz").Bytes(), ".gz", Gbk(u8"报告.tar").Bytes(),
-                 Gbk(u8"D:\\工作\\").Bytes()},
-        TextCase{"DotNamed", "D:\\Work\\.gitignore", ".gitignore", ".gitignore", "D:\\Work\\"},
-        TextCase{"OnlyDots", "D:\\Work\\..x", ".x", ".", "D:\\Work\\"},
-        TextCase{"Empty", "", "", "", ""}),
+        TextCase{"File", L"D:\\Work\\report.docx", L".docx", L"report", L"D:\\Work\\"},
+        TextCase{"TrailingBackslash", L"D:\\Work\\Report\\", L"", L"", L"D:\\Work\\"},
+        TextCase{"NoBackslash", L"report.docx", L".docx", L"report", L""},
+        TextCase{"DriveRoot", L"C:\\", L"", L"", L""},
+        TextCase{"Share", L"\\\\server\\share\\a.txt", L".txt", L"a", L"\\\\server\\share\\"},
+        TextCase{"TrailByteBackslashName", L"D:\\Work\\" + kQian + L".txt", L".txt", kQian, L"D:\\Work\\"},
+        TextCase{"TrailByteBackslashLast", L"D:\\Work\\" + kQian, L"", kQian, L"D:\\Work\\"},
+        TextCase{"TrailByteBackslashThenBackslash", L"D:\\Work\\" + kQian + L"\\", L"", L"", L"D:\\Work\\"},
+        TextCase{"TrailByteBackslashFolder", L"D:\\" + kQian + L"\\a.txt", L".txt", L"a", L"D:\\" + kQian + L"\\"},
+        TextCase{"Chinese", L"D:\\工作\\报告.tar.gz", L".gz", L"报告.tar", L"D:\\工作\\"},
+        TextCase{"BeyondTheBasicPlane", L"D:\\😀\\报告😀.tar", L".tar", L"报告😀", L"D:\\😀\\"},
+        TextCase{"DotNamed", L"D:\\Work\\.gitignore", L".gitignore", L".gitignore", L"D:\\Work\\"},
+        TextCase{"OnlyDots", L"D:\\Work\\..x", L".x", L".", L"D:\\Work\\"},
+        TextCase{"Empty", L"", L"", L"", L""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Titles of folders, including those GetFileTitle cannot give. A name of 256 bytes or more
@@ -166,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
 // from the text, so these name nothing on disk.
 struct TitleCase {
     const char* name;
-    std::string path;
-    std::string title;
+    std::wstring path;
+    std::wstring title;
 };
 
 void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
@@ -176,26 +177,26 @@ class FolderTitleTable : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(FolderTitleTable, NamesTheFolder) {
     const auto& c = GetParam();
-    EXPECT_EQ(Hex(FromText(FolderTitle, Text(c.path)).Bytes()), Hex(c.title));
-    EXPECT_EQ(Utf8Of(FolderTitle(WideText{WideOfGbk(Text(c.path))}).units), Utf8Of(WideOfGbk(Text(c.title))));
+    EXPECT_EQ(FromGbk(FolderTitle, c.path), HexOfGbk(c.title));
+    EXPECT_EQ(FolderTitle(WideText{c.path}).units, c.title);
 }
 
-const std::string kZhong = "\xD6\xD0";  // 中
+const std::wstring kZhong = L"中";  // D6 D0 in code page 936
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FolderTitleTable,
     ::testing::Values(
-        TitleCase{"Plain", "D:\\Work\\Report", "Report"},
-        TitleCase{"WithExtension", "D:\\Work\\notes.old", "notes.old"},
-        TitleCase{"TrailByteBackslash", "D:\\Work\\" + kQian, kQian},
-        TitleCase{"TrailingBackslash", "D:\\Work\\notes.old\\", "notes.old"},
-        TitleCase{"Brackets", "D:\\Work\\[draft].old", "[draft].old"},
-        TitleCase{"Longest", "D:\\Work\\" + Repeat(kZhong, 127) + "a", Repeat(kZhong, 127) + "a"},
-        TitleCase{"TooLongAscii", "D:\\Work\\" + std::string(256, 'a'), std::string(256, 'a')},
-        TitleCase{"TooLongChinese", "D:\\Work\\" + Repeat(kZhong, 128), Repeat(kZhong, 128)},
-        TitleCase{"TooLongChineseWithExtension", "D:\\Work\\" + Repeat(kZhong, 130) + ".old",
-                  Repeat(kZhong, 130) + ".old"},
-        TitleCase{"Empty", "", ""}),
+        TitleCase{"Plain", L"D:\\Work\\Report", L"Report"},
+        TitleCase{"WithExtension", L"D:\\Work\\notes.old", L"notes.old"},
+        TitleCase{"TrailByteBackslash", L"D:\\Work\\" + kQian, kQian},
+        TitleCase{"TrailingBackslash", L"D:\\Work\\notes.old\\", L"notes.old"},
+        TitleCase{"Brackets", L"D:\\Work\\[draft].old", L"[draft].old"},
+        TitleCase{"Longest", L"D:\\Work\\" + Repeat(kZhong, 127) + L"a", Repeat(kZhong, 127) + L"a"},
+        TitleCase{"TooLongAscii", L"D:\\Work\\" + std::wstring(256, L'a'), std::wstring(256, L'a')},
+        TitleCase{"TooLongChinese", L"D:\\Work\\" + Repeat(kZhong, 128), Repeat(kZhong, 128)},
+        TitleCase{"TooLongChineseWithExtension", L"D:\\Work\\" + Repeat(kZhong, 130) + L".old",
+                  Repeat(kZhong, 130) + L".old"},
+        TitleCase{"Empty", L"", L""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

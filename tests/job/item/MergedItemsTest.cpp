@@ -7,18 +7,17 @@
 
 #include "job/item/ChildItems.h"
 #include "job/item/MergedItems.h"
-#include "support/Gbk.h"
 
 namespace {
 
 struct MergeCase {
     const char* name;
-    std::vector<const char8_t*> arguments;
-    const char8_t* folder;   // DroppedItem::path, and what the log calls the run
-    const char8_t* shown;    // what the tooltip and the notice call it, and {名称}
-    std::vector<const char8_t*> members;  // empty for a refused run
+    std::vector<const wchar_t*> arguments;
+    const wchar_t* folder;   // DroppedItem::path, and what the log calls the run
+    const wchar_t* shown;    // what the tooltip and the notice call it, and {名称}
+    std::vector<const wchar_t*> members;  // empty for a refused run
     const char* refused;     // the reason, or "" for none
-    const char8_t* about;    // the refusal's file
+    const wchar_t* about;    // the refusal's file
 };
 void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
 
@@ -36,50 +35,50 @@ class MergedItemTable : public ::testing::TestWithParam<MergeCase> {};
 TEST_P(MergedItemTable, MergesOrRefuses) {
     const MergeCase& c = GetParam();
     std::vector<WideText> arguments;
-    for (const char8_t* argument : c.arguments) arguments.push_back(WideText{Wide(argument)});
+    for (const wchar_t* argument : c.arguments) arguments.push_back(WideText{argument});
 
     const RunItem merged = MergedItem(ReadRunItems(arguments));
 
     const std::optional<NoArchiveBecause> refused =
         merged.outcome ? std::optional<NoArchiveBecause>(merged.outcome->why) : std::nullopt;
     EXPECT_EQ(ReasonName(refused), std::string(c.refused));
-    EXPECT_EQ(Utf8Of(merged.outcome ? merged.outcome->about.units : std::wstring()), Utf8(c.about));
-    EXPECT_EQ(Utf8Of(merged.logName.units), Utf8(c.folder));
-    EXPECT_EQ(Utf8Of(merged.shownName.units), Utf8(c.shown));
-    EXPECT_EQ(Utf8Of(MergedName(merged.logName).units), Utf8(c.shown));
+    EXPECT_EQ(merged.outcome ? merged.outcome->about.units : std::wstring(), std::wstring(c.about));
+    EXPECT_EQ(merged.logName.units, std::wstring(c.folder));
+    EXPECT_EQ(merged.shownName.units, std::wstring(c.shown));
+    EXPECT_EQ(MergedName(merged.logName).units, std::wstring(c.shown));
     if (merged.outcome) return;
     ASSERT_TRUE(merged.item);
-    EXPECT_EQ(Utf8Of(merged.item->path.units), Utf8(c.folder));
-    std::vector<std::string> members;
-    for (const WideText& member : merged.item->members) members.push_back(Utf8Of(member.units));
-    std::vector<std::string> expected;
-    for (const char8_t* member : c.members) expected.push_back(Utf8(member));
+    EXPECT_EQ(merged.item->path.units, std::wstring(c.folder));
+    std::vector<std::wstring> members;
+    for (const WideText& member : merged.item->members) members.push_back(member.units);
+    std::vector<std::wstring> expected;
+    for (const wchar_t* member : c.members) expected.push_back(member);
     EXPECT_EQ(members, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergedItemTable,
     ::testing::Values(
-        MergeCase{"OneFolder", {u8"D:\\Work\\甲.txt", u8"D:\\Work\\乙.docx", u8"D:\\Work\\丙\\"}, u8"D:\\Work\\",
-                  u8"Work", {u8"D:\\Work\\甲.txt", u8"D:\\Work\\乙.docx", u8"D:\\Work\\丙"}, "", u8""},
+        MergeCase{"OneFolder", {L"D:\\Work\\甲.txt", L"D:\\Work\\乙.docx", L"D:\\Work\\丙\\"}, L"D:\\Work\\",
+                  L"Work", {L"D:\\Work\\甲.txt", L"D:\\Work\\乙.docx", L"D:\\Work\\丙"}, "", L""},
         // The same item twice (in another case, or with "/") is one member.
-        MergeCase{"SamePathTwice", {u8"D:\\Work\\a.txt", u8"d:/work/A.TXT", u8"D:\\Work\\b"}, u8"D:\\Work\\", u8"Work",
-                  {u8"D:\\Work\\a.txt", u8"D:\\Work\\b"}, "", u8""},
+        MergeCase{"SamePathTwice", {L"D:\\Work\\a.txt", L"d:/work/A.TXT", L"D:\\Work\\b"}, L"D:\\Work\\", L"Work",
+                  {L"D:\\Work\\a.txt", L"D:\\Work\\b"}, "", L""},
         // From search results: beside the first, in the run's order.
-        MergeCase{"TwoFolders", {u8"E:\\照片\\y.jpg", u8"D:\\报告\\x.txt"}, u8"E:\\照片\\", u8"照片",
-                  {u8"E:\\照片\\y.jpg", u8"D:\\报告\\x.txt"}, "", u8""},
-        MergeCase{"SameNameOfTwoFolders", {u8"D:\\A\\Note.txt", u8"D:\\A\\b.txt", u8"D:\\B\\note.TXT"}, u8"D:\\A\\", u8"A",
-                  {}, "MergedSameName", u8"D:\\B\\note.TXT"},
-        MergeCase{"SameFolderNameOfTwoFolders", {u8"D:\\A\\资料", u8"E:\\资料"}, u8"D:\\A\\", u8"A", {}, "MergedSameName",
-                  u8"E:\\资料"},
-        MergeCase{"ADrive", {u8"D:\\Work\\a.txt", u8"E:\\"}, u8"D:\\Work\\", u8"Work", {}, "MergedRoot", u8"E:\\"},
-        MergeCase{"AShareRoot", {u8"D:\\Work\\a.txt", u8"\\\\server\\share"}, u8"D:\\Work\\", u8"Work", {}, "MergedRoot",
-                  u8"\\\\server\\share"},
+        MergeCase{"TwoFolders", {L"E:\\照片\\y.jpg", L"D:\\报告\\x.txt"}, L"E:\\照片\\", L"照片",
+                  {L"E:\\照片\\y.jpg", L"D:\\报告\\x.txt"}, "", L""},
+        MergeCase{"SameNameOfTwoFolders", {L"D:\\A\\Note.txt", L"D:\\A\\b.txt", L"D:\\B\\note.TXT"}, L"D:\\A\\", L"A",
+                  {}, "MergedSameName", L"D:\\B\\note.TXT"},
+        MergeCase{"SameFolderNameOfTwoFolders", {L"D:\\A\\资料", L"E:\\资料"}, L"D:\\A\\", L"A", {}, "MergedSameName",
+                  L"E:\\资料"},
+        MergeCase{"ADrive", {L"D:\\Work\\a.txt", L"E:\\"}, L"D:\\Work\\", L"Work", {}, "MergedRoot", L"E:\\"},
+        MergeCase{"AShareRoot", {L"D:\\Work\\a.txt", L"\\\\server\\share"}, L"D:\\Work\\", L"Work", {}, "MergedRoot",
+                  L"\\\\server\\share"},
         // Items of a drive's root are named after its letter.
-        MergeCase{"ItemsOfADrivesRoot", {u8"D:\\a.txt", u8"D:\\b"}, u8"D:\\", u8"D", {u8"D:\\a.txt", u8"D:\\b"}, "",
-                  u8""},
-        MergeCase{"ItemsOfAShare", {u8"\\\\server\\share\\a.txt", u8"\\\\server\\share\\b"}, u8"\\\\server\\share\\",
-                  u8"share", {u8"\\\\server\\share\\a.txt", u8"\\\\server\\share\\b"}, "", u8""}),
+        MergeCase{"ItemsOfADrivesRoot", {L"D:\\a.txt", L"D:\\b"}, L"D:\\", L"D", {L"D:\\a.txt", L"D:\\b"}, "",
+                  L""},
+        MergeCase{"ItemsOfAShare", {L"\\\\server\\share\\a.txt", L"\\\\server\\share\\b"}, L"\\\\server\\share\\",
+                  L"share", {L"\\\\server\\share\\a.txt", L"\\\\server\\share\\b"}, "", L""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Merging needs the key and two items at least; one item alone is packed as always.

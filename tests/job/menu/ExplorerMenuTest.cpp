@@ -120,8 +120,8 @@ class ExplorerMenuStart : public ::testing::Test {
 protected:
     // Removes the identity a start with the key wrote, as a folder given without one is.
     static bool RemoveFileOrNothing(const PackerFolder& copy) {
-        const Text file = copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName);
-        return !PathExists(file) || DeleteFileA(file.CStr());
+        const WideText file = copy.Data() / kMenuIdentityFileName;
+        return !PathExists(file) || DeleteFileW(file.CStr());
     }
     void TearDown() override {
         // Whatever a failed test left behind goes, so that no later run finds it.
@@ -131,18 +131,23 @@ protected:
     }
 
     // A copy of packer.exe in a folder of the test's own.
-    PackerFolder& Copy(const char8_t* folder, DataFolder data = DataFolder::Prepared) {
-        copies_.push_back(std::make_unique<PackerFolder>(temp_ / Gbk(folder), data));
+    PackerFolder& Copy(const wchar_t* folder, DataFolder data = DataFolder::Prepared) {
+        copies_.push_back(std::make_unique<PackerFolder>(temp_ / folder, data));
         return *copies_.back();
     }
-    static std::wstring Program(const PackerFolder& copy) { return WideOfGbk(copy.Program()); }
+    static std::wstring Program(const PackerFolder& copy) { return copy.Program().units; }
     // A start without an item, as a double-click makes, with these settings lines.
-    long Start(const PackerFolder& copy, const char8_t* lines) const {
-        if (!copy.WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(lines))) return -2;
+    long Start(const PackerFolder& copy, const wchar_t* lines) const {
+        if (!copy.WriteSettings(L"38wf", L"假", lines)) return -2;
         return copy.Run({}, temp_.Path());
     }
-    static std::optional<std::string> Identity(const PackerFolder& copy) {
-        return ReadWholeFile(copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName));
+    // The identity file holds ASCII hex digits.
+    static std::wstring IdentityText(const PackerFolder& copy) {
+        const std::string digits = StringOf(Identity(copy).value_or(Bytes()));
+        return std::wstring(digits.begin(), digits.end());
+    }
+    static std::optional<Bytes> Identity(const PackerFolder& copy) {
+        return ReadWholeFile(copy.Data() / kMenuIdentityFileName);
     }
 
     // The copy's entries after a start with the key: one verb of one name in each place.
@@ -165,9 +170,9 @@ protected:
 // command running it on the open folder ("%V"). One verb name in every place, so that a
 // selection of files and folders together shows it too.
 TEST_F(ExplorerMenuStart, WithTheKeyTheEntryRunsThisProgramInThreePlaces) {
-    PackerFolder& copy = Copy(u8"工具 甲");
+    PackerFolder& copy = Copy(L"工具 甲");
     ASSERT_TRUE(copy.Ready());
-    ASSERT_EQ(Start(copy, u8"右键菜单=真"), 0);
+    ASSERT_EQ(Start(copy, L"右键菜单=真"), 0);
 
     const std::wstring program = Program(copy);
     const std::wstring name = ExpectEntries(copy);
@@ -196,16 +201,15 @@ TEST_F(ExplorerMenuStart, WithTheKeyTheEntryRunsThisProgramInThreePlaces) {
               Shown(DropTargetClassOf(std::wstring(kFolders) + L"\\" + name)))
         << "one class for files and folders";
     // The name carries the identity kept in the data folder.
-    const std::optional<std::string> identity = Identity(copy);
-    ASSERT_TRUE(identity);
-    EXPECT_EQ(Utf8Of(name), "packer." + *identity);
+    ASSERT_TRUE(Identity(copy));
+    EXPECT_EQ(name, L"packer." + IdentityText(copy));
 }
 
 // The shell reads a REG_SZ value up to its zero unit: each value is stored with exactly one.
 TEST_F(ExplorerMenuStart, EveryValueIsStoredWithOneTerminatingZero) {
-    PackerFolder& copy = Copy(u8"工具 乙");
+    PackerFolder& copy = Copy(L"工具 乙");
     ASSERT_TRUE(copy.Ready());
-    ASSERT_EQ(Start(copy, u8"右键菜单=真"), 0);
+    ASSERT_EQ(Start(copy, L"右键菜单=真"), 0);
     const std::wstring name = ExpectEntries(copy);
     ASSERT_FALSE(name.empty());
     for (const wchar_t* place : kPlaces) {
@@ -233,30 +237,30 @@ TEST_F(ExplorerMenuStart, EveryValueIsStoredWithOneTerminatingZero) {
 // open, run in that folder's folder; the archive lies beside it. (The entries of files and
 // folders are dropped on as Explorer does it: SelectionDropTest.cpp.)
 TEST_F(ExplorerMenuStart, TheCommandAsExplorerRunsItPacksTheItemBesideItself) {
-    PackerFolder& copy = Copy(u8"packer");
+    PackerFolder& copy = Copy(L"packer");
     ASSERT_TRUE(copy.Ready());
-    ASSERT_EQ(Start(copy, u8"右键菜单=真"), 0);
-    const Text items = temp_ / Text("items");
+    ASSERT_EQ(Start(copy, L"右键菜单=真"), 0);
+    const WideText items = temp_ / L"items";
     ASSERT_TRUE(MakeFolder(items));
-    const auto item = [&](const char8_t* name) { return items + Text("\\") + Gbk(name); };
-    ASSERT_TRUE(WriteWholeFile(item(u8"报告 2024.docx"), "report"));
-    ASSERT_TRUE(MakeFolder(item(u8"项目")));
-    ASSERT_TRUE(WriteWholeFile(item(u8"项目\\说明.txt"), "readme"));
-    ASSERT_TRUE(MakeFolder(item(u8"照片")));
-    ASSERT_TRUE(WriteWholeFile(item(u8"照片\\海边.jpg"), Incompressible(64 * 1024)));
+    const auto item = [&](const wchar_t* name) { return items / name; };
+    ASSERT_TRUE(WriteWholeFile(item(L"报告 2024.docx"), BytesOf("report")));
+    ASSERT_TRUE(MakeFolder(item(L"项目")));
+    ASSERT_TRUE(WriteWholeFile(item(L"项目\\说明.txt"), BytesOf("readme")));
+    ASSERT_TRUE(MakeFolder(item(L"照片")));
+    ASSERT_TRUE(WriteWholeFile(item(L"照片\\海边.jpg"), Incompressible(64 * 1024)));
     const std::wstring name = ExpectEntries(copy);
     ASSERT_FALSE(name.empty());
 
     struct Case {
         const wchar_t* place;
         const wchar_t* placeholder;
-        const char8_t* item;
-        const char8_t* archive;
-        std::vector<std::string> names;
+        const wchar_t* item;
+        const wchar_t* archive;
+        std::vector<std::wstring> names;
     };
     const Case cases[] = {
-        {kBackground, L"%V", u8"项目", u8"项目.rar", Sorted({Utf8(u8"项目"), Utf8(u8"项目/说明.txt")})},
-        {kBackground, L"%V", u8"照片", u8"照片.rar", Sorted({Utf8(u8"照片"), Utf8(u8"照片/海边.jpg")})},
+        {kBackground, L"%V", L"项目", L"项目.rar", Sorted({L"项目", L"项目/说明.txt"})},
+        {kBackground, L"%V", L"照片", L"照片.rar", Sorted({L"照片", L"照片/海边.jpg"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8Of(c.place));
@@ -265,9 +269,9 @@ TEST_F(ExplorerMenuStart, TheCommandAsExplorerRunsItPacksTheItemBesideItself) {
         std::wstring line = *command;
         const std::size_t at = line.find(c.placeholder);
         ASSERT_NE(at, std::wstring::npos) << Utf8Of(line);
-        line.replace(at, 2, WideOfGbk(item(c.item)));
-        EXPECT_EQ(RunAndWaitWide(line, WideOfGbk(items)), 0) << Utf8Of(line);
-        const Opened opened = Open(item(c.archive), "38wf");
+        line.replace(at, 2, item(c.item).units);
+        EXPECT_EQ(RunAndWait(WideText{line}, items), 0) << Utf8Of(line);
+        const Opened opened = Open(item(c.archive), L"38wf");
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
         EXPECT_EQ(opened.names, c.names) << opened.output;
     }
@@ -278,42 +282,42 @@ TEST_F(ExplorerMenuStart, TheCommandAsExplorerRunsItPacksTheItemBesideItself) {
 // short 8.3 path, where that holds no "%". Where it does, the background has no entry, which
 // would run nothing, and the log says why; files and folders keep theirs.
 TEST_F(ExplorerMenuStart, APercentInTheProgramsPathLeavesTheCommandWorkingOrIsRefusedWithAReason) {
-    const Text items = temp_ / Text("items");
+    const WideText items = temp_ / L"items";
     ASSERT_TRUE(MakeFolder(items));
-    ASSERT_TRUE(MakeFolder(items + Text("\\") + Gbk(u8"资料")));
+    ASSERT_TRUE(MakeFolder(items + WideText{L"\\"} + WideText{L"资料"}));
     {
         SCOPED_TRACE("a % late in a long name");
-        PackerFolder& copy = Copy(u8"packer-version-2024 100%1");
+        PackerFolder& copy = Copy(L"packer-version-2024 100%1");
         ASSERT_TRUE(copy.Ready());
-        ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
-        const std::wstring name = L"packer." + WideOfGbk(Text(Identity(copy).value_or("")));
+        ASSERT_EQ(Start(copy, L"右键菜单=真\r\n日志=真"), 0);
+        const std::wstring name = L"packer." + IdentityText(copy);
         EXPECT_EQ(Shown(ReadVerb(kFiles, name).command), Shown(L"\"" + Program(copy) + L"\""));
         const std::optional<std::wstring> command = ReadVerb(kBackground, name).command;
         ASSERT_TRUE(command) << "no entry";
         EXPECT_EQ(command->find(L'%'), command->rfind(L"%V")) << Utf8Of(*command);
-        const std::wstring line = AsExplorerExpands(*command, WideOfGbk(items + Text("\\") + Gbk(u8"资料")));
-        EXPECT_EQ(RunAndWaitWide(line, WideOfGbk(items)), 0) << Utf8Of(line);
-        const Opened opened = Open(items + Text("\\") + Gbk(u8"资料.rar"), "38wf");
-        EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"资料")}) << opened.output;
-        for (const std::string& logged : ReadLog(copy.Log()).lines)
-            EXPECT_EQ(logged.find(Utf8(u8"右键菜单")), std::string::npos) << "a copy that has its entry says nothing of it";
-        ASSERT_EQ(Start(copy, u8""), 0);
+        const std::wstring line = AsExplorerExpands(*command, (items / L"资料").units);
+        EXPECT_EQ(RunAndWait(WideText{line}, items), 0) << Utf8Of(line);
+        const Opened opened = Open(items + WideText{L"\\"} + WideText{L"资料.rar"}, L"38wf");
+        EXPECT_EQ(opened.names, std::vector<std::wstring>{L"资料"}) << opened.output;
+        for (const std::wstring& logged : ReadLog(copy.Log()).lines)
+            EXPECT_EQ(logged.find(L"右键菜单"), std::wstring::npos) << "a copy that has its entry says nothing of it";
+        ASSERT_EQ(Start(copy, L""), 0);
         EXPECT_TRUE(KeysNamed(name).empty());
     }
     {
         SCOPED_TRACE("a % among the first letters");
-        PackerFolder& copy = Copy(u8"%1下载");
+        PackerFolder& copy = Copy(L"%1下载");
         ASSERT_TRUE(copy.Ready());
-        ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
-        const std::wstring name = L"packer." + WideOfGbk(Text(Identity(copy).value_or("")));
+        ASSERT_EQ(Start(copy, L"右键菜单=真\r\n日志=真"), 0);
+        const std::wstring name = L"packer." + IdentityText(copy);
         EXPECT_EQ(KeysNamed(name), (std::vector<std::wstring>{kFiles, kFolders}));
         EXPECT_EQ(Shown(ReadVerb(kFolders, name).command), Shown(L"\"" + Program(copy) + L"\""));
         const LogLines log = ReadLog(copy.Log());
         ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0], Utf8Of(Program(copy)) + "\t" +
-                                    Utf8(u8"右键菜单：文件夹空白处未加入：packer.exe 的路径含有 %，资源管理器会改写空白处菜单的命令"
-                                         u8"（文件和文件夹上的菜单项照常可用；请把 packer 放到路径不含 % 的文件夹）"));
-        ASSERT_EQ(Start(copy, u8""), 0);
+        EXPECT_EQ(log.lines[0], Program(copy) + L"\t" +
+                                    L"右键菜单：文件夹空白处未加入：packer.exe 的路径含有 %，资源管理器会改写空白处菜单的命令"
+                                    L"（文件和文件夹上的菜单项照常可用；请把 packer 放到路径不含 % 的文件夹）");
+        ASSERT_EQ(Start(copy, L""), 0);
         EXPECT_TRUE(KeysNamed(name).empty());
     }
 }
@@ -323,10 +327,10 @@ TEST_F(ExplorerMenuStart, APercentInTheProgramsPathLeavesTheCommandWorkingOrIsRe
 // refuses for real: the copy's verb is made volatile beforehand, and the registry keeps no
 // lasting key under a volatile one (ERROR_CHILD_MUST_BE_VOLATILE).
 TEST_F(ExplorerMenuStart, AKeyThatCannotBeWrittenGetsALogLine) {
-    PackerFolder& copy = Copy(u8"packer");
+    PackerFolder& copy = Copy(L"packer");
     ASSERT_TRUE(copy.Ready());
     const std::string identity = "0123456789abcdef0123456789abcdef";
-    ASSERT_TRUE(WriteWholeFile(copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName), identity));
+    ASSERT_TRUE(WriteWholeFile(copy.Data() / kMenuIdentityFileName, BytesOf(identity)));
     const std::wstring verb = std::wstring(kFiles) + L"\\packer." + std::wstring(identity.begin(), identity.end());
     // The place itself lasting, as Explorer's own keys are: only the verb is volatile.
     for (const std::pair<std::wstring, DWORD>& key : {std::pair<std::wstring, DWORD>{kFiles, REG_OPTION_NON_VOLATILE},
@@ -337,17 +341,17 @@ TEST_F(ExplorerMenuStart, AKeyThatCannotBeWrittenGetsALogLine) {
                   ERROR_SUCCESS);
         RegCloseKey(made);
     }
-    const long exitCode = Start(copy, u8"右键菜单=真\r\n日志=真");
+    const long exitCode = Start(copy, L"右键菜单=真\r\n日志=真");
     const bool commandWritten = StringValue(verb + L"\\DropTarget", L"CLSID").has_value();
     RegDeleteTreeW(HKEY_CURRENT_USER, UnderClasses(verb).c_str());
     ASSERT_EQ(exitCode, 0);
     ASSERT_FALSE(commandWritten) << "the registry took a lasting key under a volatile one";
     LogLines log = ReadLog(copy.Log());
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], Utf8Of(Program(copy)) + "\t" +
-                                Utf8(u8"右键菜单：出错：注册表里的菜单项未能全部读取或写入，下次启动 packer.exe 时再试"));
+    EXPECT_EQ(log.lines[0], Program(copy) + L"\t" +
+                                L"右键菜单：出错：注册表里的菜单项未能全部读取或写入，下次启动 packer.exe 时再试");
 
-    ASSERT_EQ(Start(copy, u8"右键菜单=真\r\n日志=真"), 0);
+    ASSERT_EQ(Start(copy, L"右键菜单=真\r\n日志=真"), 0);
     EXPECT_EQ(ExpectEntries(copy), L"packer." + std::wstring(identity.begin(), identity.end()));
     log = ReadLog(copy.Log());
     EXPECT_EQ(log.lines.size(), 1u) << "a start that completed the entry says nothing";
@@ -357,26 +361,26 @@ TEST_F(ExplorerMenuStart, AKeyThatCannotBeWrittenGetsALogLine) {
 // complete data folder is read-only can keep no identity there: each still has entries of its
 // own, which a start of another copy leaves as they are.
 TEST_F(ExplorerMenuStart, CopiesWithoutADataFolderOfTheirOwnKeepTheirOwnEntries) {
-    const ScopedEnvironment appData(L"APPDATA", WideOfGbk(temp_ / Text("appdata")));
-    ASSERT_TRUE(MakeFolder(temp_ / Text("appdata")));
-    PackerFolder& first = Copy(u8"只读一", DataFolder::Missing);
-    PackerFolder& second = Copy(u8"只读二", DataFolder::Missing);
-    PackerFolder& given = Copy(u8"管理员设置");
+    const ScopedEnvironment appData(L"APPDATA", (temp_ / L"appdata").units);
+    ASSERT_TRUE(MakeFolder(temp_ / L"appdata"));
+    PackerFolder& first = Copy(L"只读一", DataFolder::Missing);
+    PackerFolder& second = Copy(L"只读二", DataFolder::Missing);
+    PackerFolder& given = Copy(L"管理员设置");
     ASSERT_TRUE(first.Ready() && second.Ready() && given.Ready());
     // The administrator's complete data folder: settings, comment and archiver, then read-only.
-    ASSERT_TRUE(given.WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(u8"右键菜单=真")));
+    ASSERT_TRUE(given.WriteSettings(L"38wf", L"假", L"右键菜单=真"));
     ASSERT_EQ(given.Run({}, temp_.Path()), 0);
     ASSERT_TRUE(RemoveFileOrNothing(given));
-    const ReadOnlyFolder givenReadOnly(temp_ / Gbk(u8"管理员设置"));
+    const ReadOnlyFolder givenReadOnly(temp_ / L"管理员设置");
     ASSERT_TRUE(givenReadOnly.Mounted());
     // The per-user folder's settings, written by the first start of either copy.
     {
-        const ReadOnlyFolder firstReadOnly(temp_ / Gbk(u8"只读一"));
-        const ReadOnlyFolder secondReadOnly(temp_ / Gbk(u8"只读二"));
+        const ReadOnlyFolder firstReadOnly(temp_ / L"只读一");
+        const ReadOnlyFolder secondReadOnly(temp_ / L"只读二");
         ASSERT_TRUE(firstReadOnly.Mounted() && secondReadOnly.Mounted());
         ASSERT_EQ(first.Run({}, temp_.Path()), 0);
-        const Text shared = temp_ / Gbk(u8"appdata\\packer\\data\\压缩配置.ini");
-        ASSERT_TRUE(WriteWholeFile(shared, Gbk(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n").Bytes()));
+        const WideText shared = temp_ / L"appdata\\packer\\data\\压缩配置.ini";
+        ASSERT_TRUE(WriteWholeFile(shared, GbkBytes(L"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n")));
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round == 0 ? "first starts" : "starts again, in turn");
             ASSERT_EQ(first.Run({}, temp_.Path()), 0);
@@ -390,7 +394,7 @@ TEST_F(ExplorerMenuStart, CopiesWithoutADataFolderOfTheirOwnKeepTheirOwnEntries)
             EXPECT_NE(b, c);
         }
         for (PackerFolder* copy : {&first, &second}) {
-            ASSERT_TRUE(WriteWholeFile(shared, Gbk(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n").Bytes()));
+            ASSERT_TRUE(WriteWholeFile(shared, GbkBytes(L"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n")));
             ASSERT_EQ(copy->Run({}, temp_.Path()), 0);
         }
         EXPECT_TRUE(VerbsRunning(Program(first)).empty());
@@ -402,17 +406,17 @@ TEST_F(ExplorerMenuStart, CopiesWithoutADataFolderOfTheirOwnKeepTheirOwnEntries)
 // The data folder moves with packer.exe, and with it the identity: the same entries are
 // pointed at the new place, and none is left running the old one.
 TEST_F(ExplorerMenuStart, AMovedCopyPointsItsEntriesAtItsNewPlace) {
-    PackerFolder& before = Copy(u8"旧位置");
+    PackerFolder& before = Copy(L"旧位置");
     ASSERT_TRUE(before.Ready());
-    ASSERT_EQ(Start(before, u8"右键菜单=真"), 0);
+    ASSERT_EQ(Start(before, L"右键菜单=真"), 0);
     const std::wstring name = ExpectEntries(before);
     ASSERT_FALSE(name.empty());
 
-    ASSERT_TRUE(MoveFileW(WideOfGbk(temp_ / Gbk(u8"旧位置")).c_str(), WideOfGbk(temp_ / Gbk(u8"新位置")).c_str()));
+    ASSERT_TRUE(MoveFileW((temp_ / L"旧位置").CStr(), (temp_ / L"新位置").CStr()));
     // Its data folder came along.
-    PackerFolder& after = Copy(u8"新位置", DataFolder::Missing);
+    PackerFolder& after = Copy(L"新位置", DataFolder::Missing);
     ASSERT_TRUE(after.Ready());
-    ASSERT_EQ(Start(after, u8"右键菜单=真"), 0);
+    ASSERT_EQ(Start(after, L"右键菜单=真"), 0);
 
     EXPECT_EQ(ExpectEntries(after), name);
     EXPECT_TRUE(VerbsRunning(Program(before)).empty());
@@ -422,24 +426,24 @@ TEST_F(ExplorerMenuStart, AMovedCopyPointsItsEntriesAtItsNewPlace) {
 // runs there: the new copy takes an identity and entries of its own, the first keeps its
 // entries, and each removes only its own.
 TEST_F(ExplorerMenuStart, ACopiedFolderTakesEntriesOfItsOwn) {
-    PackerFolder& first = Copy(u8"原件");
+    PackerFolder& first = Copy(L"原件");
     ASSERT_TRUE(first.Ready());
-    ASSERT_EQ(Start(first, u8"右键菜单=真"), 0);
+    ASSERT_EQ(Start(first, L"右键菜单=真"), 0);
     const std::wstring firstName = ExpectEntries(first);
     ASSERT_FALSE(firstName.empty());
-    PackerFolder& second = Copy(u8"副本");
+    PackerFolder& second = Copy(L"副本");
     ASSERT_TRUE(second.Ready());
-    const std::optional<std::string> identity = Identity(first);
+    const std::optional<Bytes> identity = Identity(first);
     ASSERT_TRUE(identity);
-    ASSERT_TRUE(WriteWholeFile(second.Data() + Text("\\") + GbkOf(kMenuIdentityFileName), *identity));
+    ASSERT_TRUE(WriteWholeFile(second.Data() / kMenuIdentityFileName, *identity));
 
-    ASSERT_EQ(Start(second, u8"右键菜单=真"), 0);
+    ASSERT_EQ(Start(second, L"右键菜单=真"), 0);
     const std::wstring secondName = ExpectEntries(second);
     EXPECT_NE(secondName, firstName);
     EXPECT_NE(Identity(second), identity);
     EXPECT_EQ(ExpectEntries(first), firstName);
 
-    ASSERT_EQ(Start(second, u8"右键菜单=假"), 0);
+    ASSERT_EQ(Start(second, L"右键菜单=假"), 0);
     EXPECT_TRUE(VerbsRunning(Program(second)).empty());
     EXPECT_TRUE(KeysNamed(secondName).empty());
     EXPECT_EQ(ExpectEntries(first), firstName);
@@ -451,7 +455,7 @@ TEST_F(ExplorerMenuStart, ACopiedFolderTakesEntriesOfItsOwn) {
 // entries by the program they run.
 struct RemovalCase {
     const char* name;
-    const char8_t* lines;
+    const wchar_t* lines;
     bool identityDeleted;
 };
 void PrintTo(const RemovalCase& c, std::ostream* out) { *out << c.name; }
@@ -460,11 +464,11 @@ class ExplorerMenuRemoval : public ExplorerMenuStart, public ::testing::WithPara
 
 TEST_P(ExplorerMenuRemoval, RemovesEveryKeyOfThisCopyAndNothingElse) {
     const RemovalCase& c = GetParam();
-    PackerFolder& copy = Copy(u8"这份");
-    PackerFolder& other = Copy(u8"那份");
+    PackerFolder& copy = Copy(L"这份");
+    PackerFolder& other = Copy(L"那份");
     ASSERT_TRUE(copy.Ready() && other.Ready());
-    ASSERT_EQ(Start(copy, u8"右键菜单=真"), 0);
-    ASSERT_EQ(Start(other, u8"右键菜单=真"), 0);
+    ASSERT_EQ(Start(copy, L"右键菜单=真"), 0);
+    ASSERT_EQ(Start(other, L"右键菜单=真"), 0);
     const std::wstring name = ExpectEntries(copy);
     const std::wstring otherName = ExpectEntries(other);
     ASSERT_FALSE(name.empty());
@@ -473,7 +477,7 @@ TEST_P(ExplorerMenuRemoval, RemovesEveryKeyOfThisCopyAndNothingElse) {
         otherBefore.push_back(Utf8Of(verb.place) + Shown(verb.text) + Shown(verb.icon) + Shown(verb.command));
     const std::wstring classBefore = DropTargetClassOf(std::wstring(kFiles) + L"\\" + name).value_or(L"none");
     if (c.identityDeleted) {
-        ASSERT_TRUE(DeleteFileA((copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName)).CStr()));
+        ASSERT_TRUE(DeleteFileW((copy.Data() / kMenuIdentityFileName).CStr()));
     }
 
     ASSERT_EQ(Start(copy, c.lines), 0);
@@ -486,7 +490,7 @@ TEST_P(ExplorerMenuRemoval, RemovesEveryKeyOfThisCopyAndNothingElse) {
         otherAfter.push_back(Utf8Of(verb.place) + Shown(verb.text) + Shown(verb.icon) + Shown(verb.command));
     EXPECT_EQ(otherAfter, otherBefore);
 
-    ASSERT_EQ(Start(other, u8"右键菜单=假"), 0);
+    ASSERT_EQ(Start(other, L"右键菜单=假"), 0);
     EXPECT_TRUE(KeysNamed(otherName).empty());
     for (const wchar_t* parent : {L"*\\shell", L"*", L"Directory\\Background\\shell", L"Directory\\Background",
                                   L"Directory\\shell", L"Directory"}) {
@@ -496,10 +500,10 @@ TEST_P(ExplorerMenuRemoval, RemovesEveryKeyOfThisCopyAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExplorerMenuRemoval,
-                         ::testing::Values(RemovalCase{"KeyNo", u8"右键菜单=假", false},
-                                           RemovalCase{"KeyMissing", u8"", false},
-                                           RemovalCase{"KeyNotYes", u8"右键菜单=开", false},
-                                           RemovalCase{"IdentityDeleted", u8"右键菜单=假", true}),
+                         ::testing::Values(RemovalCase{"KeyNo", L"右键菜单=假", false},
+                                           RemovalCase{"KeyMissing", L"", false},
+                                           RemovalCase{"KeyNotYes", L"右键菜单=开", false},
+                                           RemovalCase{"IdentityDeleted", L"右键菜单=假", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every call that writes the registry or puts a file in place, counted while hooked.
@@ -545,10 +549,10 @@ BOOL WINAPI CountedMoveFile(LPCWSTR from, LPCWSTR to, DWORD flags) {
 // time cannot tell a start that writes the same values again from one that writes nothing:
 // the calls are counted instead, in this process, on the step every start runs.
 TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
-    PackerFolder& copy = Copy(u8"不变");
+    PackerFolder& copy = Copy(L"不变");
     ASSERT_TRUE(copy.Ready());
     const WideText program{Program(copy)};
-    const Text dataDir = copy.Data() + Text("\\");
+    const WideText dataDir = copy.Data() + WideText{L"\\"};
     const ImportHook setValue("advapi32.dll", "RegSetValueExW", reinterpret_cast<void*>(&CountedSetValue));
     const ImportHook createKey("advapi32.dll", "RegCreateKeyExW", reinterpret_cast<void*>(&CountedCreateKey));
     const ImportHook deleteTree("advapi32.dll", "RegDeleteTreeW", reinterpret_cast<void*>(&CountedDeleteTree));
@@ -567,10 +571,10 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     for (const bool wanted : {true, false}) {
         SCOPED_TRACE(wanted ? "with the key" : "without it");
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir), Language::Simplified), MenuChange::Changed);
+        EXPECT_EQ(MatchExplorerMenu(wanted, program, dataDir, Language::Simplified), MenuChange::Changed);
         EXPECT_GT(writes, 0);
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(wanted, program, AsWide(dataDir), Language::Simplified), MenuChange::Unchanged);
+        EXPECT_EQ(MatchExplorerMenu(wanted, program, dataDir, Language::Simplified), MenuChange::Unchanged);
         EXPECT_EQ(writes, 0);
     }
     EXPECT_TRUE(VerbsRunning(Program(copy)).empty());
@@ -581,47 +585,47 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
     for (const std::vector<WideText>& presets : presetLists) {
         SCOPED_TRACE(presets.size());
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets),
+        EXPECT_EQ(MatchExplorerMenu(true, program, dataDir, Language::Simplified, presets),
                   MenuChange::Changed);
         EXPECT_GT(writes, 0);
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), Language::Simplified, presets),
+        EXPECT_EQ(MatchExplorerMenu(true, program, dataDir, Language::Simplified, presets),
                   MenuChange::Unchanged);
         EXPECT_EQ(writes, 0);
     }
 
     // A start in another display language writes the entries' texts in it, once; the
     // commands (an open folder's background's: the other places name drop targets) stay.
-    const std::wstring verb = L"packer." + WideOfGbk(Text(Identity(copy).value_or("")));
+    const std::wstring verb = L"packer." + IdentityText(copy);
     const std::vector<WideText> presets{WideText{L"仅存储"}};
     const std::wstring presetCommand = std::wstring(kBackground) + L"\\" + verb + L"\\shell\\02\\command";
     const std::optional<std::wstring> command = StringValue(presetCommand, nullptr);
     ASSERT_TRUE(command.has_value());
     const struct {
         Language language;
-        const char8_t* verb;
-        const char8_t* defaultEntry;
-    } languages[] = {{Language::English, u8"Pack with password", u8"Default"},
-                     {Language::Traditional, u8"加密壓縮", u8"預設"},
-                     {Language::Simplified, u8"加密压缩", u8"默认"}};
+        const wchar_t* verb;
+        const wchar_t* defaultEntry;
+    } languages[] = {{Language::English, L"Pack with password", L"Default"},
+                     {Language::Traditional, L"加密壓縮", L"預設"},
+                     {Language::Simplified, L"加密压缩", L"默认"}};
     for (const auto& c : languages) {
-        SCOPED_TRACE(Utf8(c.verb));
+        SCOPED_TRACE(Utf8Of(c.verb));
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), c.language, presets), MenuChange::Changed);
+        EXPECT_EQ(MatchExplorerMenu(true, program, dataDir, c.language, presets), MenuChange::Changed);
         EXPECT_GT(writes, 0);
         writes = 0;
-        EXPECT_EQ(MatchExplorerMenu(true, program, AsWide(dataDir), c.language, presets), MenuChange::Unchanged);
+        EXPECT_EQ(MatchExplorerMenu(true, program, dataDir, c.language, presets), MenuChange::Unchanged);
         EXPECT_EQ(writes, 0);
         for (const wchar_t* place : kPlaces) {
             const std::wstring key = std::wstring(place) + L"\\" + verb;
-            EXPECT_EQ(Shown(StringValue(key, nullptr)), Shown(Wide(c.verb))) << Utf8Of(place);
-            EXPECT_EQ(Shown(StringValue(key, L"MUIVerb")), Shown(Wide(c.verb))) << Utf8Of(place);
-            EXPECT_EQ(Shown(StringValue(key + L"\\shell\\01", nullptr)), Shown(Wide(c.defaultEntry)))
+            EXPECT_EQ(Shown(StringValue(key, nullptr)), Shown(std::wstring(c.verb))) << Utf8Of(place);
+            EXPECT_EQ(Shown(StringValue(key, L"MUIVerb")), Shown(std::wstring(c.verb))) << Utf8Of(place);
+            EXPECT_EQ(Shown(StringValue(key + L"\\shell\\01", nullptr)), Shown(std::wstring(c.defaultEntry)))
                 << Utf8Of(place);
         }
         EXPECT_EQ(Shown(StringValue(presetCommand, nullptr)), Shown(command));
     }
-    EXPECT_EQ(MatchExplorerMenu(false, program, AsWide(dataDir), Language::Simplified), MenuChange::Changed);
+    EXPECT_EQ(MatchExplorerMenu(false, program, dataDir, Language::Simplified), MenuChange::Changed);
     EXPECT_TRUE(KeysNamed(verb).empty());
 }
 

@@ -70,49 +70,50 @@ std::vector<SubEntry> SubEntries(const std::wstring& verb) {
 class PresetMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        copy_.emplace(temp_ / Gbk(u8"工具 预设"));
+        copy_.emplace(temp_ / L"工具 预设");
         ASSERT_TRUE(copy_->Ready());
-        program_ = WideOfGbk(copy_->Program());
+        program_ = copy_->Program().units;
         ASSERT_TRUE(MakeFolder(items_));
     }
     void TearDown() override {
         // Whatever a failed test left goes: every verb this copy's identity names.
-        if (const std::optional<std::string> identity = ReadWholeFile(copy_->Data() + Gbk(u8"\\右键菜单标识.txt")))
+        if (const std::optional<Bytes> identity = ReadWholeFile(copy_->Data() / L"右键菜单标识.txt"))
             for (const wchar_t* place : kPlaces)
                 RemoveVerbAndItsClasses(Verb(place));
     }
     // A start without items, as a double-click makes, with this settings file (UTF-8 lines).
-    long Start(const char8_t* settings) const {
-        if (!copy_->WriteSettingsFile(Gbk(settings).Bytes())) return -2;
+    long Start(const wchar_t* settings) const {
+        if (!copy_->WriteSettingsFile(GbkBytes(settings))) return -2;
         return copy_->Run({}, temp_.Path());
     }
     std::wstring Verb(const wchar_t* place) const {
-        const std::optional<std::string> identity = ReadWholeFile(copy_->Data() + Gbk(u8"\\右键菜单标识.txt"));
-        return std::wstring(place) + L"\\packer." + WideOfGbk(Text(identity.value_or("?")));
+        // The identity file holds ASCII hex digits.
+        const std::string identity = StringOf(ReadWholeFile(copy_->Data() / L"右键菜单标识.txt").value_or(BytesOf("?")));
+        return std::wstring(place) + L"\\packer." + std::wstring(identity.begin(), identity.end());
     }
     std::wstring Quoted() const { return L"\"" + program_ + L"\""; }
     // A place's submenu entry as Explorer runs it on an item of the items folder: the command
     // with the item put in, or the drop on its drop target's class. The run's exit code.
-    long RunAsExplorer(const wchar_t* place, const wchar_t* key, const char8_t* name) const {
+    long RunAsExplorer(const wchar_t* place, const wchar_t* key, const wchar_t* name) const {
         const std::wstring entry = Verb(place) + L"\\shell\\" + key;
         if (const std::optional<std::wstring> command = StringValue(entry + L"\\command", nullptr))
-            return RunAndWaitWide(AsExplorerExpands(*command, WideOfGbk(Item(name))), WideOfGbk(items_));
+            return RunAndWait(WideText{AsExplorerExpands(*command, Item(name).units)}, items_);
         const std::optional<std::wstring> clsid = DropTargetClassOf(entry);
         if (!clsid) return -2;
-        const DropResult drop = DropAsExplorer(*clsid, WideOfGbk(items_), {Wide(name)}, program_);
+        const DropResult drop = DropAsExplorer(*clsid, items_.units, {name}, program_);
         return drop.dropped ? drop.exitCode : -3;
     }
-    Text Item(const char8_t* name) const { return items_ + Text("\\") + Gbk(name); }
+    WideText Item(const wchar_t* name) const { return items_ / name; }
 
     TempFolder temp_;
     std::optional<PackerFolder> copy_;
     std::wstring program_;
-    const Text items_ = temp_ / Text("items");
+    const WideText items_ = temp_ / L"items";
 };
 
-constexpr char8_t kThreePresets[] =
-    u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n"
-    u8"[仅存储]\r\n压缩方式=存储\r\n[百度网盘]\r\n分卷大小=100k\r\n[A&B 组]\r\n密码=ab\r\n";
+constexpr wchar_t kThreePresets[] =
+    L"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n"
+    L"[仅存储]\r\n压缩方式=存储\r\n[百度网盘]\r\n分卷大小=100k\r\n[A&B 组]\r\n密码=ab\r\n";
 
 // What the shell reads in each place: the cascading verb (its text, icon, an empty
 // SubCommands and no command of its own), and its entries in the order of their key names,
@@ -158,27 +159,27 @@ TEST_F(PresetMenu, WithPresetsEachPlaceHasOneEntryOpeningTheSubmenu) {
 // then none, which brings back the single entry exactly as a copy that never had presets
 // has it. The verb keeps its name throughout.
 TEST_F(PresetMenu, TheSubmenuFollowsThePresetsAndGoesBackToTheSingleEntry) {
-    ASSERT_EQ(Start(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n"), 0);
+    ASSERT_EQ(Start(L"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n"), 0);
     std::vector<std::vector<std::string>> single;
     for (const wchar_t* place : kPlaces) single.push_back(Described(Verb(place)));
     ASSERT_EQ(single[0].size(), 2u) << "the verb and its command";
 
     struct Step {
         const char* name;
-        const char8_t* presets;
+        const wchar_t* presets;
         std::vector<std::wstring> texts;
     };
     const Step steps[] = {
-        {"one", u8"[仅存储]\r\n压缩方式=存储\r\n", {L"默认", L"仅存储"}},
-        {"added", u8"[仅存储]\r\n压缩方式=存储\r\n[百度网盘]\r\n分卷大小=4000m\r\n", {L"默认", L"仅存储", L"百度网盘"}},
-        {"renamed and reordered", u8"[网盘]\r\n分卷大小=4000m\r\n[仅存储]\r\n压缩方式=存储\r\n", {L"默认", L"网盘", L"仅存储"}},
-        {"removed", u8"[网盘]\r\n分卷大小=4000m\r\n", {L"默认", L"网盘"}},
+        {"one", L"[仅存储]\r\n压缩方式=存储\r\n", {L"默认", L"仅存储"}},
+        {"added", L"[仅存储]\r\n压缩方式=存储\r\n[百度网盘]\r\n分卷大小=4000m\r\n", {L"默认", L"仅存储", L"百度网盘"}},
+        {"renamed and reordered", L"[网盘]\r\n分卷大小=4000m\r\n[仅存储]\r\n压缩方式=存储\r\n", {L"默认", L"网盘", L"仅存储"}},
+        {"removed", L"[网盘]\r\n分卷大小=4000m\r\n", {L"默认", L"网盘"}},
     };
     // Every class an entry named on the way: none may stay once its entry is gone.
     std::vector<std::wstring> classes;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        const std::u8string file = std::u8string(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n") + step.presets;
+        const std::wstring file = std::wstring(L"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n") + step.presets;
         ASSERT_EQ(Start(file.c_str()), 0);
         for (const wchar_t* place : kPlaces) {
             SCOPED_TRACE(Utf8Of(place));
@@ -196,11 +197,11 @@ TEST_F(PresetMenu, TheSubmenuFollowsThePresetsAndGoesBackToTheSingleEntry) {
         }
     }
 
-    ASSERT_EQ(Start(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n"), 0);
+    ASSERT_EQ(Start(L"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=真\r\n"), 0);
     for (std::size_t i = 0; i < std::size(kPlaces); ++i) EXPECT_EQ(Described(Verb(kPlaces[i])), single[i]);
 
     ASSERT_EQ(Start(kThreePresets), 0);
-    ASSERT_EQ(Start(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=假\r\n[仅存储]\r\n压缩方式=存储\r\n"), 0);
+    ASSERT_EQ(Start(L"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n右键菜单=假\r\n[仅存储]\r\n压缩方式=存储\r\n"), 0);
     for (const wchar_t* place : kPlaces) EXPECT_TRUE(Subkeys(place).empty() || Described(Verb(place)).size() == 1u);
     for (const wchar_t* place : kPlaces) EXPECT_EQ(Shown(StringValue(Verb(place), nullptr)), "(none)") << Utf8Of(place);
     EXPECT_GE(classes.size(), 4u);
@@ -215,10 +216,10 @@ TEST_F(PresetMenu, AMovedCopysSubmenuRunsItInItsNewPlace) {
     const std::wstring verb = Verb(L"*\\shell");
     const std::wstring before = Quoted();
     copy_.reset();
-    ASSERT_TRUE(MoveFileW(WideOfGbk(temp_ / Gbk(u8"工具 预设")).c_str(), WideOfGbk(temp_ / Gbk(u8"新位置")).c_str()));
-    copy_.emplace(temp_ / Gbk(u8"新位置"), DataFolder::Missing);
+    ASSERT_TRUE(MoveFileW((temp_ / L"工具 预设").CStr(), (temp_ / L"新位置").CStr()));
+    copy_.emplace(temp_ / L"新位置", DataFolder::Missing);
     ASSERT_TRUE(copy_->Ready());
-    program_ = WideOfGbk(copy_->Program());
+    program_ = copy_->Program().units;
 
     ASSERT_EQ(Start(kThreePresets), 0);
 
@@ -240,40 +241,39 @@ TEST_F(PresetMenu, AMovedCopysSubmenuRunsItInItsNewPlace) {
 // volumes of 100 KB of 300 KB), and 默认 with 初始化's (the text compressed, one archive).
 TEST_F(PresetMenu, EachEntryAsExplorerRunsItPacksWithItsPresetsKeys) {
     ASSERT_EQ(Start(kThreePresets), 0);
-    const std::string text = SlowToPack(300 * 1024);
-    for (const char8_t* folder : {u8"默认的", u8"存储的", u8"网盘的"}) {
+    const Bytes text = SlowToPack(300 * 1024);
+    for (const wchar_t* folder : {L"默认的", L"存储的", L"网盘的"}) {
         ASSERT_TRUE(MakeFolder(Item(folder)));
-        ASSERT_TRUE(WriteWholeFile(Item(folder) + Gbk(u8"\\记录.txt"), text));
+        ASSERT_TRUE(WriteWholeFile(Item(folder) / L"记录.txt", text));
     }
     // Enough that cannot shrink for volumes of 100 KB: four of them, in whatever form.
-    ASSERT_TRUE(WriteWholeFile(Item(u8"网盘的\\视频.mp4"), Incompressible(320 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(L"网盘的\\视频.mp4"), Incompressible(320 * 1024)));
     struct Case {
         const wchar_t* place;
         const wchar_t* key;
-        const char8_t* folder;
-        const char8_t* archive;
-        const char* textMethod;
-        std::vector<Text> listing;
+        const wchar_t* folder;
+        const wchar_t* archive;
+        const wchar_t* textMethod;
+        std::vector<std::wstring> listing;
     };
     const Case cases[] = {
-        {L"Directory\\shell", L"01", u8"默认的", u8"默认的.rar", "-m3", {Gbk(u8"默认的.rar")}},
-        {L"Directory\\shell", L"02", u8"存储的", u8"存储的.rar", "-m0", {Gbk(u8"存储的.rar")}},
-        {L"Directory\\Background\\shell", L"03", u8"网盘的", u8"网盘的.part1.rar", "-m3",
-         {Gbk(u8"网盘的.part1.rar"), Gbk(u8"网盘的.part2.rar"), Gbk(u8"网盘的.part3.rar"), Gbk(u8"网盘的.part4.rar")}},
+        {L"Directory\\shell", L"01", L"默认的", L"默认的.rar", L"-m3", {L"默认的.rar"}},
+        {L"Directory\\shell", L"02", L"存储的", L"存储的.rar", L"-m0", {L"存储的.rar"}},
+        {L"Directory\\Background\\shell", L"03", L"网盘的", L"网盘的.part1.rar", L"-m3",
+         {L"网盘的.part1.rar", L"网盘的.part2.rar", L"网盘的.part3.rar", L"网盘的.part4.rar"}},
     };
-    std::vector<Text> listing{Gbk(u8"默认的"), Gbk(u8"存储的"), Gbk(u8"网盘的")};
+    std::vector<std::wstring> listing{L"默认的", L"存储的", L"网盘的"};
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8Of(c.key));
         EXPECT_EQ(RunAsExplorer(c.place, c.key, c.folder), 0);
         listing.insert(listing.end(), c.listing.begin(), c.listing.end());
         EXPECT_EQ(ListFolder(items_), Listing(listing));
-        const Text archive = Item(c.archive);
-        const Opened opened = Open(archive, "38wf");
+        const WideText archive = Item(c.archive);
+        const Opened opened = Open(archive, L"38wf");
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-        const std::map<std::string, std::string> methods = MemberMethods(archive, "38wf");
-        const std::string folder = Utf8(c.folder);
-        EXPECT_EQ(methods.count(folder + "/" + Utf8(u8"记录.txt")) ? methods.at(folder + "/" + Utf8(u8"记录.txt")) : "?",
-                  c.textMethod)
+        const std::map<std::wstring, std::wstring> methods = MemberMethods(archive, L"38wf");
+        const std::wstring member = std::wstring(c.folder) + L"/记录.txt";
+        EXPECT_EQ(methods.count(member) ? methods.at(member) : L"?", c.textMethod)
             << opened.output;
     }
 }

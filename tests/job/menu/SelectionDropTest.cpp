@@ -28,38 +28,41 @@
 
 namespace {
 
-constexpr char8_t kSettings[] = u8"右键菜单=真\r\n日志=真";
+constexpr wchar_t kSettings[] = L"右键菜单=真\r\n日志=真";
 
 class SelectionDrop : public ::testing::Test {
 protected:
     void TearDown() override {
         // The entries go with their copies, so that no later run finds them.
         for (const auto& copy : copies_)
-            if (PathExists(copy->Program()) && copy->WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(u8"右键菜单=假")))
+            if (PathExists(copy->Program()) && copy->WriteSettings(L"38wf", L"假", L"右键菜单=假"))
                 copy->Run({}, temp_.Path());
     }
-    PackerFolder& Copy(const char8_t* folder) {
-        copies_.push_back(std::make_unique<PackerFolder>(temp_ / Gbk(folder)));
+    PackerFolder& Copy(const wchar_t* folder) {
+        copies_.push_back(std::make_unique<PackerFolder>(temp_ / folder));
         return *copies_.back();
     }
     // A start without an item, as a double-click makes, with these lines after the password's.
-    long Start(const PackerFolder& copy, const std::u8string& lines) const {
-        if (!copy.WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(lines.c_str()))) return -2;
+    long Start(const PackerFolder& copy, const std::wstring& lines) const {
+        if (!copy.WriteSettings(L"38wf", L"假", lines)) return -2;
         return copy.Run({}, temp_.Path());
     }
-    static std::wstring Program(const PackerFolder& copy) { return WideOfGbk(copy.Program()); }
+    static std::wstring Program(const PackerFolder& copy) { return copy.Program().units; }
+    // The copy's identity as its file in the data folder holds it: ASCII hex digits.
+    static std::wstring Identity(const PackerFolder& copy) {
+        const std::string digits = StringOf(ReadWholeFile(copy.Data() / kMenuIdentityFileName).value_or(Bytes()));
+        return std::wstring(digits.begin(), digits.end());
+    }
     static std::wstring Verb(const wchar_t* place, const PackerFolder& copy) {
-        const std::optional<std::string> identity =
-            ReadWholeFile(copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName));
-        return std::wstring(place) + L"\\packer." + WideOfGbk(Text(identity.value_or("")));
+        return std::wstring(place) + L"\\packer." + Identity(copy);
     }
     // A folder of items: files with the given contents, a name ending in "\" a folder.
-    Text Items(const char8_t* folder, const std::vector<std::pair<std::u8string, std::string>>& files) const {
-        const Text path = temp_ / Gbk(folder);
+    WideText Items(const wchar_t* folder, const std::vector<std::pair<std::wstring, std::string>>& files) const {
+        const WideText path = temp_ / folder;
         EXPECT_TRUE(MakeFolder(path));
         for (const auto& [name, bytes] : files) {
-            const Text item = path + Text("\\") + Gbk(name.c_str());
-            EXPECT_TRUE(name.back() == u8'\\' ? MakeFolder(item) : WriteWholeFile(item, bytes));
+            const WideText item = path / name;
+            EXPECT_TRUE(name.back() == L'\\' ? MakeFolder(item) : WriteWholeFile(item, BytesOf(bytes)));
         }
         return path;
     }
@@ -84,9 +87,9 @@ std::vector<std::string> EntriesRunning(const std::vector<std::wstring>& program
     return found;
 }
 
-std::vector<std::wstring> Names(const std::vector<const char8_t*>& names) {
+std::vector<std::wstring> Names(const std::vector<const wchar_t*>& names) {
     std::vector<std::wstring> wide;
-    for (const char8_t* name : names) wide.push_back(Wide(name));
+    for (const wchar_t* name : names) wide.push_back(name);
     return wide;
 }
 
@@ -94,7 +97,7 @@ std::vector<std::wstring> Names(const std::vector<const char8_t*>& names) {
 // files and of folders names one class, whose server packs each item beside itself, in the
 // selection's order, in one run whose log holds a line per item.
 TEST_F(SelectionDrop, ASelectionPacksEachItemInOneRun) {
-    PackerFolder& copy = Copy(u8"工具");
+    PackerFolder& copy = Copy(L"工具");
     ASSERT_TRUE(copy.Ready());
     ASSERT_EQ(Start(copy, kSettings), 0);
     const std::optional<std::wstring> files = DropTargetClassOf(Verb(L"*\\shell", copy));
@@ -104,28 +107,28 @@ TEST_F(SelectionDrop, ASelectionPacksEachItemInOneRun) {
     EXPECT_EQ(Shown(StringValue(L"CLSID\\" + *files + L"\\LocalServer32", nullptr)),
               Shown(L"\"" + Program(copy) + L"\""));
 
-    const Text folder = Items(u8"工作 资料", {{u8"甲.txt", "jia"}, {u8"乙.docx", "yi"}, {u8"丙\\", ""},
-                                              {u8"丙\\说明.txt", "bing"}});
-    const DropResult drop = DropAsExplorer(*files, WideOfGbk(folder), Names({u8"乙.docx", u8"丙", u8"甲.txt"}),
+    const WideText folder = Items(L"工作 资料", {{L"甲.txt", "jia"}, {L"乙.docx", "yi"}, {L"丙\\", ""},
+                                              {L"丙\\说明.txt", "bing"}});
+    const DropResult drop = DropAsExplorer(*files, folder.units, Names({L"乙.docx", L"丙", L"甲.txt"}),
                                            Program(copy));
     ASSERT_TRUE(drop.dropped) << drop.failure;
     EXPECT_EQ(drop.exitCode, 0) << drop.failure;
     struct Expected {
-        const char8_t* archive;
-        std::vector<std::string> names;
+        const wchar_t* archive;
+        std::vector<std::wstring> names;
     };
-    const Expected expected[] = {{u8"乙.rar", {Utf8(u8"乙.docx")}},
-                                 {u8"丙.rar", Sorted({Utf8(u8"丙"), Utf8(u8"丙/说明.txt")})},
-                                 {u8"甲.rar", {Utf8(u8"甲.txt")}}};
+    const Expected expected[] = {{L"乙.rar", {L"乙.docx"}},
+                                 {L"丙.rar", Sorted({L"丙", L"丙/说明.txt"})},
+                                 {L"甲.rar", {L"甲.txt"}}};
     for (const Expected& e : expected) {
-        const Opened opened = Open(folder + Text("\\") + Gbk(e.archive), "38wf");
+        const Opened opened = Open(folder / e.archive, L"38wf");
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
         EXPECT_EQ(opened.names, e.names) << opened.output;
     }
     const LogLines log = ReadLog(copy.Log());
     ASSERT_EQ(log.lines.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(log.lines[i].rfind(Utf8Of(WideOfGbk(folder) + L"\\" + Names({u8"乙.docx", u8"丙", u8"甲.txt"})[i]), 0),
+        EXPECT_EQ(log.lines[i].rfind(folder.units + L"\\" + Names({L"乙.docx", L"丙", L"甲.txt"})[i], 0),
                   0u)
             << log.lines[i];
 }
@@ -133,56 +136,56 @@ TEST_F(SelectionDrop, ASelectionPacksEachItemInOneRun) {
 // With 多项合并压缩=真 the selection is one archive beside its items, named after their
 // folder, each item at its top level; the log has the one line of that archive.
 TEST_F(SelectionDrop, AMergedSelectionIsOneArchive) {
-    PackerFolder& copy = Copy(u8"工具");
+    PackerFolder& copy = Copy(L"工具");
     ASSERT_TRUE(copy.Ready());
-    ASSERT_EQ(Start(copy, std::u8string(kSettings) + u8"\r\n多项合并压缩=真"), 0);
+    ASSERT_EQ(Start(copy, std::wstring(kSettings) + L"\r\n多项合并压缩=真"), 0);
     const std::optional<std::wstring> files = DropTargetClassOf(Verb(L"*\\shell", copy));
     ASSERT_TRUE(files) << "no drop target";
-    const Text folder = Items(u8"工作 资料", {{u8"甲.txt", "jia"}, {u8"乙.docx", "yi"}, {u8"丙\\", ""},
-                                              {u8"丙\\说明.txt", "bing"}, {u8"未选.txt", "no"}});
+    const WideText folder = Items(L"工作 资料", {{L"甲.txt", "jia"}, {L"乙.docx", "yi"}, {L"丙\\", ""},
+                                              {L"丙\\说明.txt", "bing"}, {L"未选.txt", "no"}});
 
-    const DropResult drop = DropAsExplorer(*files, WideOfGbk(folder), Names({u8"乙.docx", u8"丙", u8"甲.txt"}),
+    const DropResult drop = DropAsExplorer(*files, folder.units, Names({L"乙.docx", L"丙", L"甲.txt"}),
                                            Program(copy));
     ASSERT_TRUE(drop.dropped) << drop.failure;
     EXPECT_EQ(drop.exitCode, 0) << drop.failure;
 
-    EXPECT_EQ(ListFolder(folder), Listing({Gbk(u8"工作 资料.rar"), Gbk(u8"丙"), Gbk(u8"甲.txt"), Gbk(u8"乙.docx"),
-                                           Gbk(u8"未选.txt")}));
-    const Opened opened = Open(folder + Text("\\") + Gbk(u8"工作 资料.rar"), "38wf");
+    EXPECT_EQ(ListFolder(folder), Listing({L"工作 资料.rar", L"丙", L"甲.txt", L"乙.docx",
+                                           L"未选.txt"}));
+    const Opened opened = Open(folder / L"工作 资料.rar", L"38wf");
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    EXPECT_EQ(opened.names, Sorted({Utf8(u8"乙.docx"), Utf8(u8"丙"), Utf8(u8"丙/说明.txt"), Utf8(u8"甲.txt")}))
+    EXPECT_EQ(opened.names, Sorted({L"乙.docx", L"丙", L"丙/说明.txt", L"甲.txt"}))
         << opened.output;
     const LogLines log = ReadLog(copy.Log());
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind(Utf8Of(WideOfGbk(folder) + L"\\\t")), 0u) << log.lines[0];
+    EXPECT_EQ(log.lines[0].rfind(folder.units + L"\\\t"), 0u) << log.lines[0];
 }
 
 // 150 selected items with long names, merged: far more than the archiver's line holds, all of
 // them in the one archive.
 TEST_F(SelectionDrop, AMergedSelectionOfManyLongNamesIsOneArchive) {
-    PackerFolder& copy = Copy(u8"工具");
+    PackerFolder& copy = Copy(L"工具");
     ASSERT_TRUE(copy.Ready());
-    ASSERT_EQ(Start(copy, std::u8string(kSettings) + u8"\r\n多项合并压缩=真"), 0);
+    ASSERT_EQ(Start(copy, std::wstring(kSettings) + L"\r\n多项合并压缩=真"), 0);
     const std::optional<std::wstring> files = DropTargetClassOf(Verb(L"*\\shell", copy));
     ASSERT_TRUE(files);
-    std::vector<std::pair<std::u8string, std::string>> contents;
+    std::vector<std::pair<std::wstring, std::string>> contents;
     std::vector<std::wstring> names;
-    std::vector<std::string> stored;
+    std::vector<std::wstring> stored;
     for (int i = 0; i < 150; ++i) {
         const std::string number = std::to_string(i);
-        const std::u8string name = u8"第" + std::u8string(number.begin(), number.end()) +
-                                   u8"份 一个相当长的文件名，用来让整个选择的路径远远超过命令行能容纳的长度.txt";
+        const std::wstring name = L"第" + std::wstring(number.begin(), number.end()) +
+                                   L"份 一个相当长的文件名，用来让整个选择的路径远远超过命令行能容纳的长度.txt";
         contents.push_back({name, number});
-        names.push_back(Wide(name.c_str()));
-        stored.push_back(Utf8(name.c_str()));
+        names.push_back(name);
+        stored.push_back(name);
     }
-    const Text folder = Items(u8"很多", contents);
+    const WideText folder = Items(L"很多", contents);
 
-    const DropResult drop = DropAsExplorer(*files, WideOfGbk(folder), names, Program(copy));
+    const DropResult drop = DropAsExplorer(*files, folder.units, names, Program(copy));
     ASSERT_TRUE(drop.dropped) << drop.failure;
     EXPECT_EQ(drop.exitCode, 0) << drop.failure;
 
-    const Opened opened = Open(folder + Text("\\") + Gbk(u8"很多.rar"), "38wf");
+    const Opened opened = Open(folder / L"很多.rar", L"38wf");
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
     EXPECT_EQ(opened.names, Sorted(stored)) << opened.output;
     EXPECT_EQ(ReadLog(copy.Log()).lines.size(), 1u);
@@ -191,43 +194,43 @@ TEST_F(SelectionDrop, AMergedSelectionOfManyLongNamesIsOneArchive) {
 // 101 items, one more than Explorer starts a verb's command for: all of them come in the one
 // drop, and each gets its archive.
 TEST_F(SelectionDrop, MoreThanAHundredItemsComeInOneDrop) {
-    PackerFolder& copy = Copy(u8"工具");
+    PackerFolder& copy = Copy(L"工具");
     ASSERT_TRUE(copy.Ready());
     ASSERT_EQ(Start(copy, kSettings), 0);
     const std::optional<std::wstring> files = DropTargetClassOf(Verb(L"*\\shell", copy));
     ASSERT_TRUE(files);
-    std::vector<std::pair<std::u8string, std::string>> contents;
+    std::vector<std::pair<std::wstring, std::string>> contents;
     std::vector<std::wstring> names;
     for (int i = 0; i < 101; ++i) {
-        const std::u8string name = u8"第" + std::u8string(reinterpret_cast<const char8_t*>(std::to_string(i).c_str())) +
-                                   u8"份 一个相当长的文件名，用来让整个选择的路径远远超过命令行能容纳的长度.txt";
+        const std::wstring name = L"第" + std::to_wstring(i) +
+                                   L"份 一个相当长的文件名，用来让整个选择的路径远远超过命令行能容纳的长度.txt";
         contents.push_back({name, "x"});
-        names.push_back(Wide(name.c_str()));
+        names.push_back(name);
     }
-    const Text folder = Items(u8"很多", contents);
-    const DropResult drop = DropAsExplorer(*files, WideOfGbk(folder), names, Program(copy));
+    const WideText folder = Items(L"很多", contents);
+    const DropResult drop = DropAsExplorer(*files, folder.units, names, Program(copy));
     ASSERT_TRUE(drop.dropped) << drop.failure;
     EXPECT_EQ(drop.exitCode, 0) << drop.failure;
     EXPECT_EQ(ReadLog(copy.Log()).lines.size(), 101u);
     for (const std::wstring& name : {names.front(), names.back()}) {
-        const std::wstring archive = WideOfGbk(folder) + L"\\" + name.substr(0, name.size() - 4) + L".rar";
-        EXPECT_TRUE(ReadWholeFileWide(archive)) << Utf8Of(archive);
+        const std::wstring archive = folder.units + L"\\" + name.substr(0, name.size() - 4) + L".rar";
+        EXPECT_TRUE(ReadWholeFile(WideText{archive})) << Utf8Of(archive);
     }
 }
 
 // Each entry of the presets' submenu names a class of its own, whose server packs with the
 // entry's keys: 默认 with 初始化's password, the preset with its own.
 TEST_F(SelectionDrop, APresetsEntryPacksWithItsKeys) {
-    PackerFolder& copy = Copy(u8"工具 预设");
+    PackerFolder& copy = Copy(L"工具 预设");
     ASSERT_TRUE(copy.Ready());
-    ASSERT_EQ(Start(copy, std::u8string(kSettings) + u8"\r\n[甲组]\r\n密码=ab"), 0);
+    ASSERT_EQ(Start(copy, std::wstring(kSettings) + L"\r\n[甲组]\r\n密码=ab"), 0);
     struct Case {
         const wchar_t* entry;
-        const char8_t* folder;
-        const char8_t* item;
-        const char* password;
+        const wchar_t* folder;
+        const wchar_t* item;
+        const wchar_t* password;
     };
-    const Case cases[] = {{L"01", u8"默认", u8"默认的.txt", "38wf"}, {L"02", u8"甲组", u8"甲组的.txt", "ab"}};
+    const Case cases[] = {{L"01", L"默认", L"默认的.txt", L"38wf"}, {L"02", L"甲组", L"甲组的.txt", L"ab"}};
     std::vector<std::wstring> classes;
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8Of(c.entry));
@@ -235,12 +238,12 @@ TEST_F(SelectionDrop, APresetsEntryPacksWithItsKeys) {
             DropTargetClassOf(Verb(L"*\\shell", copy) + L"\\shell\\" + c.entry);
         ASSERT_TRUE(clsid);
         classes.push_back(*clsid);
-        const Text folder = Items(c.folder, {{c.item, "preset"}});
-        const DropResult drop = DropAsExplorer(*clsid, WideOfGbk(folder), Names({c.item}), Program(copy));
+        const WideText folder = Items(c.folder, {{c.item, "preset"}});
+        const DropResult drop = DropAsExplorer(*clsid, folder.units, Names({c.item}), Program(copy));
         ASSERT_TRUE(drop.dropped) << drop.failure;
         EXPECT_EQ(drop.exitCode, 0);
-        const std::u8string archive = std::u8string(c.item).substr(0, std::u8string(c.item).size() - 4) + u8".rar";
-        const Opened opened = Open(folder + Text("\\") + Gbk(archive.c_str()), c.password);
+        const std::wstring archive = std::wstring(c.item).substr(0, std::wstring(c.item).size() - 4) + L".rar";
+        const Opened opened = Open(folder / archive, c.password);
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
     }
     EXPECT_NE(classes[0], classes[1]);
@@ -249,28 +252,28 @@ TEST_F(SelectionDrop, APresetsEntryPacksWithItsKeys) {
 // COM starts a server by its path as it stands: a copy in a folder whose path holds "%1", which
 // a verb's command cannot name, packs through its entry.
 TEST_F(SelectionDrop, ACopyWhosePathHoldsAPercentPacksThroughItsEntry) {
-    PackerFolder& copy = Copy(u8"100%1下载");
+    PackerFolder& copy = Copy(L"100%1下载");
     ASSERT_TRUE(copy.Ready());
     ASSERT_EQ(Start(copy, kSettings), 0);
     const std::optional<std::wstring> files = DropTargetClassOf(Verb(L"*\\shell", copy));
     ASSERT_TRUE(files) << "no entry";
-    const Text folder = Items(u8"百分号", {{u8"报告.txt", "report"}});
-    const DropResult drop = DropAsExplorer(*files, WideOfGbk(folder), Names({u8"报告.txt"}), Program(copy));
+    const WideText folder = Items(L"百分号", {{L"报告.txt", "report"}});
+    const DropResult drop = DropAsExplorer(*files, folder.units, Names({L"报告.txt"}), Program(copy));
     ASSERT_TRUE(drop.dropped) << drop.failure;
     EXPECT_EQ(drop.exitCode, 0);
-    const Opened opened = Open(folder + Text("\\") + Gbk(u8"报告.rar"), "38wf");
-    EXPECT_EQ(opened.names, std::vector<std::string>{Utf8(u8"报告.txt")}) << opened.output;
+    const Opened opened = Open(folder / L"报告.rar", L"38wf");
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"报告.txt"}) << opened.output;
 }
 
 // A server started without a drop (a creation Explorer gave up, a start by hand) serves for a
 // short while, then ends by itself, having packed nothing.
 TEST_F(SelectionDrop, AServerWithoutADropEndsByItself) {
-    PackerFolder& copy = Copy(u8"工具");
+    PackerFolder& copy = Copy(L"工具");
     ASSERT_TRUE(copy.Ready());
     ASSERT_EQ(Start(copy, kSettings), 0);
-    const std::optional<std::string> before = copy.Log();
+    const std::optional<Bytes> before = copy.Log();
     const ULONGLONG start = GetTickCount64();
-    EXPECT_EQ(copy.RunWide({L"-Embedding"}, WideOfGbk(temp_.Path())), 0);
+    EXPECT_EQ(copy.Run({WideText{L"-Embedding"}}, temp_.Path()), 0);
     const ULONGLONG served = GetTickCount64() - start;
     EXPECT_GE(served, 10000u) << "it did not wait to serve";
     EXPECT_LT(served, 60000u);
@@ -280,8 +283,8 @@ TEST_F(SelectionDrop, AServerWithoutADropEndsByItself) {
 // A copy deleted with its folder leaves entries that would start nothing: the next start of
 // another copy removes them, their classes too, and keeps its own.
 TEST_F(SelectionDrop, ADeletedCopysEntriesGoAtTheNextStartOfAnother) {
-    PackerFolder& gone = Copy(u8"删掉的");
-    PackerFolder& other = Copy(u8"留下的");
+    PackerFolder& gone = Copy(L"删掉的");
+    PackerFolder& other = Copy(L"留下的");
     ASSERT_TRUE(gone.Ready() && other.Ready());
     ASSERT_EQ(Start(gone, kSettings), 0);
     ASSERT_EQ(Start(other, kSettings), 0);
@@ -289,7 +292,7 @@ TEST_F(SelectionDrop, ADeletedCopysEntriesGoAtTheNextStartOfAnother) {
     const std::optional<std::wstring> goneClass = DropTargetClassOf(goneVerb);
     ASSERT_TRUE(goneClass);
     const std::wstring otherVerb = Verb(L"*\\shell", other);
-    ASSERT_TRUE(DeleteFileA(gone.Program().CStr()));
+    ASSERT_TRUE(DeleteFileW(gone.Program().CStr()));
     // An entry that names no program at all (a copy's start that could not finish writing it)
     // is that copy's to finish: another copy leaves it.
     const std::wstring unfinished = L"*\\shell\\packer.fedcba9876543210fedcba9876543210";
@@ -318,23 +321,23 @@ TEST_F(SelectionDrop, ADeletedCopysEntriesGoAtTheNextStartOfAnother) {
 // packer（仅存储）.exe): they have one entry, with the presets' submenu, which either start
 // leaves as it is; neither renews the identity the other keeps.
 TEST_F(SelectionDrop, CopiesSharingADataFolderHaveOneEntry) {
-    PackerFolder& copy = Copy(u8"两份");
+    PackerFolder& copy = Copy(L"两份");
     ASSERT_TRUE(copy.Ready());
-    const std::wstring sibling = WideOfGbk(temp_ / Gbk(u8"两份\\packer（仅存储）.exe"));
+    const std::wstring sibling = (temp_ / L"两份" / L"packer（仅存储）.exe").units;
     ASSERT_TRUE(CopyFileW(Program(copy).c_str(), sibling.c_str(), TRUE));
-    const std::u8string settings = std::u8string(u8"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n") + kSettings +
-                                   u8"\r\n[仅存储]\r\n压缩方式=存储\r\n";
-    ASSERT_TRUE(copy.WriteSettingsFile(Gbk(settings.c_str()).Bytes()));
+    const std::wstring settings = std::wstring(L"[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n") + kSettings +
+                                   L"\r\n[仅存储]\r\n压缩方式=存储\r\n";
+    ASSERT_TRUE(copy.WriteSettingsFile(GbkBytes(settings)));
     ASSERT_EQ(copy.Run({}, temp_.Path()), 0);
-    const std::optional<std::string> identity = ReadWholeFile(copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName));
+    const std::optional<Bytes> identity = ReadWholeFile(copy.Data() / kMenuIdentityFileName);
     ASSERT_TRUE(identity);
     const std::vector<std::string> before = EntriesRunning({Program(copy), sibling});
     ASSERT_EQ(before.size(), 3u);
 
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "the copy beside it" : "the first again");
-        ASSERT_EQ(RunAndWaitWide(L"\"" + (start == 0 ? sibling : Program(copy)) + L"\"", WideOfGbk(temp_.Path())), 0);
-        EXPECT_EQ(ReadWholeFile(copy.Data() + Text("\\") + GbkOf(kMenuIdentityFileName)), identity);
+        ASSERT_EQ(RunAndWait(WideText{L"\"" + (start == 0 ? sibling : Program(copy)) + L"\""}, temp_.Path()), 0);
+        EXPECT_EQ(ReadWholeFile(copy.Data() / kMenuIdentityFileName), identity);
         EXPECT_EQ(EntriesRunning({Program(copy), sibling}), before) << "one entry for both";
         const std::vector<std::wstring> entries = Subkeys(Verb(L"*\\shell", copy) + L"\\shell");
         EXPECT_EQ(entries.size(), 2u) << "默认 and 仅存储";

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr char8_t kSettings[] = u8"右键菜单=真\r\n日志=真\r\n复制分享文字=真";
+constexpr wchar_t kSettings[] = L"右键菜单=真\r\n日志=真\r\n复制分享文字=真";
 
 class SelectionShareRun : public ::testing::Test {
 protected:
@@ -42,19 +42,19 @@ protected:
         ASSERT_TRUE(desktop_.Enter()) << GetLastError();
         window_ = UniqueWindow(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
         ASSERT_TRUE(window_) << GetLastError();
-        copy_ = std::make_unique<PackerFolder>(temp_ / Gbk(u8"工具"));
+        copy_ = std::make_unique<PackerFolder>(temp_ / L"工具");
         ASSERT_TRUE(copy_->Ready());
     }
     void TearDown() override {
         // The entries go with the copy, so that no later run finds them.
         if (copy_ && PathExists(copy_->Program()) &&
-            copy_->WriteSettings(Text("38wf"), Gbk(u8"假"), Gbk(u8"右键菜单=假")))
+            copy_->WriteSettings(L"38wf", L"假", L"右键菜单=假"))
             copy_->Run({}, temp_.Path());
     }
     std::wstring FilesEntryClass() const {
-        const std::optional<std::string> identity =
-            ReadWholeFile(copy_->Data() + Text("\\") + GbkOf(kMenuIdentityFileName));
-        return DropTargetClassOf(L"*\\shell\\packer." + WideOfGbk(Text(identity.value_or("")))).value_or(L"");
+        // The identity file holds ASCII hex digits.
+        const std::string identity = StringOf(ReadWholeFile(copy_->Data() / kMenuIdentityFileName).value_or(Bytes()));
+        return DropTargetClassOf(L"*\\shell\\packer." + std::wstring(identity.begin(), identity.end())).value_or(L"");
     }
 
     VirtualDesktop desktop_;
@@ -64,16 +64,15 @@ protected:
 };
 
 struct Shared {
-    std::string archive;
-    std::string password;
+    std::wstring archive;
+    std::wstring password;
 };
 
 // The share text's parts: an archive's name, then its password, a blank line between archives.
-std::vector<Shared> SharedArchives(const std::string& text) {
-    const std::regex part(
-        "([^\r\n]+)\r\n" + Utf8(u8"解压密码：") + "([" + Utf8Of(kUnmistakableCharacters) + "]{8})(\r\n\r\n|$)");
+std::vector<Shared> SharedArchives(const std::wstring& text) {
+    const std::wregex part(L"([^\r\n]+)\r\n解压密码：([" + std::wstring(kUnmistakableCharacters) + L"]{8})(\r\n\r\n|$)");
     std::vector<Shared> found;
-    for (std::sregex_iterator it(text.begin(), text.end(), part), end; it != end; ++it)
+    for (std::wsregex_iterator it(text.begin(), text.end(), part), end; it != end; ++it)
         found.push_back({(*it)[1], (*it)[2]});
     return found;
 }
@@ -82,40 +81,40 @@ std::vector<Shared> SharedArchives(const std::string& text) {
 // archives, and one text on the clipboard that names them in the selection's order, each
 // with a password of its own that opens it (and that the run's log has for it).
 TEST_F(SelectionShareRun, ASelectionLeavesOneShareTextForAllItsArchives) {
-    ASSERT_TRUE(copy_->WriteSettings(Gbk(u8"随机"), Gbk(u8"假"), Gbk(kSettings)));
+    ASSERT_TRUE(copy_->WriteSettings(L"随机", L"假", kSettings));
     ASSERT_EQ(copy_->Run({}, temp_.Path()), 0);
     const std::wstring clsid = FilesEntryClass();
     ASSERT_FALSE(clsid.empty()) << "no drop target";
-    const Text folder = temp_ / Gbk(u8"工作 资料");
+    const WideText folder = temp_ / L"工作 资料";
     ASSERT_TRUE(MakeFolder(folder));
-    ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\甲.txt"), "jia"));
-    ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\乙.docx"), "yi"));
-    ASSERT_TRUE(MakeFolder(folder + Gbk(u8"\\丙")));
-    ASSERT_TRUE(WriteWholeFile(folder + Gbk(u8"\\丙\\说明.txt"), "bing"));
+    ASSERT_TRUE(WriteWholeFile(folder / L"甲.txt", BytesOf("jia")));
+    ASSERT_TRUE(WriteWholeFile(folder / L"乙.docx", BytesOf("yi")));
+    ASSERT_TRUE(MakeFolder(folder / L"丙"));
+    ASSERT_TRUE(WriteWholeFile(folder / L"丙" / L"说明.txt", BytesOf("bing")));
 
     const DropResult drop =
-        DropAsExplorer(clsid, WideOfGbk(folder), {L"乙.docx", L"丙", L"甲.txt"}, WideOfGbk(copy_->Program()));
+        DropAsExplorer(clsid, folder.units, {L"乙.docx", L"丙", L"甲.txt"}, copy_->Program().units);
     ASSERT_TRUE(drop.dropped) << drop.failure;
     EXPECT_EQ(drop.exitCode, 0) << drop.failure;
 
     const std::optional<std::wstring> text = ClipboardText();
     ASSERT_TRUE(text) << "nothing on the clipboard";
-    const std::vector<Shared> shared = SharedArchives(Utf8Of(*text));
+    const std::vector<Shared> shared = SharedArchives(*text);
     ASSERT_EQ(shared.size(), 3u) << Utf8Of(*text);
     struct Expected {
-        const char8_t* archive;
-        std::vector<std::string> names;
+        const wchar_t* archive;
+        std::vector<std::wstring> names;
     };
-    const Expected expected[] = {{u8"乙.rar", {Utf8(u8"乙.docx")}},
-                                 {u8"丙.rar", Sorted({Utf8(u8"丙"), Utf8(u8"丙/说明.txt")})},
-                                 {u8"甲.rar", {Utf8(u8"甲.txt")}}};
-    const std::vector<std::string> log = ReadLog(copy_->Log()).lines;
+    const Expected expected[] = {{L"乙.rar", {L"乙.docx"}},
+                                 {L"丙.rar", Sorted({L"丙", L"丙/说明.txt"})},
+                                 {L"甲.rar", {L"甲.txt"}}};
+    const std::vector<std::wstring> log = ReadLog(copy_->Log()).lines;
     ASSERT_EQ(log.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(shared[i].archive);
-        EXPECT_EQ(shared[i].archive, Utf8(expected[i].archive));
-        EXPECT_NE(log[i].find(Utf8(u8"\t解压密码：") + shared[i].password), std::string::npos) << log[i];
-        const Opened opened = Open(folder + Text("\\") + Gbk(expected[i].archive), shared[i].password);
+        SCOPED_TRACE(Utf8Of(shared[i].archive));
+        EXPECT_EQ(shared[i].archive, expected[i].archive);
+        EXPECT_NE(log[i].find(L"\t解压密码：" + shared[i].password), std::string::npos) << log[i];
+        const Opened opened = Open(folder / expected[i].archive, shared[i].password);
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
         EXPECT_EQ(opened.names, expected[i].names) << opened.output;
     }

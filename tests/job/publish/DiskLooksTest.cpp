@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 // space, and whether the archive could still have fitted.
 TEST(LookedAgain, SeesTheArchiveGrowAndTheSpaceLeft) {
     TempFolder temp;
-    const WideText folder{TextToWide(temp.Path()) + WideText{L"\\"}};
+    const WideText folder{temp.Path().units + L"\\"};
     const DiskPlace place{folder, folder + WideText{L"~packer-1-2.rar"}, false};
     const std::uint64_t free = FreeSpaceIn(folder).value_or(0);
     ASSERT_GT(free, 1 * kMb);
@@ -113,7 +113,7 @@ TEST(LookedAgain, SeesTheArchiveGrowAndTheSpaceLeft) {
     DiskUse seen{.needed = ArchiveNeeds(0, 0), .lastLookMs = 1000};
     seen = LookedAgain(seen, place, 1000);
     EXPECT_EQ(seen.mostWritten, 0u);
-    ASSERT_TRUE(WriteWholeFile(temp.Path() + Text("\\~packer-1-2.rar"), std::string(64 * kKb, 'x')));
+    ASSERT_TRUE(WriteWholeFile(temp / L"~packer-1-2.rar", BytesOf(std::string(64 * kKb, 'x'))));
     seen = LookedAgain(seen, place, 1500);
     EXPECT_EQ(seen.mostWritten, 64 * kKb);
     EXPECT_EQ(seen.bytesPerSecond, 128 * kKb) << "64 KB in half a second";

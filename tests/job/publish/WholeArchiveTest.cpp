@@ -20,60 +20,62 @@ namespace {
 
 struct Setting {
     const char* name;
-    std::vector<std::string> switches;  // besides a -r -s -ep1 of the item
-    std::u8string password;             // empty for none
+    std::vector<std::wstring> switches;  // besides a -r -s -ep1 of the item
+    std::wstring password;              // empty for none
     unsigned parts = 1;                 // the archive's volumes, recovery volumes not counted
 };
 void PrintTo(const Setting& s, std::ostream* out) { *out << s.name; }
 
 // Two hundred extensions stored, as the program's -ms lists them.
-std::string StoredExtensions() {
-    std::string list = "-ms";
+std::wstring StoredExtensions() {
+    std::wstring list = L"-ms";
     for (int i = 0; i < 200; ++i) {
-        if (i) list += ';';
-        list += 'e';
-        list += std::to_string(i);
+        if (i) list += L';';
+        list += L'e';
+        list += std::to_wstring(i);
     }
     return list;
 }
 
-const std::u8string kLong =
-    u8"长密码0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz"
-    u8"0123456789abcdefghijklmnopqrstuvwxyz";
+const std::wstring kLong =
+    L"长密码0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz"
+    L"0123456789abcdefghijklmnopqrstuvwxyz";
 
 class RealArchive : public ::testing::TestWithParam<Setting> {
 protected:
     // An item of text, bytes that do not shrink, names outside code page 936 and files of
     // stored extensions, packed by the Linux archiver into archive_ with the setting.
     void SetUp() override {
-        const Text item = temp_ / Gbk(u8"报告");
+        const WideText item = temp_ / L"报告";
         ASSERT_TRUE(MakeFolder(item));
-        ASSERT_TRUE(MakeFolder(item + Gbk(u8"\\子文件夹")));
+        ASSERT_TRUE(MakeFolder(item / L"子文件夹"));
         std::string text;
         for (int i = 0; i < 3000; ++i) text += "line " + std::to_string(i) + " of the report\r\n";
-        ASSERT_TRUE(WriteWholeFile(item + Gbk(u8"\\说明.txt"), text));
-        ASSERT_TRUE(WriteWholeFile(item + Gbk(u8"\\子文件夹\\数据.bin"), Incompressible(60 * 1024)));
-        ASSERT_TRUE(WriteWholeFile(item + Text("\\clip.e7"), Incompressible(10 * 1024)));
-        ASSERT_TRUE(WriteWholeFileWide(WideOfGbk(item) + Wide(u8"\\한국어 😀.txt"), "outside code page 936"));
-        ASSERT_TRUE(WriteWholeFile(temp_ / Text("comment.txt"), Utf8WithMark(u8"注释：第一行\r\n第二行")));
-        const std::optional<std::string> comment = UnixPathOf(WideOfGbk(temp_ / Text("comment.txt")));
+        ASSERT_TRUE(WriteWholeFile(item / L"说明.txt", BytesOf(text)));
+        ASSERT_TRUE(WriteWholeFile(item / L"子文件夹" / L"数据.bin", Incompressible(60 * 1024)));
+        ASSERT_TRUE(WriteWholeFile(item / L"clip.e7", Incompressible(10 * 1024)));
+        ASSERT_TRUE(WriteWholeFile(item / L"한국어 😀.txt", BytesOf("outside code page 936")));
+        ASSERT_TRUE(WriteWholeFile(temp_ / L"comment.txt", Utf8WithMark(L"注释：第一行\r\n第二行")));
+        const std::optional<std::string> comment = UnixPathOf((temp_ / L"comment.txt").units);
         ASSERT_TRUE(comment);
-        std::vector<Text> arguments{Text("a"), Text("-r"), Text("-s"), Text("-ep1"), Text("-idq")};
-        if (!GetParam().password.empty()) arguments.push_back(Text("-hp") + Gbk(GetParam().password.c_str()));
-        for (const std::string& s : GetParam().switches)
-            arguments.push_back(s == "comment" ? Text("-z" + *comment) : Text(s));
+        std::vector<WideText> arguments{WideText{L"a"}, WideText{L"-r"}, WideText{L"-s"}, WideText{L"-ep1"}, WideText{L"-idq"}};
+        if (!GetParam().password.empty()) arguments.push_back(WideText{L"-hp" + GetParam().password});
+        // The comment file goes by its Unix path, ASCII below the test's temporary folder.
+        const std::wstring commentSwitch = L"-z" + std::wstring(comment->begin(), comment->end());
+        for (const std::wstring& s : GetParam().switches)
+            arguments.push_back(WideText{s == L"comment" ? commentSwitch : s});
         arguments.push_back(archive_);
         arguments.push_back(item);
         const UnrarResult made = RunRar(arguments);
         ASSERT_EQ(made.error, "");
         ASSERT_EQ(made.exitCode, 0) << made.output;
-        parts_ = PackedArchiveParts(AsWide(archive_), FindVolumes(AsWide(archive_)));
+        parts_ = PackedArchiveParts(archive_, FindVolumes(archive_));
         ASSERT_EQ(parts_.size(), GetParam().parts);
     }
-    WideText Password() const { return WideText{Wide(GetParam().password.c_str())}; }
+    WideText Password() const { return WideText{GetParam().password}; }
 
     TempFolder temp_;
-    const Text archive_ = temp_ / Text("packed.rar");
+    const WideText archive_ = temp_ / L"packed.rar";
     std::vector<WideText> parts_;
 };
 
@@ -117,13 +119,14 @@ TEST_P(RealArchive, CutAnywhereIsNotWhole) {
         ASSERT_TRUE(WalkArchive(parts_[cutPart], password, key, [&](const BlockPlace& b) { blocks.push_back(b); }));
         ASSERT_GE(blocks.size(), 3u);
         EXPECT_EQ(blocks.back().type, static_cast<std::uint64_t>(BlockType::End));
-        const std::optional<std::string> whole = ReadWholeFileWide(parts_[cutPart].units);
-        ASSERT_TRUE(whole);
+        const std::optional<Bytes> read = ReadWholeFile(parts_[cutPart]);
+        ASSERT_TRUE(read);
+        const std::string whole = StringOf(*read);
         for (const std::uint64_t cut : CutPoints(blocks)) {
             std::vector<WideText> parts = parts_;
-            parts[cutPart] = AsWide(temp_ / Text("cut.rar"));
-            ASSERT_TRUE(WriteWholeFile(temp_ / Text("cut.rar"), whole->substr(0, cut)));
-            EXPECT_FALSE(IsWholeArchive(parts, Password())) << "part " << cutPart << " cut at " << cut << " of " << whole->size();
+            parts[cutPart] = temp_ / L"cut.rar";
+            ASSERT_TRUE(WriteWholeFile(temp_ / L"cut.rar", BytesOf(whole.substr(0, cut))));
+            EXPECT_FALSE(IsWholeArchive(parts, Password())) << "part " << cutPart << " cut at " << cut << " of " << whole.size();
         }
     }
 }
@@ -143,17 +146,17 @@ TEST_P(RealVolumeSet, WithoutItsLastVolumeOrOutOfOrderIsNotWhole) {
     EXPECT_FALSE(IsWholeArchive({parts_.back()}, Password())) << "a last volume alone";
 }
 
-const Setting kVolumeSets[] = {Setting{"Volumes", {"-v30k"}, u8"38wf", 3},
-                               Setting{"VolumesNoPassword", {"-v30k", "-rr3%"}, u8"", 3},
-                               Setting{"VolumesWithRecoveryVolumes", {"-v30k", "-rv2", "comment"}, u8"38wf", 3}};
+const Setting kVolumeSets[] = {Setting{"Volumes", {L"-v30k"}, L"38wf", 3},
+                               Setting{"VolumesNoPassword", {L"-v30k", L"-rr3%"}, L"", 3},
+                               Setting{"VolumesWithRecoveryVolumes", {L"-v30k", L"-rv2", L"comment"}, L"38wf", 3}};
 
 INSTANTIATE_TEST_SUITE_P(
     InOnePiece, RealArchive,
-    ::testing::Values(Setting{"Password", {}, u8"38wf"}, Setting{"NoPassword", {}, u8""},
-                      Setting{"ChinesePassword", {}, u8"密码 38wf"}, Setting{"LongPasswordCut", {}, kLong},
-                      Setting{"Comment", {"comment"}, u8"38wf"}, Setting{"RecoveryRecord", {"-rr5%"}, u8"38wf"},
-                      Setting{"Stored200Extensions", {StoredExtensions()}, u8"38wf"},
-                      Setting{"TestedAfterPacking", {"-t", "-m5"}, u8"38wf"}),
+    ::testing::Values(Setting{"Password", {}, L"38wf"}, Setting{"NoPassword", {}, L""},
+                      Setting{"ChinesePassword", {}, L"密码 38wf"}, Setting{"LongPasswordCut", {}, kLong},
+                      Setting{"Comment", {L"comment"}, L"38wf"}, Setting{"RecoveryRecord", {L"-rr5%"}, L"38wf"},
+                      Setting{"Stored200Extensions", {StoredExtensions()}, L"38wf"},
+                      Setting{"TestedAfterPacking", {L"-t", L"-m5"}, L"38wf"}),
     [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Volumes, RealArchive, ::testing::ValuesIn(kVolumeSets),
                          [](const auto& info) { return std::string(info.param.name); });

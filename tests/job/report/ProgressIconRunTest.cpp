@@ -81,16 +81,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakePacker());
     }
 
-    void Settings(const char8_t* more) const { ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", more)); }
+    void Settings(const wchar_t* more) const { ASSERT_TRUE(WriteSettings(L"38wf", L"假", more)); }
 
-    UniqueProcessInformation Start(const std::vector<Text>& items) const {
-        std::wstring line = L"\"" + WideOfGbk(packer_->Program()) + L"\"";
-        for (const Text& item : items) line += L" \"" + WideOfGbk(item) + L"\"";
-        return desktop_.Start(line, WideOfGbk(items_));
+    UniqueProcessInformation Start(const std::vector<WideText>& items) const {
+        std::wstring line = L"\"" + packer_->Program().units + L"\"";
+        for (const WideText& item : items) line += L" \"" + item.units + L"\"";
+        return desktop_.Start(line, items_.units);
     }
 
     // Waits for the end, looking at the icon windows and for `archive` meanwhile.
-    WatchedRun Watch(const UniqueProcessInformation& run, const Text& archive) const {
+    WatchedRun Watch(const UniqueProcessInformation& run, const WideText& archive) const {
         WatchedRun watched;
         for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; GetTickCount64() < end;) {
             const std::size_t icons = desktop_.Windows(kProgressWindowClass, run.processId).size();
@@ -143,15 +143,15 @@ protected:
 };
 
 TEST_F(ProgressIconRun, PacksAsWithoutTheKeyAndEndsSoonAfterTheArchive) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n"));
-    const Text item = Item(u8"报告");
+    ASSERT_NO_FATAL_FAILURE(Settings(L"进度提示=真\r\n"));
+    const WideText item = Item(L"报告");
     ASSERT_TRUE(MakeFolder(item));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"报告\\说明.txt"), "readme"));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"报告\\数据.bin"), Incompressible(2 * 1024 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(L"报告\\说明.txt"), BytesOf("readme")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"报告\\数据.bin"), Incompressible(2 * 1024 * 1024)));
 
     const UniqueProcessInformation run = Start({item});
     ASSERT_TRUE(run.process);
-    const WatchedRun watched = Watch(run, Item(u8"报告.rar"));
+    const WatchedRun watched = Watch(run, Item(L"报告.rar"));
     ASSERT_TRUE(watched.ended);
     EXPECT_EQ(watched.exitCode, 0u);
     EXPECT_EQ(watched.mostIcons, 1u) << "no icon: the desktop has no notification area, or the key was not read";
@@ -160,10 +160,10 @@ TEST_F(ProgressIconRun, PacksAsWithoutTheKeyAndEndsSoonAfterTheArchive) {
     EXPECT_GE(watched.endedAt - *watched.archiveAt, kNoticeMs / 2);
     EXPECT_LE(watched.endedAt - *watched.archiveAt, kNoticeMs + 10000);
 
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=假\r\n"));
+    ASSERT_NO_FATAL_FAILURE(Settings(L"进度提示=假\r\n"));
     ASSERT_EQ(packer_->Run({item}, items_), 0);
-    const Opened withIcon = Open(Item(u8"报告.rar"), "38wf");
-    const Opened without = Open(Item(u8"报告(2).rar"), "38wf");
+    const Opened withIcon = Open(Item(L"报告.rar"), L"38wf");
+    const Opened without = Open(Item(L"报告(2).rar"), L"38wf");
     EXPECT_EQ(withIcon.testExitCode, 0) << withIcon.output;
     EXPECT_EQ(withIcon.names, without.names);
     EXPECT_EQ(withIcon.details, without.details);
@@ -173,17 +173,17 @@ TEST_F(ProgressIconRun, PacksAsWithoutTheKeyAndEndsSoonAfterTheArchive) {
 // A click on the notice opens the archive's folder. (The shell may take its time to open
 // it, on a new Wine prefix many seconds, so how soon the program ends is not measured.)
 TEST_F(ProgressIconRun, ClickOnTheNoticeOpensTheFolder) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n"));
-    const Text item = Item(u8"报告.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    ASSERT_NO_FATAL_FAILURE(Settings(L"进度提示=真\r\n"));
+    const WideText item = Item(L"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("report")));
     const UniqueProcessInformation run = Start({item});
     ASSERT_TRUE(run.process);
-    const HWND icon = IconOnceThere(run, [&] { return PathExists(Item(u8"报告.rar")); });
+    const HWND icon = IconOnceThere(run, [&] { return PathExists(Item(L"报告.rar")); });
     ASSERT_NE(icon, nullptr);
     Sleep(500);
     const std::vector<DWORD> before = ProcessesOf(L"explorer.exe");
     ASSERT_TRUE(PostMessageW(icon, kIconMessage, 0, MAKELPARAM(NIN_BALLOONUSERCLICK, 1)));
-    const WatchedRun watched = Watch(run, Item(u8"报告.rar"));
+    const WatchedRun watched = Watch(run, Item(L"报告.rar"));
     ASSERT_TRUE(watched.ended);
     EXPECT_EQ(watched.exitCode, 0u);
     // The shell opens the folder in a window of a process of its own.
@@ -207,12 +207,12 @@ TEST_F(ProgressIconRun, ClickOnTheNoticeOpensTheFolder) {
 // still holds open can be deleted, so the folder alone would look the same if the
 // archiver were left running: the processes are looked at too.
 TEST_F(ProgressIconRun, CancelEndsTheRunAndLeavesTheFolderAsBeforeTheDrop) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n日志=真\r\n"));
-    const Text item = Item(u8"视频");
+    ASSERT_NO_FATAL_FAILURE(Settings(L"进度提示=真\r\n日志=真\r\n"));
+    const WideText item = Item(L"视频");
     ASSERT_TRUE(MakeFolder(item));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"视频\\片段.log"), SlowToPack(48 * 1024 * 1024)));
-    const std::string before = ListFolder(items_);
-    const std::optional<std::string> unixItems = UnixPathOf(WideOfGbk(items_));
+    ASSERT_TRUE(WriteWholeFile(Item(L"视频\\片段.log"), SlowToPack(48 * 1024 * 1024)));
+    const std::wstring before = ListFolder(items_);
+    const std::optional<std::string> unixItems = UnixPathOf(items_.units);
     ASSERT_TRUE(unixItems);
     const auto archivers = [&] { return UnixProcessesWorkingIn("rar", *unixItems); };
 
@@ -222,13 +222,13 @@ TEST_F(ProgressIconRun, CancelEndsTheRunAndLeavesTheFolderAsBeforeTheDrop) {
     // the run seen running: the interpreter, the bridge and the Linux archiver behind it.
     std::vector<StartedProcess> started;
     const HWND icon = IconOnceThere(run, [&] {
-        if (ListFolder(items_).find("~packer-") == std::string::npos) return false;
+        if (ListFolder(items_).find(L"~packer-") == std::string::npos) return false;
         started = ProcessesStartedBy(run.process.get(), run.processId);
         return AnyRuns(started, L"cmd.exe") && AnyRuns(started, L"Rar.exe") && !archivers().empty();
     });
     ASSERT_NE(icon, nullptr) << "no icon, or the archiver never started writing; folder: " << ListFolder(items_);
     ASSERT_TRUE(PostMessageW(icon, WM_COMMAND, kCancelCommand, 0));
-    const WatchedRun watched = Watch(run, Item(u8"视频.rar"));
+    const WatchedRun watched = Watch(run, Item(L"视频.rar"));
     ASSERT_TRUE(watched.ended);
     EXPECT_EQ(watched.exitCode, 4u);
     EXPECT_FALSE(watched.archiveAt);
@@ -241,7 +241,7 @@ TEST_F(ProgressIconRun, CancelEndsTheRunAndLeavesTheFolderAsBeforeTheDrop) {
                            }) &&
                archivers().empty();
     };
-    std::string after = ListFolder(items_);
+    std::wstring after = ListFolder(items_);
     for (const ULONGLONG end = GetTickCount64() + 10000; (after != before || !allEnded()) && GetTickCount64() < end;
          Sleep(100))
         after = ListFolder(items_);
@@ -256,24 +256,24 @@ TEST_F(ProgressIconRun, CancelEndsTheRunAndLeavesTheFolderAsBeforeTheDrop) {
         std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
         ADD_FAILURE() << "the Linux archiver still works on the folder: " << pid << " " << commandLine;
     }
-    const std::optional<std::string> log = packer_->Log();
+    const std::optional<Bytes> log = packer_->Log();
     ASSERT_TRUE(log);
-    EXPECT_NE(log->find(Utf8(u8"未压缩：已取消")), std::string::npos) << *log;
+    EXPECT_NE(ViewOf(*log).find(ViewOf(Utf8(L"未压缩：已取消"))), std::string_view::npos) << StringOf(*log);
 }
 
 // While the archiver works, the icon's tooltip (what pointing at it shows, as the shell
 // keeps it) tells the item and the percentage the archiver has reached. Once it has, the
 // run is cancelled: the rest of the packing would show nothing more.
 TEST_F(ProgressIconRun, TooltipTellsThePercentageDone) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n"));
-    const Text item = Item(u8"录像");
+    ASSERT_NO_FATAL_FAILURE(Settings(L"进度提示=真\r\n"));
+    const WideText item = Item(L"录像");
     ASSERT_TRUE(MakeFolder(item));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"录像\\片段.log"), SlowToPack(48 * 1024 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(L"录像\\片段.log"), SlowToPack(48 * 1024 * 1024)));
 
     const UniqueProcessInformation run = Start({item});
     ASSERT_TRUE(run.process);
     const SeenTips tips = CancelOncePercentShows(run, L"录像");
-    EXPECT_TRUE(Watch(run, Item(u8"录像.rar")).ended);
+    EXPECT_TRUE(Watch(run, Item(L"录像.rar")).ended);
 
     ASSERT_TRUE(tips.percent) << "no tooltip with a percentage; seen:" << tips.shown;
     EXPECT_LE(*tips.percent, 100) << tips.shown;
@@ -284,21 +284,21 @@ TEST_F(ProgressIconRun, TooltipTellsThePercentageDone) {
 // notification, as a run's outcome is told, and in the log; then the program ends, taking
 // the entries it made with it for no later run to find.
 TEST_F(ProgressIconRun, RefusedEntryIsToldOnTheDoubleClick) {
-    ASSERT_NO_FATAL_FAILURE(MakePacker(Gbk(u8"%1下载")));
-    ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", u8"进度提示=真\r\n右键菜单=真\r\n日志=真\r\n"));
+    ASSERT_NO_FATAL_FAILURE(MakePacker(L"%1下载"));
+    ASSERT_TRUE(WriteSettings(L"38wf", L"假", L"进度提示=真\r\n右键菜单=真\r\n日志=真\r\n"));
 
     const ULONGLONG start = GetTickCount64();
     const UniqueProcessInformation run = Start({});
     ASSERT_TRUE(run.process);
-    const WatchedRun watched = Watch(run, Item(u8"nothing.rar"));
+    const WatchedRun watched = Watch(run, Item(L"nothing.rar"));
 
     ASSERT_TRUE(watched.ended);
     EXPECT_EQ(watched.exitCode, 0u);
     EXPECT_EQ(watched.mostIcons, 1u) << "no notification";
     EXPECT_GE(watched.endedAt - start, kNoticeMs / 2) << "the notice was not kept to be read";
-    const std::string log = packer_->Log().value_or("");
-    EXPECT_NE(log.find(Utf8(u8"\t右键菜单：文件夹空白处未加入：packer.exe 的路径含有 %")), std::string::npos) << log;
-    ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", u8"右键菜单=假\r\n"));
+    const std::string log = StringOf(packer_->Log().value_or(Bytes()));
+    EXPECT_NE(log.find(Utf8Of(L"\t右键菜单：文件夹空白处未加入：packer.exe 的路径含有 %")), std::string::npos) << log;
+    ASSERT_TRUE(WriteSettings(L"38wf", L"假", L"右键菜单=假\r\n"));
     EXPECT_EQ(packer_->Run({}, temp_.Path()), 0);
 }
 
@@ -306,47 +306,47 @@ TEST_F(ProgressIconRun, RefusedEntryIsToldOnTheDoubleClick) {
 // (the icon there for it alone, gone by itself), unless 失败提示=假; a run that packs shows
 // nothing.
 TEST_F(ProgressIconRun, AFailedRunShowsItsNoticeWithoutTheKey) {
-    const Text item = Item(u8"报告.txt");
-    ASSERT_TRUE(WriteWholeFile(item, "report"));
+    const WideText item = Item(L"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("report")));
     struct Case {
-        const char8_t* settings;
+        const wchar_t* settings;
         DWORD exitCode;
         std::size_t icons;
     };
-    for (const Case& c : {Case{u8"输出文件夹=Q:\\没有\r\n", 2, 1}, Case{u8"输出文件夹=Q:\\没有\r\n失败提示=假\r\n", 2, 0},
-                          Case{u8"", 0, 0}}) {
+    for (const Case& c : {Case{L"输出文件夹=Q:\\没有\r\n", 2, 1}, Case{L"输出文件夹=Q:\\没有\r\n失败提示=假\r\n", 2, 0},
+                          Case{L"", 0, 0}}) {
         ASSERT_NO_FATAL_FAILURE(Settings(c.settings));
         const ULONGLONG start = GetTickCount64();
         const UniqueProcessInformation run = Start({item});
         ASSERT_TRUE(run.process);
-        const WatchedRun watched = Watch(run, Item(u8"nothing.rar"));
+        const WatchedRun watched = Watch(run, Item(L"nothing.rar"));
 
-        ASSERT_TRUE(watched.ended) << Utf8(c.settings);
-        EXPECT_EQ(watched.exitCode, c.exitCode) << Utf8(c.settings);
-        EXPECT_EQ(watched.mostIcons, c.icons) << Utf8(c.settings);
+        ASSERT_TRUE(watched.ended) << Utf8Of(c.settings);
+        EXPECT_EQ(watched.exitCode, c.exitCode) << Utf8Of(c.settings);
+        EXPECT_EQ(watched.mostIcons, c.icons) << Utf8Of(c.settings);
         if (c.icons) {
             EXPECT_GE(watched.endedAt - start, kNoticeMs / 2) << "the notice was not kept to be read";
         } else {
-            EXPECT_LT(watched.endedAt - start, kNoticeMs / 2) << Utf8(c.settings) << ": waited for no notice";
+            EXPECT_LT(watched.endedAt - start, kNoticeMs / 2) << Utf8Of(c.settings) << ": waited for no notice";
         }
     }
 }
 
 // Several items in one drop: one icon for the whole run, an archive each.
 TEST_F(ProgressIconRun, SeveralItemsShareOneIcon) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n多项分别压缩=真\r\n"));
-    std::vector<Text> items;
-    for (const char8_t* name : {u8"一.txt", u8"二.txt", u8"三.txt"}) {
+    ASSERT_NO_FATAL_FAILURE(Settings(L"进度提示=真\r\n多项分别压缩=真\r\n"));
+    std::vector<WideText> items;
+    for (const wchar_t* name : {L"一.txt", L"二.txt", L"三.txt"}) {
         items.push_back(Item(name));
         ASSERT_TRUE(WriteWholeFile(items.back(), Incompressible(512 * 1024)));
     }
     const UniqueProcessInformation run = Start(items);
     ASSERT_TRUE(run.process);
-    const WatchedRun watched = Watch(run, Item(u8"三.rar"));
+    const WatchedRun watched = Watch(run, Item(L"三.rar"));
     ASSERT_TRUE(watched.ended);
     EXPECT_EQ(watched.mostIcons, 1u);
-    for (const char8_t* archive : {u8"一.rar", u8"二.rar", u8"三.rar"})
-        EXPECT_EQ(Open(Item(archive), "38wf").testExitCode, 0) << Utf8(archive);
+    for (const wchar_t* archive : {L"一.rar", L"二.rar", L"三.rar"})
+        EXPECT_EQ(Open(Item(archive), L"38wf").testExitCode, 0) << Utf8Of(archive);
 }
 
 }  // namespace
@@ -355,28 +355,28 @@ TEST_F(ProgressIconRun, SeveralItemsShareOneIcon) {
 // and a cancel during the second ends the run: the first child keeps its archive, the rest
 // get none, each with its line in the log.
 TEST_F(ProgressIconRun, ChildrenAreCountedAndACancelEndsTheRest) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n子项分别压缩=真\r\n日志=真\r\n"));
-    const Text folder = Item(u8"合集");
+    ASSERT_NO_FATAL_FAILURE(Settings(L"进度提示=真\r\n子项分别压缩=真\r\n日志=真\r\n"));
+    const WideText folder = Item(L"合集");
     ASSERT_TRUE(MakeFolder(folder));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"合集\\1 甲.txt"), "first"));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"合集\\2 乙.log"), SlowToPack(48 * 1024 * 1024)));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"合集\\3 丙.txt"), "third"));
+    ASSERT_TRUE(WriteWholeFile(Item(L"合集\\1 甲.txt"), BytesOf("first")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"合集\\2 乙.log"), SlowToPack(48 * 1024 * 1024)));
+    ASSERT_TRUE(WriteWholeFile(Item(L"合集\\3 丙.txt"), BytesOf("third")));
 
     const UniqueProcessInformation run = Start({folder});
     ASSERT_TRUE(run.process);
-    const SeenTips tips = CancelOncePercentShows(run, Wide(u8"2/3 2 乙.log"));
-    const WatchedRun watched = Watch(run, Item(u8"合集\\3 丙.rar"));
+    const SeenTips tips = CancelOncePercentShows(run, std::wstring(L"2/3 2 乙.log"));
+    const WatchedRun watched = Watch(run, Item(L"合集\\3 丙.rar"));
     ASSERT_TRUE(watched.ended);
 
     ASSERT_TRUE(tips.percent) << "no tooltip of the second child with a percentage; seen:" << tips.shown;
     EXPECT_EQ(watched.exitCode, 4u);
     EXPECT_EQ(watched.mostIcons, 1u);
-    EXPECT_EQ(Open(Item(u8"合集\\1 甲.rar"), "38wf").testExitCode, 0);
+    EXPECT_EQ(Open(Item(L"合集\\1 甲.rar"), L"38wf").testExitCode, 0);
     EXPECT_EQ(ListFolder(folder),
-              Listing({Gbk(u8"1 甲.rar"), Gbk(u8"1 甲.txt"), Gbk(u8"2 乙.log"), Gbk(u8"3 丙.txt")}));
+              Listing({L"1 甲.rar", L"1 甲.txt", L"2 乙.log", L"3 丙.txt"}));
     const LogLines log = ReadLog(packer_->Log());
     ASSERT_EQ(log.lines.size(), 3u);
-    EXPECT_NE(log.lines[0].find(Utf8(u8"\t完成\t")), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[1].find(Utf8(u8"合集\\2 乙.log\t压缩包：无\t未压缩：已取消")), std::string::npos) << log.lines[1];
-    EXPECT_NE(log.lines[2].find(Utf8(u8"合集\\3 丙.txt\t压缩包：无\t未压缩：已取消")), std::string::npos) << log.lines[2];
+    EXPECT_NE(log.lines[0].find(L"\t完成\t"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find(L"合集\\2 乙.log\t压缩包：无\t未压缩：已取消"), std::string::npos) << log.lines[1];
+    EXPECT_NE(log.lines[2].find(L"合集\\3 丙.txt\t压缩包：无\t未压缩：已取消"), std::string::npos) << log.lines[2];
 }

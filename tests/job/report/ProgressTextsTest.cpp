@@ -7,30 +7,29 @@
 #include <vector>
 
 #include "job/report/ProgressTexts.h"
-#include "support/Gbk.h"
 
 namespace {
 
-WideText W(const char8_t* utf8) { return WideText{Wide(utf8)}; }
+WideText W(const wchar_t* text) { return WideText{text}; }
 
 TEST(ProgressTip, NamesTheItemItsPlaceThePercentageAndTheRunsWaiting) {
     struct Case {
         std::size_t index, count;
         std::optional<int> percent;
-        const char8_t* tip;
+        const wchar_t* tip;
         std::size_t waiting = 0;
     };
     const Case cases[] = {
-        {1, 1, std::nullopt, u8"报告"},
-        {1, 1, 0, u8"报告 0%"},
-        {1, 1, 100, u8"报告 100%"},
-        {2, 5, 42, u8"2/5 报告 42%"},
-        {3, 12, std::nullopt, u8"3/12 报告"},
-        {1, 1, 42, u8"报告 42%（还有 3 项）", 3},
-        {2, 5, std::nullopt, u8"2/5 报告（还有 1 项）", 1},
+        {1, 1, std::nullopt, L"报告"},
+        {1, 1, 0, L"报告 0%"},
+        {1, 1, 100, L"报告 100%"},
+        {2, 5, 42, L"2/5 报告 42%"},
+        {3, 12, std::nullopt, L"3/12 报告"},
+        {1, 1, 42, L"报告 42%（还有 3 项）", 3},
+        {2, 5, std::nullopt, L"2/5 报告（还有 1 项）", 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8Of(ProgressTip(Language::Simplified, c.index, c.count, W(u8"报告"), c.percent, c.waiting).units), Utf8(c.tip));
+        EXPECT_EQ(ProgressTip(Language::Simplified, c.index, c.count, W(L"报告"), c.percent, c.waiting).units, std::wstring(c.tip));
 }
 
 // A long name gives way, never the place or the percentage, and never half a character.
@@ -56,7 +55,7 @@ TEST(ProgressTip, ALongNameIsCutToWhatTheShellKeeps) {
     }
 }
 
-PackOutcome Packed(const char8_t* archive, std::uint32_t exitCode, unsigned volumes = 0) {
+PackOutcome Packed(const wchar_t* archive, std::uint32_t exitCode, unsigned volumes = 0) {
     PackOutcome outcome;
     outcome.exitCode = exitCode;
     outcome.archive = W(archive);
@@ -76,22 +75,22 @@ TEST(FinishedNotice, OneItemTellsItsArchiveOrWhyNone) {
         const char* name;
         PackOutcome outcome;
         bool tested;
-        const char8_t* title;
-        const char8_t* text;
+        const wchar_t* title;
+        const wchar_t* text;
     };
     const Case cases[] = {
-        {"Packed", Packed(u8"D:\\工作\\报告.rar", 0), false, u8"已完成", u8"报告.rar"},
-        {"FilesNotRead", Packed(u8"D:\\工作\\报告.rar", 1), false, u8"已完成，但有文件未能读取", u8"报告.rar"},
-        {"Volumes", Packed(u8"D:\\工作\\报告.part1.rar", 0, 3), false, u8"已完成", u8"报告.part1.rar（共 3 卷）"},
-        {"ArchiverFailed", NotPacked(2u), false, u8"未压缩", u8"报告：压缩程序遇到严重错误"},
-        {"TestFailed", NotPacked(3u), true, u8"未压缩", u8"报告：压缩后测试未通过，压缩包已删除"},
-        {"NotAnItem", NotPacked(std::nullopt, NoArchiveBecause::NotAnItem), false, u8"未压缩",
-         u8"报告：空的名字，或整个驱动器、共享文件夹，不能压缩"},
+        {"Packed", Packed(L"D:\\工作\\报告.rar", 0), false, L"已完成", L"报告.rar"},
+        {"FilesNotRead", Packed(L"D:\\工作\\报告.rar", 1), false, L"已完成，但有文件未能读取", L"报告.rar"},
+        {"Volumes", Packed(L"D:\\工作\\报告.part1.rar", 0, 3), false, L"已完成", L"报告.part1.rar（共 3 卷）"},
+        {"ArchiverFailed", NotPacked(2u), false, L"未压缩", L"报告：压缩程序遇到严重错误"},
+        {"TestFailed", NotPacked(3u), true, L"未压缩", L"报告：压缩后测试未通过，压缩包已删除"},
+        {"NotAnItem", NotPacked(std::nullopt, NoArchiveBecause::NotAnItem), false, L"未压缩",
+         L"报告：空的名字，或整个驱动器、共享文件夹，不能压缩"},
     };
     for (const Case& c : cases) {
-        const FinishedNotice notice = NoticeFor({{W(u8"报告"), c.outcome, c.tested}}, Language::Simplified);
-        EXPECT_EQ(Utf8Of(notice.title.units), Utf8(c.title)) << c.name;
-        EXPECT_EQ(Utf8Of(notice.text.units), Utf8(c.text)) << c.name;
+        const FinishedNotice notice = NoticeFor({{W(L"报告"), c.outcome, c.tested}}, Language::Simplified);
+        EXPECT_EQ(notice.title.units, std::wstring(c.title)) << c.name;
+        EXPECT_EQ(notice.text.units, std::wstring(c.text)) << c.name;
         EXPECT_EQ(notice.failed, !c.outcome.archive) << c.name;
         EXPECT_EQ(notice.select.has_value(), c.outcome.archive.has_value()) << c.name;
     }
@@ -99,25 +98,25 @@ TEST(FinishedNotice, OneItemTellsItsArchiveOrWhyNone) {
 
 TEST(FinishedNotice, SeveralItemsTellHowManyAndALineEach) {
     const FinishedNotice notice = NoticeFor({
-        {W(u8"报告"), Packed(u8"D:\\工作\\报告.rar", 0), false},
-        {W(u8"E:\\"), NotPacked(std::nullopt, NoArchiveBecause::NotAnItem), false},
-        {W(u8"照片"), Packed(u8"D:\\工作\\照片.rar", 0), false},
+        {W(L"报告"), Packed(L"D:\\工作\\报告.rar", 0), false},
+        {W(L"E:\\"), NotPacked(std::nullopt, NoArchiveBecause::NotAnItem), false},
+        {W(L"照片"), Packed(L"D:\\工作\\照片.rar", 0), false},
     }, Language::Simplified);
-    EXPECT_EQ(Utf8Of(notice.title.units), Utf8(u8"已完成 2 项，未压缩 1 项"));
-    EXPECT_EQ(Utf8Of(notice.text.units),
-              Utf8(u8"报告.rar\nE:\\：空的名字，或整个驱动器、共享文件夹，不能压缩\n照片.rar"));
+    EXPECT_EQ(notice.title.units, std::wstring(L"已完成 2 项，未压缩 1 项"));
+    EXPECT_EQ(notice.text.units,
+              std::wstring(L"报告.rar\nE:\\：空的名字，或整个驱动器、共享文件夹，不能压缩\n照片.rar"));
     EXPECT_TRUE(notice.failed);
     ASSERT_TRUE(notice.select.has_value());
-    EXPECT_EQ(notice.select->units, Wide(u8"D:\\工作\\照片.rar"));
+    EXPECT_EQ(notice.select->units, std::wstring(L"D:\\工作\\照片.rar"));
 
-    const FinishedItem packed{W(u8"报告"), Packed(u8"D:\\工作\\报告.rar", 0), false};
-    EXPECT_EQ(Utf8Of(NoticeFor({packed, packed}, Language::Simplified).title.units), Utf8(u8"已完成 2 项"));
-    const FinishedItem failed{W(u8"报告"), NotPacked(2u), false};
-    EXPECT_EQ(Utf8Of(NoticeFor({failed, failed}, Language::Simplified).title.units), Utf8(u8"未压缩 2 项"));
+    const FinishedItem packed{W(L"报告"), Packed(L"D:\\工作\\报告.rar", 0), false};
+    EXPECT_EQ(NoticeFor({packed, packed}, Language::Simplified).title.units, std::wstring(L"已完成 2 项"));
+    const FinishedItem failed{W(L"报告"), NotPacked(2u), false};
+    EXPECT_EQ(NoticeFor({failed, failed}, Language::Simplified).title.units, std::wstring(L"未压缩 2 项"));
 }
 
 TEST(FinishedNotice, ManyItemsAreCutToWhatTheShellKeeps) {
-    std::vector<FinishedItem> items(40, {W(u8"报告"), Packed(u8"D:\\工作\\第一季度销售报告.rar", 0), false});
+    std::vector<FinishedItem> items(40, {W(L"报告"), Packed(L"D:\\工作\\第一季度销售报告.rar", 0), false});
     const FinishedNotice notice = NoticeFor(items, Language::Simplified);
     EXPECT_EQ(notice.text.units.size(), kNoticeTextUnits - 1);
     EXPECT_EQ(notice.text.units.back(), L'…');
@@ -137,8 +136,8 @@ TEST(FinishedNotice, AFileTheReasonNamesIsShortened) {
 
     const FinishedNotice notice = NoticeFor({{WideText{L"资料"}, held, false}}, Language::Simplified);
 
-    EXPECT_EQ(Utf8Of(notice.text.units),
-              Utf8(u8"资料：有文件被其他程序占用：…\\财务\\数据.xlsx（另一个程序正在使用此文件，进程无法访问。）"));
+    EXPECT_EQ(notice.text.units,
+              std::wstring(L"资料：有文件被其他程序占用：…\\财务\\数据.xlsx（另一个程序正在使用此文件，进程无法访问。）"));
 }
 
 struct ShortCase {

@@ -63,27 +63,27 @@ INSTANTIATE_TEST_SUITE_P(
 class LogFile : public ::testing::Test {
 protected:
     TempFolder temp_;
-    const Text log_ = temp_ / Gbk(u8"日志.txt");
+    const WideText log_ = temp_ / L"日志.txt";
 };
 
 TEST_F(LogFile, FirstLineMakesTheLogAndLeavesNoOtherFile) {
-    ASSERT_TRUE(AppendToLog(AsWide(log_), B("first\r\n")));
-    ASSERT_TRUE(AppendToLog(AsWide(log_), B("second\r\n")));
+    ASSERT_TRUE(AppendToLog(log_, B("first\r\n")));
+    ASSERT_TRUE(AppendToLog(log_, B("second\r\n")));
 
-    EXPECT_EQ(ReadWholeFile(log_), kMark + "first\r\nsecond\r\n");
-    EXPECT_EQ(ListFolder(temp_.Path()), Gbk(u8"日志.txt").Bytes());
+    EXPECT_EQ(ReadWholeFile(log_), BytesOf(kMark + "first\r\nsecond\r\n"));
+    EXPECT_EQ(ListFolder(temp_.Path()), L"日志.txt");
 }
 
 // The real limit: a log near 1 MB keeps its newest whole lines and stays under it.
 TEST_F(LogFile, StaysUnderOneMegabyte) {
     std::string old = kMark;
     for (unsigned i = 0; old.size() < kLogLimitBytes - 20; ++i) old += "line " + std::to_string(100000 + i) + "\r\n";
-    ASSERT_TRUE(WriteWholeFile(log_, old));
+    ASSERT_TRUE(WriteWholeFile(log_, BytesOf(old)));
     const std::string line = "the newest line, which is longer than any old one\r\n";
 
-    ASSERT_TRUE(AppendToLog(AsWide(log_), B(line)));
+    ASSERT_TRUE(AppendToLog(log_, B(line)));
 
-    const std::string log = ReadWholeFile(log_).value_or("");
+    const std::string log = StringOf(ReadWholeFile(log_).value_or(Bytes()));
     EXPECT_LT(log.size(), kLogLimitBytes);
     EXPECT_GT(log.size(), kLogLimitBytes - 100);
     ASSERT_EQ(log.substr(0, 3), kMark);
@@ -102,13 +102,13 @@ TEST_F(LogFile, WritersAtTheSameTimeLoseNoLine) {
     for (int w = 0; w < kWriters; ++w)
         writers.emplace_back([&, w] {
             for (int i = 0; i < kLinesEach; ++i)
-                if (!AppendToLog(AsWide(log_), B("writer " + std::to_string(w) + " line " + std::to_string(i) + "\r\n")))
+                if (!AppendToLog(log_, B("writer " + std::to_string(w) + " line " + std::to_string(i) + "\r\n")))
                     ++failed;
         });
     for (std::thread& writer : writers) writer.join();
 
     EXPECT_EQ(failed, 0);
-    const std::string log = ReadWholeFile(log_).value_or("");
+    const std::string log = StringOf(ReadWholeFile(log_).value_or(Bytes()));
     ASSERT_EQ(log.substr(0, 3), kMark);
     std::multiset<std::string> lines;
     for (std::size_t start = 3; start < log.size();) {
@@ -121,13 +121,13 @@ TEST_F(LogFile, WritersAtTheSameTimeLoseNoLine) {
     for (int w = 0; w < kWriters; ++w)
         for (int i = 0; i < kLinesEach; ++i) expected.insert("writer " + std::to_string(w) + " line " + std::to_string(i));
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(ListFolder(temp_.Path()), Gbk(u8"日志.txt").Bytes());
+    EXPECT_EQ(ListFolder(temp_.Path()), L"日志.txt");
 }
 
 // The lock is honoured: while another holds it, the line waits; once it is free, it goes in.
 TEST_F(LogFile, WaitsForTheLockHolder) {
-    ASSERT_TRUE(AppendToLog(AsWide(log_), B("first\r\n")));
-    UniqueFileHandle held(CreateFileA((log_ + Text(".lock")).CStr(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+    ASSERT_TRUE(AppendToLog(log_, B("first\r\n")));
+    UniqueFileHandle held(CreateFileW((log_ + WideText{L".lock"}).CStr(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
                                       OPEN_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     ASSERT_TRUE(held);
     std::thread release([&] {
@@ -136,28 +136,28 @@ TEST_F(LogFile, WaitsForTheLockHolder) {
     });
 
     const DWORD start = GetTickCount();
-    const bool appended = AppendToLog(AsWide(log_), B("second\r\n"));
+    const bool appended = AppendToLog(log_, B("second\r\n"));
     const DWORD waited = GetTickCount() - start;
     release.join();
 
     EXPECT_TRUE(appended);
     EXPECT_GE(waited, 500u);
-    EXPECT_EQ(ReadWholeFile(log_), kMark + "first\r\nsecond\r\n");
+    EXPECT_EQ(ReadWholeFile(log_), BytesOf(kMark + "first\r\nsecond\r\n"));
 }
 
 // A log an editor holds open without sharing it cannot be read: it is left as it is rather
 // than replaced by the new line alone.
 TEST_F(LogFile, LogThatCannotBeReadIsLeftAsItIs) {
-    ASSERT_TRUE(AppendToLog(AsWide(log_), B("first\r\n")));
+    ASSERT_TRUE(AppendToLog(log_, B("first\r\n")));
     {
         const UniqueFileHandle editor(
-            CreateFileA(log_.CStr(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+            CreateFileW(log_.CStr(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(editor);
 
-        EXPECT_FALSE(AppendToLog(AsWide(log_), B("second\r\n")));
+        EXPECT_FALSE(AppendToLog(log_, B("second\r\n")));
     }
-    EXPECT_EQ(ReadWholeFile(log_), kMark + "first\r\n");
-    EXPECT_EQ(ListFolder(temp_.Path()), Gbk(u8"日志.txt").Bytes());
+    EXPECT_EQ(ReadWholeFile(log_), BytesOf(kMark + "first\r\n"));
+    EXPECT_EQ(ListFolder(temp_.Path()), L"日志.txt");
 }
 
 }  // namespace

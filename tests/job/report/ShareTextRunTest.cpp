@@ -72,16 +72,16 @@ protected:
         ASSERT_TRUE(PutText(window_.get(), L"before the run", false));
     }
     // packer.exe on the test's desktop, each item in double quotes; its exit code, or -1.
-    long Run(const std::vector<Text>& items) const {
-        std::wstring line = L"\"" + WideOfGbk(packer_->Program()) + L"\"";
-        for (const Text& item : items) line += L" \"" + WideOfGbk(item) + L"\"";
-        const UniqueProcessInformation run = desktop_.Start(line, WideOfGbk(current_));
+    long Run(const std::vector<WideText>& items) const {
+        std::wstring line = L"\"" + packer_->Program().units + L"\"";
+        for (const WideText& item : items) line += L" \"" + item.units + L"\"";
+        const UniqueProcessInformation run = desktop_.Start(line, current_.units);
         if (!run.process || WaitForSingleObject(run.process.get(), kRunLimitMs) != WAIT_OBJECT_0) return -1;
         DWORD exitCode = 0;
         return GetExitCodeProcess(run.process.get(), &exitCode) ? static_cast<long>(exitCode) : -1;
     }
-    std::string Shown(const Text& path) const { return Utf8Of(WideOfGbk(path)); }
-    std::vector<std::string> LogLines() const { return ReadLog(packer_->Log()).lines; }
+    std::wstring Shown(const WideText& path) const { return path.units; }
+    std::vector<std::wstring> LogLines() const { return ReadLog(packer_->Log()).lines; }
 
     VirtualDesktop desktop_;
     UniqueWindow window_;
@@ -90,70 +90,69 @@ protected:
 // Two archives with passwords made for them that their names do not show: the clipboard
 // holds each name and the password the log has for it, which opens it.
 TEST_F(ShareTextRun, ClipboardHoldsEachArchiveWithItsPassword) {
-    ASSERT_TRUE(WriteSettings(u8"随机", u8"假", u8"多项分别压缩=真\r\n日志=真\r\n复制分享文字=真"));
-    const Text first = Item(u8"报告.txt");
-    const Text second = Item(u8"照片");
-    ASSERT_TRUE(WriteWholeFile(first, "report"));
+    ASSERT_TRUE(WriteSettings(L"随机", L"假", L"多项分别压缩=真\r\n日志=真\r\n复制分享文字=真"));
+    const WideText first = Item(L"报告.txt");
+    const WideText second = Item(L"照片");
+    ASSERT_TRUE(WriteWholeFile(first, BytesOf("report")));
     ASSERT_TRUE(MakeFolder(second));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"照片\\1.jpg"), "jpeg"));
+    ASSERT_TRUE(WriteWholeFile(Item(L"照片\\1.jpg"), BytesOf("jpeg")));
 
     ASSERT_EQ(Run({first, second}), 0);
 
-    const std::vector<std::string> lines = LogLines();
+    const std::vector<std::wstring> lines = LogLines();
     ASSERT_EQ(lines.size(), 2u);
-    std::vector<std::string> passwords;
-    const std::regex form(".*\t" + Utf8(u8"解压密码：") + "([" + Utf8Of(kUnmistakableCharacters) + "]{8})");
-    for (const std::string& line : lines) {
-        std::smatch parts;
+    std::vector<std::wstring> passwords;
+    const std::wregex form(L".*\t解压密码：([" + std::wstring(kUnmistakableCharacters) + L"]{8})");
+    for (const std::wstring& line : lines) {
+        std::wsmatch parts;
         ASSERT_TRUE(std::regex_match(line, parts, form)) << line;
         passwords.push_back(parts[1]);
     }
     EXPECT_NE(passwords[0], passwords[1]);
     const std::optional<std::wstring> text = ClipboardText();
     ASSERT_TRUE(text);
-    EXPECT_EQ(Utf8Of(*text), Utf8(u8"报告.rar\r\n解压密码：") + passwords[0] + Utf8(u8"\r\n\r\n照片.rar\r\n解压密码：") +
-                                 passwords[1]);
-    EXPECT_EQ(Open(Item(u8"报告.rar"), passwords[0]).testExitCode, 0);
-    EXPECT_EQ(Open(Item(u8"照片.rar"), passwords[1]).names, Sorted({Utf8(u8"照片"), Utf8(u8"照片/1.jpg")}));
+    EXPECT_EQ(*text, L"报告.rar\r\n解压密码：" + passwords[0] + L"\r\n\r\n照片.rar\r\n解压密码：" + passwords[1]);
+    EXPECT_EQ(Open(Item(L"报告.rar"), passwords[0]).testExitCode, 0);
+    EXPECT_EQ(Open(Item(L"照片.rar"), passwords[1]).names, Sorted({L"照片", L"照片/1.jpg"}));
 }
 
 // The password the settings give, shown in the name; an item that got no archive is not in
 // the text.
 TEST_F(ShareTextRun, ClipboardHoldsTheGivenPasswordAndOnlyArchivesMade) {
-    ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", u8"多项分别压缩=真\r\n复制分享文字=真"));
-    const Text file = Item(u8"报告.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "report"));
+    ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"多项分别压缩=真\r\n复制分享文字=真"));
+    const WideText file = Item(L"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("report")));
 
-    ASSERT_EQ(Run({Item(u8"不存在.txt"), file}), 2);
+    ASSERT_EQ(Run({Item(L"不存在.txt"), file}), 2);
 
-    EXPECT_EQ(Utf8Of(ClipboardText().value_or(L"none")), Utf8(u8"报告（密码：38wf）.rar\r\n解压密码：38wf"));
+    EXPECT_EQ(ClipboardText().value_or(L"none"), std::wstring(L"报告（密码：38wf）.rar\r\n解压密码：38wf"));
 }
 
 // A clipboard that another program keeps open for the whole run: packer tries for a moment,
 // then packs on as without the key, and the log says the text was not copied.
 TEST_F(ShareTextRun, BusyClipboardIsGivenUpWithALogLine) {
-    ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", u8"日志=真\r\n复制分享文字=真"));
-    const Text file = Item(u8"报告.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "report"));
+    ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"日志=真\r\n复制分享文字=真"));
+    const WideText file = Item(L"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("report")));
     ASSERT_TRUE(PutText(window_.get(), L"held by another program", true));
 
     const long exitCode = Run({file});
     CloseClipboard();
 
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), Sorted(std::vector<std::wstring>{L"报告.txt", L"报告（密码：38wf）.rar"}));
-    EXPECT_EQ(LogLines(), (std::vector<std::string>{
-                              Shown(file) + Utf8(u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"),
-                              Shown(packer_->Program()) + Utf8(u8"\t复制分享文字：剪贴板被其他程序占用，未能复制")}));
+    EXPECT_EQ(ListFolderNames(items_), Sorted(std::vector<std::wstring>{L"报告.txt", L"报告（密码：38wf）.rar"}));
+    EXPECT_EQ(LogLines(), (std::vector<std::wstring>{
+                              Shown(file) + std::wstring(L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"),
+                              Shown(packer_->Program()) + std::wstring(L"\t复制分享文字：剪贴板被其他程序占用，未能复制")}));
     EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"held by another program"));
 }
 
 // No X display (DISPLAY unset for packer.exe, which runs on the default desktop as the other
 // tests' runs do): the same archive and log as without the key.
 TEST_F(ShareTextRun, WithoutADisplayPacksAsWithoutTheKey) {
-    ASSERT_TRUE(WriteSettings(u8"38wf", u8"真", u8"日志=真\r\n复制分享文字=真"));
-    const Text file = Item(u8"报告.txt");
-    ASSERT_TRUE(WriteWholeFile(file, "report"));
+    ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"日志=真\r\n复制分享文字=真"));
+    const WideText file = Item(L"报告.txt");
+    ASSERT_TRUE(WriteWholeFile(file, BytesOf("report")));
 
     long exitCode = -1;
     {
@@ -162,12 +161,12 @@ TEST_F(ShareTextRun, WithoutADisplayPacksAsWithoutTheKey) {
     }
 
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(ListFolderWide(WideOfGbk(items_)), Sorted(std::vector<std::wstring>{L"报告.txt", L"报告（密码：38wf）.rar"}));
-    EXPECT_EQ(Open(Item(u8"报告（密码：38wf）.rar"), "38wf").testExitCode, 0);
-    EXPECT_EQ(LogLines(), std::vector<std::string>{Shown(file) + Utf8(u8"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0")});
+    EXPECT_EQ(ListFolderNames(items_), Sorted(std::vector<std::wstring>{L"报告.txt", L"报告（密码：38wf）.rar"}));
+    EXPECT_EQ(Open(Item(L"报告（密码：38wf）.rar"), L"38wf").testExitCode, 0);
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{Shown(file) + std::wstring(L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0")});
     // The Wine server holds the clipboard without a display too: the session's programs on
     // the display read what the run put there.
-    EXPECT_EQ(Utf8Of(ClipboardText().value_or(L"none")), Utf8(u8"报告（密码：38wf）.rar\r\n解压密码：38wf"));
+    EXPECT_EQ(ClipboardText().value_or(L"none"), std::wstring(L"报告（密码：38wf）.rar\r\n解压密码：38wf"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "job/report/ShareText.h"
-#include "support/Gbk.h"
 
 namespace {
 
@@ -29,33 +28,33 @@ PackOutcome None(NoArchiveBecause why, const wchar_t* password) {
 struct ShareCase {
     const char* name;
     std::vector<PackOutcome> outcomes;
-    std::u8string expected;
+    std::wstring expected;
 };
 void PrintTo(const ShareCase& c, std::ostream* out) { *out << c.name; }
 
 class ShareTextTable : public ::testing::TestWithParam<ShareCase> {};
 
 TEST_P(ShareTextTable, NamesEachArchiveWithItsPassword) {
-    EXPECT_EQ(Utf8Of(ShareText(GetParam().outcomes, Language::Simplified).units), Utf8(GetParam().expected.c_str()));
+    EXPECT_EQ(ShareText(GetParam().outcomes, Language::Simplified).units, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShareTextTable,
     ::testing::Values(
         ShareCase{"One", {Archive(L"D:\\Work\\报告（密码：7KmWx3pQ）.rar", L"7KmWx3pQ")},
-                  u8"报告（密码：7KmWx3pQ）.rar\r\n解压密码：7KmWx3pQ"},
+                  L"报告（密码：7KmWx3pQ）.rar\r\n解压密码：7KmWx3pQ"},
         // The name need not show the password for the text to hold it.
-        ShareCase{"NameWithoutPassword", {Archive(L"D:\\Work\\报告.rar", L"38wf")}, u8"报告.rar\r\n解压密码：38wf"},
-        ShareCase{"WithoutPassword", {Archive(L"D:\\Work\\报告.rar", L"")}, u8"报告.rar"},
+        ShareCase{"NameWithoutPassword", {Archive(L"D:\\Work\\报告.rar", L"38wf")}, L"报告.rar\r\n解压密码：38wf"},
+        ShareCase{"WithoutPassword", {Archive(L"D:\\Work\\报告.rar", L"")}, L"报告.rar"},
         ShareCase{"Volumes", {Archive(L"E:\\网盘\\电影.part1.rar", L"Rt8sYb2n", 3)},
-                  u8"电影.part1.rar（共 3 卷）\r\n解压密码：Rt8sYb2n"},
+                  L"电影.part1.rar（共 3 卷）\r\n解压密码：Rt8sYb2n"},
         // Several: a blank line between archives, in the run's order; an item without an
         // archive is left out, as is a run that made none.
         ShareCase{"Several",
                   {Archive(L"D:\\a\\报告.rar", L"7KmWx3pQ"), None(NoArchiveBecause::ItemMissing, L"Hn4Tq9cE"),
                    Archive(L"D:\\a\\照片.rar", L""), Archive(L"D:\\a\\한국어 자료 🎉.rar", L"비밀")},
-                  u8"报告.rar\r\n解压密码：7KmWx3pQ\r\n\r\n照片.rar\r\n\r\n한국어 자료 🎉.rar\r\n解压密码：비밀"},
-        ShareCase{"NoArchive", {None(NoArchiveBecause::Cancelled, L"7KmWx3pQ")}, u8""}),
+                  L"报告.rar\r\n解压密码：7KmWx3pQ\r\n\r\n照片.rar\r\n\r\n한국어 자료 🎉.rar\r\n解压密码：비밀"},
+        ShareCase{"NoArchive", {None(NoArchiveBecause::Cancelled, L"7KmWx3pQ")}, L""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -38,18 +38,18 @@ std::vector<std::string> DescribedAll(const std::vector<T>& items) {
     return lines;
 }
 
-constexpr char8_t kFile[] =
-    u8"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n右键菜单=真\r\n"
-    u8"[仅存储]\r\n压缩方式=存储\r\n"
-    u8"[百度网盘]\r\n分卷大小=4000m\r\n压缩方式=最快\r\n"
+constexpr wchar_t kFile[] =
+    L"[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n日志=真\r\n右键菜单=真\r\n"
+    L"[仅存储]\r\n压缩方式=存储\r\n"
+    L"[百度网盘]\r\n分卷大小=4000m\r\n压缩方式=最快\r\n"
     // Keys a preset names with an empty value are its own: no password, no log.
-    u8"[不加密]\r\n密码=\r\n日志=\r\n右键菜单=假\r\n"
-    u8"[ 群文件 ]\r\n密码=qun2024\r\n文件名带密码=假\r\n"
-    u8"[]\r\n压缩方式=存储\r\n"
-    u8"[a:b]\r\n[100%]\r\n[默认]\r\n[x|y]\r\n"
-    u8"[仅存储]\r\n压缩方式=最大\r\n"
-    u8"[Photos]\r\n压缩方式=存储\r\n[PHOTOS]\r\n压缩方式=最大\r\n"
-    u8"[初始化]\r\n密码=second\r\n";
+    L"[不加密]\r\n密码=\r\n日志=\r\n右键菜单=假\r\n"
+    L"[ 群文件 ]\r\n密码=qun2024\r\n文件名带密码=假\r\n"
+    L"[]\r\n压缩方式=存储\r\n"
+    L"[a:b]\r\n[100%]\r\n[默认]\r\n[x|y]\r\n"
+    L"[仅存储]\r\n压缩方式=最大\r\n"
+    L"[Photos]\r\n压缩方式=存储\r\n[PHOTOS]\r\n压缩方式=最大\r\n"
+    L"[初始化]\r\n密码=second\r\n";
 
 const std::vector<std::string> kPresets = {
     "仅存储: 密码=38wf 文件名带密码=真 分卷大小= 压缩方式=2 日志=真 右键菜单=真",
@@ -75,10 +75,10 @@ class PresetsInEveryEncoding : public ::testing::TestWithParam<SavedAs> {};
 // cannot be presets are listed with why. The same in every encoding.
 TEST_P(PresetsInEveryEncoding, InheritOverrideAndKeepTheFilesOrder) {
     TempFolder temp;
-    const Text path = temp / Gbk(u8"压缩配置.ini");
+    const WideText path = temp / L"压缩配置.ini";
     ASSERT_TRUE(WriteWholeFile(path, GetParam().encode(kFile)));
 
-    const SettingsFile file = ReadSettingsFile(AsWide(path));
+    const SettingsFile file = ReadSettingsFile(path);
 
     EXPECT_EQ(file.defaults.password.units, L"38wf");
     EXPECT_TRUE(file.defaults.log);
@@ -93,7 +93,7 @@ TEST(Presets, AFileWithoutOtherSectionsOrNoFileHasNone) {
     EXPECT_TRUE(CheckSettingsFile(WideText{L"[初始化]\r\n密码=38wf\r\n"}).presets.empty());
     EXPECT_TRUE(CheckSettingsFile(WideText()).presets.empty());
     TempFolder temp;
-    const SettingsFile missing = ReadSettingsFile(AsWide(temp / Text("none.ini")));
+    const SettingsFile missing = ReadSettingsFile(temp / L"none.ini");
     EXPECT_TRUE(missing.presets.empty());
     EXPECT_TRUE(missing.notPresets.empty());
 }
@@ -132,7 +132,7 @@ TEST(PresetArgument, NamesThePresetAndNothingElseDoes) {
 // the name ("|" is invalid in every path), so the argument can never name an item.
 TEST(PresetArgument, NoFileFolderOrStreamCanBearIt) {
     TempFolder temp;
-    const std::wstring folder = WideOfGbk(temp.Path());
+    const std::wstring folder = temp.Path().units;
     const std::wstring argument = PresetArgument(WideText{L"仅存储"}).units;
     for (const std::wstring& path : {argument, folder + L"\\" + argument, folder + L"\\x.txt:" + argument,
                                      folder + L"/" + argument}) {
@@ -143,7 +143,7 @@ TEST(PresetArgument, NoFileFolderOrStreamCanBearIt) {
         if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
         EXPECT_FALSE(CreateDirectoryW(path.c_str(), nullptr));
     }
-    EXPECT_EQ(ListFolder(temp.Path()), "");
+    EXPECT_EQ(ListFolder(temp.Path()), L"");
 }
 
 // The program's file name: a preset's name in full-width brackets at its end, any prefix, any

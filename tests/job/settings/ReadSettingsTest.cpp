@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -10,6 +11,7 @@
 #include "job/settings/Settings.h"
 #include "job/settings/SettingsFile.h"
 #include "support/Files.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "support/TempFolder.h"
 
@@ -29,25 +31,28 @@ class ReadSettingsTable : public ::testing::TestWithParam<SettingsCase> {};
 TEST_P(ReadSettingsTable, ReadsTheValuesAsTheyStand) {
     const SettingsCase& c = GetParam();
     TempFolder temp;
-    const Text path = temp / SettingsName();
+    const WideText path = temp / SettingsName().units;
     if (!c.file.empty()) {
-        ASSERT_TRUE(WriteWholeFile(path, c.file));
+        ASSERT_TRUE(WriteWholeFile(path, BytesOf(c.file)));
     }
 
-    const Settings settings = ReadSettingsFile(AsWide(path)).defaults;
+    const Settings settings = ReadSettingsFile(path).defaults;
 
-    EXPECT_EQ(AsGbk(settings.password).Bytes(), c.password);
+    EXPECT_EQ(StringOf(GbkBytes(settings.password.units)), c.password);
     EXPECT_EQ(settings.nameShowsPassword, c.nameShowsPassword);
 }
 
-std::string SettingsFile(const std::string& password, const char8_t* flag) {
-    return (Gbk(u8"[初始化]\r\n密码=") + Text(password) + Gbk(u8"\r\n文件名带密码=") + Gbk(flag)).Bytes();
+// A text as Notepad saves it as "ANSI" on a Chinese Windows.
+std::string Ansi(std::wstring_view text) { return StringOf(GbkBytes(text)); }
+
+std::string SettingsFile(const std::string& password, const wchar_t* flag) {
+    return Ansi(L"[初始化]\r\n密码=") + password + Ansi(L"\r\n文件名带密码=") + Ansi(flag);
 }
 
 // A value of n bytes, mixing one- and two-byte characters so that a cut would show.
 std::string LongValue(std::size_t n) {
     std::string value;
-    while (value.size() + 2 <= n) value += value.size() % 6 == 0 ? Gbk(u8"密").Bytes() : "ab";
+    while (value.size() + 2 <= n) value += value.size() % 6 == 0 ? Ansi(L"密") : "ab";
     if (value.size() < n) value += 'z';
     return value;
 }
@@ -55,28 +60,27 @@ std::string LongValue(std::size_t n) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadSettingsTable,
     ::testing::Values(
-        SettingsCase{"DefaultFile", BytesOfHex(DefaultSettingsHex()), BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX),
-                     true},
-        SettingsCase{"Edited", SettingsFile(Gbk(u8"新密码#1").Bytes(), u8"假") + "\r\n", Gbk(u8"新密码#1").Bytes(),
-                     false},
-        SettingsCase{"OtherSectionsAndKeysIgnored",
-                     Gbk(u8"[其他]\r\n密码=no\r\n[初始化]\r\n注=x\r\n密码=yes\r\n").Bytes(), "yes", false},
-        SettingsCase{"SectionMissing", Gbk(u8"[其他]\r\n密码=abc\r\n文件名带密码=真").Bytes(), "", false},
+        SettingsCase{"DefaultFile", StringOf(BytesOfHex(DefaultSettingsHex())),
+                     StringOf(BytesOfHex(PACKER_DEFAULT_PASSWORD_HEX)), true},
+        SettingsCase{"Edited", SettingsFile(Ansi(L"新密码#1"), L"假") + "\r\n", Ansi(L"新密码#1"), false},
+        SettingsCase{"OtherSectionsAndKeysIgnored", Ansi(L"[其他]\r\n密码=no\r\n[初始化]\r\n注=x\r\n密码=yes\r\n"),
+                     "yes", false},
+        SettingsCase{"SectionMissing", Ansi(L"[其他]\r\n密码=abc\r\n文件名带密码=真"), "", false},
         SettingsCase{"NoFile", "", "", false},
-        SettingsCase{"Value1022Bytes", SettingsFile(LongValue(1022), u8"真"), LongValue(1022), true},
-        SettingsCase{"Value1023Bytes", SettingsFile(LongValue(1023), u8"真"), LongValue(1023), true},
-        SettingsCase{"Value1024Bytes", SettingsFile(LongValue(1024), u8"真"), LongValue(1024), true},
-        SettingsCase{"Value5000Bytes", SettingsFile(LongValue(5000), u8"真"), LongValue(5000), true}),
+        SettingsCase{"Value1022Bytes", SettingsFile(LongValue(1022), L"真"), LongValue(1022), true},
+        SettingsCase{"Value1023Bytes", SettingsFile(LongValue(1023), L"真"), LongValue(1023), true},
+        SettingsCase{"Value1024Bytes", SettingsFile(LongValue(1024), L"真"), LongValue(1024), true},
+        SettingsCase{"Value5000Bytes", SettingsFile(LongValue(5000), L"真"), LongValue(5000), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The INI reader used for Unicode files, against the platform's reader on the same file
-// saved in code page 936: each case's expectation is what GetPrivateProfileStringA answers.
+// saved in code page 936: each case's expectation is what GetPrivateProfileStringW answers.
 struct IniCase {
     const char* name;
-    const char8_t* file;
-    const char8_t* section;
-    const char8_t* key;
-    const char8_t* expected;
+    const wchar_t* file;
+    const wchar_t* section;
+    const wchar_t* key;
+    const wchar_t* expected;
 };
 
 void PrintTo(const IniCase& c, std::ostream* out) { *out << c.name; }
@@ -86,47 +90,46 @@ class IniValueRules : public ::testing::TestWithParam<IniCase> {};
 TEST_P(IniValueRules, FindsWhatThePlatformFinds) {
     const IniCase& c = GetParam();
 
-    const WideText value = IniValue(WideText{Wide(c.file)}, WideText{Wide(c.section)}, WideText{Wide(c.key)});
-    EXPECT_EQ(Utf8Of(value.units), Utf8Of(Wide(c.expected)));
+    const WideText value = IniValue(WideText{c.file}, WideText{c.section}, WideText{c.key});
+    EXPECT_EQ(value.units, c.expected);
 
     TempFolder temp;
-    const Text path = temp / Text("rules.ini");
-    ASSERT_TRUE(WriteWholeFile(path, Gbk(c.file).Bytes()));
-    std::string buffer(4096, '\0');
-    GetPrivateProfileStringA(Gbk(c.section).CStr(), Gbk(c.key).CStr(), "", buffer.data(),
-                             static_cast<DWORD>(buffer.size()), path.CStr());
-    EXPECT_EQ(Hex(buffer.c_str()), Hex(Gbk(c.expected).Bytes())) << "the platform reads it otherwise";
+    const WideText path = temp / L"rules.ini";
+    ASSERT_TRUE(WriteWholeFile(path, GbkBytes(c.file)));
+    std::wstring buffer(4096, L'\0');
+    GetPrivateProfileStringW(c.section, c.key, L"", buffer.data(), static_cast<DWORD>(buffer.size()), path.CStr());
+    EXPECT_EQ(WideText{buffer}.units, c.expected) << "the platform reads it otherwise";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniValueRules,
     ::testing::Values(
-        IniCase{"PlainValue", u8"[s]\r\nk=v\r\n", u8"s", u8"k", u8"v"},
-        IniCase{"BlanksAroundLinesNamesAndValues", u8" \t[s]\t \r\n \t k \t=\t 新 密码 \t \r\n", u8"s", u8"k",
-                u8"新 密码"},
-        IniCase{"LfOnlyLines", u8"[s]\nx=1\nk=v\n", u8"s", u8"k", u8"v"},
-        IniCase{"LoneCrEndsALine", u8"[s]\rx=1\rk=v\r", u8"s", u8"k", u8"v"},
-        IniCase{"AsciiNamesIgnoreCase", u8"[SeC]\r\nKeY=v", u8"sec", u8"kEy", u8"v"},
-        IniCase{"ChineseNames", u8"[初始化]\r\n密码=新密码#1", u8"初始化", u8"密码", u8"新密码#1"},
-        IniCase{"DoubleQuotesDroppedInsideKept", u8"[s]\r\nk= \"  a b  \" ", u8"s", u8"k", u8"  a b  "},
-        IniCase{"SingleQuotesDropped", u8"[s]\r\nk='密码'", u8"s", u8"k", u8"密码"},
-        IniCase{"OnlyOnePairDropped", u8"[s]\r\nk=\"\"x\"\"", u8"s", u8"k", u8"\"x\""},
-        IniCase{"EmptyQuotes", u8"[s]\r\nk=\"\"", u8"s", u8"k", u8""},
-        IniCase{"MismatchedQuotesKept", u8"[s]\r\nk=\"x'", u8"s", u8"k", u8"\"x'"},
-        IniCase{"LoneQuoteKept", u8"[s]\r\nk=\"", u8"s", u8"k", u8"\""},
-        IniCase{"QuotesNotEnclosingKept", u8"[s]\r\nk=a\"b\"", u8"s", u8"k", u8"a\"b\""},
-        IniCase{"EqualsInValue", u8"[s]\r\nk==a=b", u8"s", u8"k", u8"=a=b"},
-        IniCase{"FirstKeyWins", u8"[s]\r\nk=1\r\nK=2", u8"s", u8"k", u8"1"},
-        IniCase{"KeyWithoutEqualsWinsEmpty", u8"[s]\r\nk\r\nk=2", u8"s", u8"k", u8""},
-        IniCase{"SemicolonNamesAnotherKey", u8"[s]\r\n;k=1\r\nk=2", u8"s", u8"k", u8"2"},
-        IniCase{"OtherSectionsIgnored", u8"k=0\r\n[t]\r\nk=1\r\n[s]\r\nx=2\r\nk=3\r\n[u]\r\nk=4", u8"s", u8"k",
-                u8"3"},
-        IniCase{"OnlyFirstSectionOfTheNameSearched", u8"[s]\r\nx=1\r\n[t]\r\n[s]\r\nk=2", u8"s", u8"k", u8""},
-        IniCase{"BlanksInsideSectionBrackets", u8"[ \ts ]\r\nk=1", u8"s", u8"k", u8"1"},
-        IniCase{"TextAfterSectionHeader", u8"[s] ; note\r\nk=1", u8"s", u8"k", u8"1"},
-        IniCase{"LineWithoutCloseIsNoSection", u8"[s]\r\n[t\r\nk=1", u8"s", u8"k", u8"1"},
-        IniCase{"SectionMissing", u8"[t]\r\nk=1", u8"s", u8"k", u8""},
-        IniCase{"KeyMissing", u8"[s]\r\nx=1", u8"s", u8"k", u8""}),
+        IniCase{"PlainValue", L"[s]\r\nk=v\r\n", L"s", L"k", L"v"},
+        IniCase{"BlanksAroundLinesNamesAndValues", L" \t[s]\t \r\n \t k \t=\t 新 密码 \t \r\n", L"s", L"k",
+                L"新 密码"},
+        IniCase{"LfOnlyLines", L"[s]\nx=1\nk=v\n", L"s", L"k", L"v"},
+        IniCase{"LoneCrEndsALine", L"[s]\rx=1\rk=v\r", L"s", L"k", L"v"},
+        IniCase{"AsciiNamesIgnoreCase", L"[SeC]\r\nKeY=v", L"sec", L"kEy", L"v"},
+        IniCase{"ChineseNames", L"[初始化]\r\n密码=新密码#1", L"初始化", L"密码", L"新密码#1"},
+        IniCase{"DoubleQuotesDroppedInsideKept", L"[s]\r\nk= \"  a b  \" ", L"s", L"k", L"  a b  "},
+        IniCase{"SingleQuotesDropped", L"[s]\r\nk='密码'", L"s", L"k", L"密码"},
+        IniCase{"OnlyOnePairDropped", L"[s]\r\nk=\"\"x\"\"", L"s", L"k", L"\"x\""},
+        IniCase{"EmptyQuotes", L"[s]\r\nk=\"\"", L"s", L"k", L""},
+        IniCase{"MismatchedQuotesKept", L"[s]\r\nk=\"x'", L"s", L"k", L"\"x'"},
+        IniCase{"LoneQuoteKept", L"[s]\r\nk=\"", L"s", L"k", L"\""},
+        IniCase{"QuotesNotEnclosingKept", L"[s]\r\nk=a\"b\"", L"s", L"k", L"a\"b\""},
+        IniCase{"EqualsInValue", L"[s]\r\nk==a=b", L"s", L"k", L"=a=b"},
+        IniCase{"FirstKeyWins", L"[s]\r\nk=1\r\nK=2", L"s", L"k", L"1"},
+        IniCase{"KeyWithoutEqualsWinsEmpty", L"[s]\r\nk\r\nk=2", L"s", L"k", L""},
+        IniCase{"SemicolonNamesAnotherKey", L"[s]\r\n;k=1\r\nk=2", L"s", L"k", L"2"},
+        IniCase{"OtherSectionsIgnored", L"k=0\r\n[t]\r\nk=1\r\n[s]\r\nx=2\r\nk=3\r\n[u]\r\nk=4", L"s", L"k",
+                L"3"},
+        IniCase{"OnlyFirstSectionOfTheNameSearched", L"[s]\r\nx=1\r\n[t]\r\n[s]\r\nk=2", L"s", L"k", L""},
+        IniCase{"BlanksInsideSectionBrackets", L"[ \ts ]\r\nk=1", L"s", L"k", L"1"},
+        IniCase{"TextAfterSectionHeader", L"[s] ; note\r\nk=1", L"s", L"k", L"1"},
+        IniCase{"LineWithoutCloseIsNoSection", L"[s]\r\n[t\r\nk=1", L"s", L"k", L"1"},
+        IniCase{"SectionMissing", L"[t]\r\nk=1", L"s", L"k", L""},
+        IniCase{"KeyMissing", L"[s]\r\nx=1", L"s", L"k", L""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // How a text editor saves a settings file written as UTF-8 literal.
@@ -143,38 +146,38 @@ std::string EncodingName(Encoding encoding) {
     return "?";
 }
 
-std::string Utf16Bytes(const std::wstring& wide, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+Bytes Utf16Bytes(const std::wstring& wide, bool bigEndian) {
+    Bytes bytes = BytesOf(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
     for (const wchar_t unit : wide) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        const auto low = static_cast<std::uint8_t>(unit & 0xFF);
+        const auto high = static_cast<std::uint8_t>(unit >> 8);
+        bytes.data.push_back(bigEndian ? high : low);
+        bytes.data.push_back(bigEndian ? low : high);
     }
     return bytes;
 }
 
-std::string Saved(const std::u8string& file, Encoding encoding) {
-    const std::string utf8(file.begin(), file.end());
+Bytes Saved(const std::wstring& file, Encoding encoding) {
     switch (encoding) {
-        case Encoding::Gbk: return Gbk(file.c_str()).Bytes();
-        case Encoding::Utf8: return utf8;
-        case Encoding::Utf8WithMark: return "\xEF\xBB\xBF" + utf8;
-        case Encoding::Utf16LeWithMark: return Utf16Bytes(Wide(file.c_str()), false);
-        case Encoding::Utf16BeWithMark: return Utf16Bytes(Wide(file.c_str()), true);
+        case Encoding::Gbk: return GbkBytes(file);
+        case Encoding::Utf8: return Utf8(file);
+        case Encoding::Utf8WithMark: return Utf8WithMark(file);
+        case Encoding::Utf16LeWithMark: return Utf16Bytes(file, false);
+        case Encoding::Utf16BeWithMark: return Utf16Bytes(file, true);
     }
     return {};
 }
 
-Settings ReadSaved(const TempFolder& temp, const std::u8string& file, Encoding encoding) {
-    const Text path = temp / SettingsName();
+Settings ReadSaved(const TempFolder& temp, const std::wstring& file, Encoding encoding) {
+    const WideText path = temp / SettingsName().units;
     EXPECT_TRUE(WriteWholeFile(path, Saved(file, encoding)));
-    return ReadSettingsFile(AsWide(path)).defaults;
+    return ReadSettingsFile(path).defaults;
 }
 
 struct SameSettingsCase {
     const char* name;
-    std::u8string file;
-    std::u8string password;
+    std::wstring file;
+    std::wstring password;
     bool nameShowsPassword;
 };
 
@@ -190,12 +193,12 @@ TEST_P(SettingsInEveryEncoding, ReadTheSame) {
 
     const Settings settings = ReadSaved(temp, c.file, encoding);
 
-    EXPECT_EQ(Hex(Utf8Of(settings.password.units)), Hex(Utf8(c.password.c_str())));
+    EXPECT_EQ(settings.password.units, c.password);
     EXPECT_EQ(settings.nameShowsPassword, c.nameShowsPassword);
 }
 
-std::u8string Repeated(const std::u8string& part, int count) {
-    std::u8string whole;
+std::wstring Repeated(const std::wstring& part, int count) {
+    std::wstring whole;
     for (int i = 0; i < count; ++i) whole += part;
     return whole;
 }
@@ -204,17 +207,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsInEveryEncoding,
     ::testing::Combine(
         ::testing::Values(
-            SameSettingsCase{"Edited", u8"[初始化]\r\n密码=新密码#1\r\n文件名带密码=真\r\n", u8"新密码#1", true},
-            SameSettingsCase{"ChinesePasswordLfLines", u8"[初始化]\n密码=压缩包的密码\n文件名带密码=假\n",
-                             u8"压缩包的密码", false},
+            SameSettingsCase{"Edited", L"[初始化]\r\n密码=新密码#1\r\n文件名带密码=真\r\n", L"新密码#1", true},
+            SameSettingsCase{"ChinesePasswordLfLines", L"[初始化]\n密码=压缩包的密码\n文件名带密码=假\n",
+                             L"压缩包的密码", false},
             SameSettingsCase{"BlanksQuotesAndOtherSections",
-                             u8"[其他]\r\n密码=no\r\n [初始化] \r\n  密码 = \" 两边 有空格 \" \r\n文件名带密码 =\t真",
-                             u8" 两边 有空格 ", true},
-            SameSettingsCase{"KeysMissing", u8"[初始化]\r\n注=x\r\n", u8"", false},
-            SameSettingsCase{"SectionMissing", u8"[其他]\r\n密码=abc\r\n文件名带密码=真", u8"", false},
+                             L"[其他]\r\n密码=no\r\n [初始化] \r\n  密码 = \" 两边 有空格 \" \r\n文件名带密码 =\t真",
+                             L" 两边 有空格 ", true},
+            SameSettingsCase{"KeysMissing", L"[初始化]\r\n注=x\r\n", L"", false},
+            SameSettingsCase{"SectionMissing", L"[其他]\r\n密码=abc\r\n文件名带密码=真", L"", false},
             SameSettingsCase{"Password7500Bytes",
-                             u8"[初始化]\r\n密码=" + Repeated(u8"密a码", 1500) + u8"\r\n文件名带密码=真",
-                             Repeated(u8"密a码", 1500), true}),
+                             L"[初始化]\r\n密码=" + Repeated(L"密a码", 1500) + L"\r\n文件名带密码=真",
+                             Repeated(L"密a码", 1500), true}),
         ::testing::Values(Encoding::Gbk, Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Utf16LeWithMark,
                           Encoding::Utf16BeWithMark)),
     [](const auto& info) {
@@ -227,10 +230,10 @@ class OptionalKeysInEveryEncoding : public ::testing::TestWithParam<Encoding> {}
 
 TEST_P(OptionalKeysInEveryEncoding, ReadTheSame) {
     TempFolder temp;
-    const std::u8string file =
-        u8"[初始化]\r\n密码=38wf\r\n多项分别压缩 = 真\r\n分卷大小=1950m\r\n恢复记录=\"3%\"\r\n"
-        u8"排除=Thumbs.db;临时 文件.tmp；*.bak \r\n日志=真\r\n进度提示=真\r\n输出文件夹= \"..\\压缩 包\" \r\n"
-        u8"右键菜单=真\r\n[其他]\r\n压缩后测试=真\r\n";
+    const std::wstring file =
+        L"[初始化]\r\n密码=38wf\r\n多项分别压缩 = 真\r\n分卷大小=1950m\r\n恢复记录=\"3%\"\r\n"
+        L"排除=Thumbs.db;临时 文件.tmp；*.bak \r\n日志=真\r\n进度提示=真\r\n输出文件夹= \"..\\压缩 包\" \r\n"
+        L"右键菜单=真\r\n[其他]\r\n压缩后测试=真\r\n";
 
     const Settings settings = ReadSaved(temp, file, GetParam());
 
@@ -262,7 +265,7 @@ TEST_P(OptionalKeyOutsideCodePage936, IsTakenAsWritten) {
     TempFolder temp;
 
     const Settings settings =
-        ReadSaved(temp, u8"[初始化]\r\n密码=38wf\r\n排除=한.txt;Thumbs.db\r\n日志=真\r\n", GetParam());
+        ReadSaved(temp, L"[初始化]\r\n密码=38wf\r\n排除=한.txt;Thumbs.db\r\n日志=真\r\n", GetParam());
 
     EXPECT_TRUE(settings.ignored.empty());
     ASSERT_EQ(settings.excludeMasks.size(), 2u);
@@ -280,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, OptionalKeyOutsideCodePage936,
 // page 936 is another letter (À, not A) included.
 struct ScriptCase {
     const char* name;
-    const char8_t* password;
+    const wchar_t* password;
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
@@ -292,18 +295,18 @@ TEST_P(PasswordOutsideCodePage936, IsReadExactly) {
     TempFolder temp;
 
     const Settings settings =
-        ReadSaved(temp, u8"[初始化]\r\n密码=" + std::u8string(c.password) + u8"\r\n文件名带密码=真\r\n", encoding);
+        ReadSaved(temp, L"[初始化]\r\n密码=" + std::wstring(c.password) + L"\r\n文件名带密码=真\r\n", encoding);
 
-    EXPECT_EQ(settings.password.units, Wide(c.password));
+    EXPECT_EQ(settings.password.units, c.password);
     EXPECT_TRUE(settings.nameShowsPassword);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PasswordOutsideCodePage936,
-    ::testing::Combine(::testing::Values(ScriptCase{"Hangul", u8"한글"},
-                                         ScriptCase{"ChineseThenHangul", u8"密码한"},
-                                         ScriptCase{"EmojiSurrogatePair", u8"🎉"},
-                                         ScriptCase{"LetterWithBestFit", u8"Àb"}),
+    ::testing::Combine(::testing::Values(ScriptCase{"Hangul", L"한글"},
+                                         ScriptCase{"ChineseThenHangul", L"密码한"},
+                                         ScriptCase{"EmojiSurrogatePair", L"🎉"},
+                                         ScriptCase{"LetterWithBestFit", L"Àb"}),
                        ::testing::Values(Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Utf16LeWithMark,
                                          Encoding::Utf16BeWithMark)),
     [](const auto& info) {
@@ -312,18 +315,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadSettings, MalformedUtf8InThePasswordReadsAsTheReplacementCharacter) {
     TempFolder temp;
-    const Text path = temp / SettingsName();
+    const WideText path = temp / SettingsName().units;
     // FF is no UTF-8 byte; it reads as U+FFFD, as the platform decodes it.
-    const std::u8string file = u8"[初始化]\r\n密码=a";
-    ASSERT_TRUE(WriteWholeFile(path, "\xEF\xBB\xBF" + std::string(file.begin(), file.end()) + "\xFF" + "b"));
+    ASSERT_TRUE(WriteWholeFile(path, Utf8WithMark(L"[初始化]\r\n密码=a") + BytesOf("\xFF" "b")));
 
-    EXPECT_EQ(ReadSettingsFile(AsWide(path)).defaults.password.units, L"a\uFFFDb");
+    EXPECT_EQ(ReadSettingsFile(path).defaults.password.units, L"a\uFFFDb");
 }
 
 TEST(ReadSettings, NameFlagCodePage936CannotHoldIsNotYes) {
     TempFolder temp;
 
-    const Settings settings = ReadSaved(temp, u8"[初始化]\r\n密码=abc\r\n文件名带密码=真한", Encoding::Utf16LeWithMark);
+    const Settings settings = ReadSaved(temp, L"[初始化]\r\n密码=abc\r\n文件名带密码=真한", Encoding::Utf16LeWithMark);
 
     EXPECT_FALSE(settings.nameShowsPassword);
     EXPECT_TRUE(settings.ignored.empty()) << "the name rule is never listed";

@@ -10,7 +10,7 @@
 
 namespace {
 
-WideText Value(const char8_t* utf8) { return WideText{Wide(utf8)}; }
+WideText Value(const wchar_t* text) { return WideText{text}; }
 
 // "<key>=<value>" for each ignored value, in order (the reason is asserted on its own).
 std::string Shown(const std::vector<IgnoredSetting>& ignored) {
@@ -39,7 +39,7 @@ TEST(RulesAcrossKeys, OnlyAPasswordLineGivesThePassword) {
     const GivenCase cases[] = {
         {std::nullopt, false},
         {WideText{}, true},  // 密码= : packs without a password, as the user wrote
-        {Value(u8"38wf"), true},
+        {Value(L"38wf"), true},
     };
     for (const GivenCase& c : cases) {
         Settings settings;
@@ -49,87 +49,87 @@ TEST(RulesAcrossKeys, OnlyAPasswordLineGivesThePassword) {
 }
 
 struct LengthCase {
-    const char8_t* password;
+    const wchar_t* password;
     unsigned length;
     bool listed;  // as NotALength
 };
 
 TEST(RulesAcrossKeys, ARandomPasswordAsksItsLength) {
     const LengthCase cases[] = {
-        {u8"", 0, false},
-        {u8"38wf", 0, false},
-        {u8"随机", 8, false},
-        {u8"隨機", 8, false},
-        {u8"随机6", 6, false},
-        {u8"随机32", 32, false},
-        {u8"随机１２", 12, false},   // full-width digits
-        {u8"随机5", 8, true},      // too short: listed, and made all the same
-        {u8"随机33", 8, true},     // too long
-        {u8"随机应变", 0, false},  // a password like any other
-        {u8"随机12a", 0, false},
+        {L"", 0, false},
+        {L"38wf", 0, false},
+        {L"随机", 8, false},
+        {L"隨機", 8, false},
+        {L"随机6", 6, false},
+        {L"随机32", 32, false},
+        {L"随机１２", 12, false},   // full-width digits
+        {L"随机5", 8, true},      // too short: listed, and made all the same
+        {L"随机33", 8, true},     // too long
+        {L"随机应变", 0, false},  // a password like any other
+        {L"随机12a", 0, false},
     };
     for (const LengthCase& c : cases) {
         Settings settings;
         settings.password = Value(c.password);
         PasswordAsksItsLength(settings);
-        EXPECT_EQ(settings.randomPasswordLength, c.length) << Utf8(c.password);
-        EXPECT_EQ(Utf8Of(settings.password.units), Utf8(c.password)) << "the password is kept as read";
-        ASSERT_EQ(settings.ignored.size(), c.listed ? 1u : 0u) << Utf8(c.password);
+        EXPECT_EQ(settings.randomPasswordLength, c.length) << Utf8Of(c.password);
+        EXPECT_EQ(settings.password.units, std::wstring(c.password)) << "the password is kept as read";
+        ASSERT_EQ(settings.ignored.size(), c.listed ? 1u : 0u) << Utf8Of(c.password);
         if (c.listed) {
             EXPECT_EQ(settings.ignored[0].why, IgnoredBecause::NotALength);
-            EXPECT_EQ(Shown(settings.ignored), Utf8(u8"[密码=") + Utf8(c.password) + "]");
+            EXPECT_EQ(Shown(settings.ignored), Utf8Of(L"[密码=") + Utf8Of(c.password) + "]");
         }
     }
 }
 
 struct VolumesCase {
-    const char* volumeSize;
-    const char* recoveryVolumes;  // as the table landed it
-    const char8_t* read;          // as the file gave it
-    const char* kept;
+    const wchar_t* volumeSize;
+    const wchar_t* recoveryVolumes;  // as the table landed it
+    const wchar_t* read;             // as the file gave it
+    const wchar_t* kept;
     bool listed;  // as NoVolumes
 };
 
 TEST(RulesAcrossKeys, RecoveryVolumesNeedVolumes) {
     const VolumesCase cases[] = {
-        {"4g", "3", u8"3", "3", false},
-        {"7k", "5%", u8"05％", "5%", false},
-        {"", "5%", u8"05％", "", true},  // listed as the user wrote it
-        {"", "3", u8"3", "", true},
-        {"", "", u8"abc", "", false},    // not valid: listed by its kind, not here
-        {"", "", u8"", "", false},
+        {L"4g", L"3", L"3", L"3", false},
+        {L"7k", L"5%", L"05％", L"5%", false},
+        {L"", L"5%", L"05％", L"", true},  // listed as the user wrote it
+        {L"", L"3", L"3", L"", true},
+        {L"", L"", L"abc", L"", false},    // not valid: listed by its kind, not here
+        {L"", L"", L"", L"", false},
     };
     for (const VolumesCase& c : cases) {
         Settings settings;
-        settings.volumeSize = WideText{Wide(reinterpret_cast<const char8_t*>(c.volumeSize))};
-        settings.recoveryVolumes = WideText{Wide(reinterpret_cast<const char8_t*>(c.recoveryVolumes))};
+        settings.volumeSize = WideText{c.volumeSize};
+        settings.recoveryVolumes = WideText{c.recoveryVolumes};
         RecoveryVolumesNeedVolumes(OneKey(kRecoveryVolumesKey, Value(c.read)), settings);
-        EXPECT_EQ(Utf8Of(settings.recoveryVolumes.units), c.kept) << c.volumeSize << " " << c.recoveryVolumes;
-        ASSERT_EQ(settings.ignored.size(), c.listed ? 1u : 0u) << c.volumeSize << " " << c.recoveryVolumes;
+        EXPECT_EQ(settings.recoveryVolumes.units, c.kept) << Utf8Of(c.volumeSize) << " " << Utf8Of(c.recoveryVolumes);
+        ASSERT_EQ(settings.ignored.size(), c.listed ? 1u : 0u) << Utf8Of(c.volumeSize) << " " << Utf8Of(c.recoveryVolumes);
         if (c.listed) {
             EXPECT_EQ(settings.ignored[0].why, IgnoredBecause::NoVolumes);
-            EXPECT_EQ(Shown(settings.ignored), Utf8(u8"[恢复卷=") + Utf8(c.read) + "]");
+            EXPECT_EQ(Shown(settings.ignored), Utf8Of(L"[恢复卷=") + Utf8Of(c.read) + "]");
         }
     }
 }
 
 struct OrderCase {
-    const char8_t* key;
+    const wchar_t* key;
     const char* shown;  // the list after it
 };
 
 TEST(RulesAcrossKeys, AValueIsListedWhereTheTableListsItsKey) {
     const OrderCase cases[] = {
-        {u8"密码", "[密码=x][分卷大小=a][压缩方式=b]"},
-        {u8"恢复卷", "[分卷大小=a][恢复卷=x][压缩方式=b]"},
-        {u8"失败提示", "[分卷大小=a][压缩方式=b][失败提示=x]"},
+        {L"密码", "[密码=x][分卷大小=a][压缩方式=b]"},
+        {L"恢复卷", "[分卷大小=a][恢复卷=x][压缩方式=b]"},
+        {L"失败提示", "[分卷大小=a][压缩方式=b][失败提示=x]"},
     };
     for (const OrderCase& c : cases) {
         Settings settings;
-        settings.ignored = {{Value(u8"分卷大小"), WideText{L"a"}, IgnoredBecause::NotASize},
-                            {Value(u8"压缩方式"), WideText{L"b"}, IgnoredBecause::NotAMethod}};
+        settings.ignored = {{Value(L"分卷大小"), WideText{L"a"}, IgnoredBecause::NotASize},
+                            {Value(L"压缩方式"), WideText{L"b"}, IgnoredBecause::NotAMethod}};
         ListIgnored({Value(c.key), WideText{L"x"}, IgnoredBecause::NotYesOrNo}, settings);
-        EXPECT_EQ(Shown(settings.ignored), c.shown) << Utf8(c.key);
+        EXPECT_EQ(Shown(settings.ignored), c.shown) << Utf8Of(c.key);
     }
 }
 

@@ -25,13 +25,13 @@ std::string Shown(const std::vector<SettingsRemark>& remarks) {
 
 struct FormCase {
     const char* name;
-    const char8_t* file;
+    const wchar_t* file;
     bool passwordGiven;
-    const char8_t* password;
+    const wchar_t* password;
     bool nameShowsPassword = false;
     bool log = false;
     const char* volumeSize = "";
-    const char8_t* outputFolder = u8"";
+    const wchar_t* outputFolder = L"";
     std::string remarks = "";
 };
 void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
@@ -41,65 +41,65 @@ class SettingsForms : public ::testing::TestWithParam<FormCase> {};
 TEST_P(SettingsForms, MeanWhatTheUserMeant) {
     const FormCase& c = GetParam();
 
-    const SettingsFile file = CheckSettingsFile(WideText{Wide(c.file)});
+    const SettingsFile file = CheckSettingsFile(WideText{c.file});
 
     const Settings& s = file.defaults;
     EXPECT_EQ(s.passwordGiven, c.passwordGiven);
-    EXPECT_EQ(Utf8Of(s.password.units), Utf8(c.password));
+    EXPECT_EQ(s.password.units, std::wstring(c.password));
     EXPECT_EQ(s.nameShowsPassword, c.nameShowsPassword);
     EXPECT_EQ(s.log, c.log);
     EXPECT_EQ(Utf8Of(s.volumeSize.units), c.volumeSize);
-    EXPECT_EQ(Utf8Of(s.outputFolder.units), Utf8(c.outputFolder));
+    EXPECT_EQ(s.outputFolder.units, std::wstring(c.outputFolder));
     EXPECT_EQ(Shown(file.remarks), c.remarks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsForms,
     ::testing::Values(
-        FormCase{"Plain", u8"[初始化]\r\n密码=abc\r\n文件名带密码=真", true, u8"abc", true},
+        FormCase{"Plain", L"[初始化]\r\n密码=abc\r\n文件名带密码=真", true, L"abc", true},
         // Full-width brackets, equals signs and blanks, as an input method types them.
-        FormCase{"FullWidthBrackets", u8"【初始化】\r\n密码=abc", true, u8"abc"},
-        FormCase{"FullWidthSquareBrackets", u8"［初始化］\r\n密码=abc", true, u8"abc"},
-        FormCase{"FullWidthEquals", u8"[初始化]\r\n密码＝abc\r\n文件名带密码＝真", true, u8"abc", true},
-        FormCase{"IdeographicBlanks", u8"　[初始化]　\r\n　密码　=　abc　\r\n\u3000日志 ＝\u3000真", true, u8"abc", false, true},
-        FormCase{"FullWidthNumber", u8"[初始化]\r\n密码=abc\r\n分卷大小＝４ｇ", true, u8"abc", false, false, "4g"},
+        FormCase{"FullWidthBrackets", L"【初始化】\r\n密码=abc", true, L"abc"},
+        FormCase{"FullWidthSquareBrackets", L"［初始化］\r\n密码=abc", true, L"abc"},
+        FormCase{"FullWidthEquals", L"[初始化]\r\n密码＝abc\r\n文件名带密码＝真", true, L"abc", true},
+        FormCase{"IdeographicBlanks", L"　[初始化]　\r\n　密码　=　abc　\r\n\u3000日志 ＝\u3000真", true, L"abc", false, true},
+        FormCase{"FullWidthNumber", L"[初始化]\r\n密码=abc\r\n分卷大小＝４ｇ", true, L"abc", false, false, "4g"},
         // A full-width equals sign inside a value after the first sign is the value's.
-        FormCase{"EqualsSignsInTheValue", u8"[初始化]\r\n密码=a＝b=c", true, u8"a＝b=c"},
+        FormCase{"EqualsSignsInTheValue", L"[初始化]\r\n密码=a＝b=c", true, L"a＝b=c"},
         // Traditional forms of keys and values.
-        FormCase{"TraditionalKeys", u8"[初始化]\r\n密碼=abc\r\n文件名帶密碼=是\r\n日誌=真\r\n分卷大小=1g\r\n輸出資料夾=D:\\包",
-                 true, u8"abc", true, true, "1g", u8"D:\\包"},
-        FormCase{"TraditionalFolderKeyOtherForm", u8"[初始化]\r\n密码=\r\n輸出文件夾=D:\\包", true, u8"", false, false, "",
-                 u8"D:\\包"},
+        FormCase{"TraditionalKeys", L"[初始化]\r\n密碼=abc\r\n文件名帶密碼=是\r\n日誌=真\r\n分卷大小=1g\r\n輸出資料夾=D:\\包",
+                 true, L"abc", true, true, "1g", L"D:\\包"},
+        FormCase{"TraditionalFolderKeyOtherForm", L"[初始化]\r\n密码=\r\n輸出文件夾=D:\\包", true, L"", false, false, "",
+                 L"D:\\包"},
         // An explicit empty password is given: it packs without one.
-        FormCase{"EmptyPasswordIsGiven", u8"[初始化]\r\n密码=\r\n", true, u8""},
-        FormCase{"BlankPasswordIsGiven", u8"[初始化]\r\n密码=　", true, u8""},
+        FormCase{"EmptyPasswordIsGiven", L"[初始化]\r\n密码=\r\n", true, L""},
+        FormCase{"BlankPasswordIsGiven", L"[初始化]\r\n密码=　", true, L""},
         // No understood 密码 line: not given, and the lines that are no key are named.
-        FormCase{"NoPasswordLine", u8"[初始化]\r\n文件名带密码=真", false, u8"", true},
-        FormCase{"NoSection", u8"密码=abc\r\n", false, u8"", false, false, "", u8"", "[Outside:密码=abc]"},
-        FormCase{"OtherSectionOnly", u8"[初始]\r\n密码=abc", false, u8""},
-        FormCase{"PasswordWithoutEquals", u8"[初始化]\r\n密码 abc", false, u8"", false, false, "", u8"",
+        FormCase{"NoPasswordLine", L"[初始化]\r\n文件名带密码=真", false, L"", true},
+        FormCase{"NoSection", L"密码=abc\r\n", false, L"", false, false, "", L"", "[Outside:密码=abc]"},
+        FormCase{"OtherSectionOnly", L"[初始]\r\n密码=abc", false, L""},
+        FormCase{"PasswordWithoutEquals", L"[初始化]\r\n密码 abc", false, L"", false, false, "", L"",
                  "[NotAKey:密码 abc]"},
-        FormCase{"PasswordKeyAlone", u8"[初始化]\r\n密码", false, u8"", false, false, "", u8"", "[NoEquals:密码]"},
-        FormCase{"QuestionMarksOfAnotherCodePage", u8"[初始化]\r\n密?=パスワード", false, u8"", false, false, "", u8"",
+        FormCase{"PasswordKeyAlone", L"[初始化]\r\n密码", false, L"", false, false, "", L"", "[NoEquals:密码]"},
+        FormCase{"QuestionMarksOfAnotherCodePage", L"[初始化]\r\n密?=パスワード", false, L"", false, false, "", L"",
                  "[NotAKey:密?=パスワード]"},
         // Repeats: the first counts, the others are named.
-        FormCase{"RepeatedKey", u8"[初始化]\r\n密码=abc\r\n密碼=xyz", true, u8"abc", false, false, "", u8"",
+        FormCase{"RepeatedKey", L"[初始化]\r\n密码=abc\r\n密碼=xyz", true, L"abc", false, false, "", L"",
                  "[RepeatedKey:密碼=xyz]"},
-        FormCase{"RepeatedSection", u8"[初始化]\r\n密码=abc\r\n[初始化]\r\n日志=真", true, u8"abc", false, false, "", u8"",
+        FormCase{"RepeatedSection", L"[初始化]\r\n密码=abc\r\n[初始化]\r\n日志=真", true, L"abc", false, false, "", L"",
                  "[RepeatedSection:[初始化]]"},
         FormCase{"UnknownKeyAndMenuInAPreset",
-                 u8"[初始化]\r\n密码=abc\r\n颜色=红\r\n[群文件]\r\n右键菜单=真\r\n日志=真", true, u8"abc", false, false, "",
-                 u8"", "[NotAKey:颜色=红][NotInPreset:右键菜单=真]"}),
+                 L"[初始化]\r\n密码=abc\r\n颜色=红\r\n[群文件]\r\n右键菜单=真\r\n日志=真", true, L"abc", false, false, "",
+                 L"", "[NotAKey:颜色=红][NotInPreset:右键菜单=真]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A preset without its own 密码 takes 初始化's, and is given one only where 初始化 gives it.
 TEST(SettingsForms, APresetIsGivenThePasswordOf初始化OrItsOwn) {
-    const SettingsFile given = CheckSettingsFile(WideText{Wide(u8"[初始化]\r\n密码=abc\r\n[仅存储]\r\n压缩方式=存储")});
+    const SettingsFile given = CheckSettingsFile(WideText{std::wstring(L"[初始化]\r\n密码=abc\r\n[仅存储]\r\n压缩方式=存储")});
     ASSERT_EQ(given.presets.size(), 1u);
     EXPECT_TRUE(given.presets[0].settings.passwordGiven);
     EXPECT_EQ(given.presets[0].settings.password.units, L"abc");
 
-    const SettingsFile own = CheckSettingsFile(WideText{Wide(u8"[初始化]\r\n日志=真\r\n【仅存储】\r\n密碼＝xyz")});
+    const SettingsFile own = CheckSettingsFile(WideText{std::wstring(L"[初始化]\r\n日志=真\r\n【仅存储】\r\n密碼＝xyz")});
     EXPECT_FALSE(own.defaults.passwordGiven);
     ASSERT_EQ(own.presets.size(), 1u);
     EXPECT_TRUE(own.presets[0].settings.passwordGiven);
@@ -120,16 +120,15 @@ class AnsiOfAnotherSystem : public ::testing::TestWithParam<CodePageCase> {};
 TEST_P(AnsiOfAnotherSystem, IsReadInItsCodePage) {
     const CodePageCase& c = GetParam();
     // The section, a Traditional key and a password every one of these code pages holds.
-    const WideText written{Wide(u8"[初始化]\r\n密碼=漢字abc\r\n")};
-    const Text saved = WideToText(written, c.codePage);
-    ASSERT_EQ(CodePageToWide(Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, c.codePage).units, written.units)
-        << "the code page cannot hold the text";
+    const std::wstring written = L"[初始化]\r\n密碼=漢字abc\r\n";
+    const Bytes saved = CodePageBytes(written, c.codePage);
+    ASSERT_EQ(CodePageToWide(saved, c.codePage).units, written) << "the code page cannot hold the text";
 
-    const WideText read = DecodeSettingsText(Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, c.system);
+    const WideText read = DecodeSettingsText(saved, c.system);
     const SettingsFile file = CheckSettingsFile(read);
 
     EXPECT_TRUE(file.defaults.passwordGiven);
-    EXPECT_EQ(Utf8Of(file.defaults.password.units), Utf8(u8"漢字abc"));
+    EXPECT_EQ(file.defaults.password.units, std::wstring(L"漢字abc"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnsiOfAnotherSystem,
@@ -142,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnsiOfAnotherSystem,
 // Where neither code page finds the names (a Western system's "ANSI" keeps no Chinese), the
 // file says no password, and the run packs nothing.
 TEST(AnsiOfAnotherSystem, WithoutTheNamesGivesNoPassword) {
-    const Text saved = WideToText(WideText{Wide(u8"[初始化]\r\n密码=abc\r\n")}, 1252);
-    const WideText read = DecodeSettingsText(Bytes{{saved.Bytes().begin(), saved.Bytes().end()}}, 1252);
+    const WideText read = DecodeSettingsText(CodePageBytes(L"[初始化]\r\n密码=abc\r\n", 1252), 1252);
     EXPECT_FALSE(CheckSettingsFile(read).defaults.passwordGiven);
 }
 

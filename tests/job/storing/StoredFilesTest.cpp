@@ -13,6 +13,7 @@
 #include "job/storing/Shrinks.h"
 #include "job/storing/StoredFiles.h"
 #include "support/Files.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "support/TempFolder.h"
 #include "unixrun/RunUnixProgram.h"
@@ -22,17 +23,17 @@ namespace {
 
 constexpr std::size_t kKb = 1024;
 
-std::vector<std::uint8_t> AsBytes(const std::string& text) { return {text.begin(), text.end()}; }
+const std::vector<std::uint8_t>& AsBytes(const Bytes& bytes) { return bytes.data; }
 
 TEST(Shrinks, TellsDataThatShrinksFromDataThatCannot) {
     EXPECT_TRUE(Shrinks(AsBytes(SlowToPack(128 * kKb))));
     EXPECT_TRUE(Shrinks(std::vector<std::uint8_t>(128 * kKb, 0)));
     EXPECT_FALSE(Shrinks(AsBytes(Incompressible(128 * kKb))));
     // Random bytes with one run of text in ten: deflate saves about the tenth.
-    std::string mostlyRandom = Incompressible(115 * kKb) + SlowToPack(13 * kKb);
+    Bytes mostlyRandom = Incompressible(115 * kKb) + SlowToPack(13 * kKb);
     EXPECT_TRUE(Shrinks(AsBytes(mostlyRandom)));
     // Random bytes with one run of text in fifty: under the 3 % that is worth the time.
-    std::string nearlyRandom = Incompressible(126 * kKb) + SlowToPack(2 * kKb);
+    Bytes nearlyRandom = Incompressible(126 * kKb) + SlowToPack(2 * kKb);
     EXPECT_FALSE(Shrinks(AsBytes(nearlyRandom)));
 }
 
@@ -42,19 +43,16 @@ TEST(Shrinks, TooFewBytesAreLeftToTheArchiver) {
     EXPECT_FALSE(Shrinks(AsBytes(Incompressible(4 * kKb))));
 }
 
-// A file of a case: its path below the item (code page 936, "\" between levels) and bytes.
+// A file of a case: its path below the item ("\" between levels) and bytes.
 struct CaseFile {
-    std::u8string path;
-    std::string bytes;
+    std::wstring path;
+    Bytes bytes;
 };
 
 // count files 1<extension> to count<extension>, each holding bytes.
-std::vector<CaseFile> Numbered(int count, const char8_t* extension, const std::string& bytes) {
+std::vector<CaseFile> Numbered(int count, const wchar_t* extension, const Bytes& bytes) {
     std::vector<CaseFile> files;
-    for (int i = 1; i <= count; ++i) {
-        const std::string number = std::to_string(i);
-        files.push_back({std::u8string(number.begin(), number.end()) + extension, bytes});
-    }
+    for (int i = 1; i <= count; ++i) files.push_back({std::to_wstring(i) + extension, bytes});
     return files;
 }
 
@@ -81,18 +79,18 @@ std::string Shown(std::vector<std::wstring> masks) {
 TEST_P(StoringTable, StoresWhatCannotShrink) {
     const StoringCase& c = GetParam();
     TempFolder temp;
-    const Text item = temp / Gbk(u8"项目");
+    const WideText item = temp / L"项目";
     ASSERT_TRUE(MakeFolder(item));
     for (const CaseFile& file : c.files) {
-        const Text path = item + Text("\\") + Gbk(file.path.c_str());
-        const Text folder = Text(path.Bytes().substr(0, path.Bytes().rfind('\\')));
+        const WideText path = item / file.path;
+        const WideText folder{path.units.substr(0, path.units.rfind(L'\\'))};
         if (!PathExists(folder)) {
             ASSERT_TRUE(MakeFolder(folder));
         }
         ASSERT_TRUE(WriteWholeFile(path, file.bytes));
     }
 
-    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{WideOfGbk(item)}).stored;
+    const std::vector<StoredEntry> entries = DecideStoredFiles(item).stored;
 
     std::vector<std::wstring> masks;
     for (const StoredEntry& entry : entries) masks.push_back(entry.mask.units);
@@ -112,48 +110,48 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Formats that are always compressed are stored without a look at their bytes.
         StoringCase{"VideosPhotosAndArchivesAtOnce",
-                    {{u8"片.mp4", SlowToPack(300 * kKb)}, {u8"照片\\a.jpg", SlowToPack(300 * kKb)},
-                     {u8"包.zip", SlowToPack(300 * kKb)}},
+                    {{L"片.mp4", SlowToPack(300 * kKb)}, {L"照片\\a.jpg", SlowToPack(300 * kKb)},
+                     {L"包.zip", SlowToPack(300 * kKb)}},
                     {L"jpg", L"mp4", L"zip"}},
-        StoringCase{"RandomDataOfAnUnknownExtension", {{u8"data.qqq", Incompressible(400 * kKb)}}, {L"qqq"}},
-        StoringCase{"TextOfAnUnknownExtension", {{u8"data.qqq", SlowToPack(400 * kKb)}}, {}},
+        StoringCase{"RandomDataOfAnUnknownExtension", {{L"data.qqq", Incompressible(400 * kKb)}}, {L"qqq"}},
+        StoringCase{"TextOfAnUnknownExtension", {{L"data.qqq", SlowToPack(400 * kKb)}}, {}},
         StoringCase{"FilesWithoutExtension",
-                    {{u8"blob", Incompressible(300 * kKb)}, {u8"子\\other", Incompressible(100 * kKb)}},
+                    {{L"blob", Incompressible(300 * kKb)}, {L"子\\other", Incompressible(100 * kKb)}},
                     {L"*."}},
-        StoringCase{"TextWithoutExtension", {{u8"README", SlowToPack(400 * kKb)}}, {}},
+        StoringCase{"TextWithoutExtension", {{L"README", SlowToPack(400 * kKb)}}, {}},
         // A file too small to judge is no sample: the ones that can be judged decide alone.
-        StoringCase{"EmptyFileBesideRandomOnes", {{u8"noext", Incompressible(300 * kKb)}, {u8"zero", ""}}, {L"*."}},
+        StoringCase{"EmptyFileBesideRandomOnes", {{L"noext", Incompressible(300 * kKb)}, {L"zero", Bytes()}}, {L"*."}},
         StoringCase{"TinyFilesBesideARandomOne",
-                    {{u8"a.qqq", Incompressible(300 * kKb)}, {u8"b.qqq", "x"}, {u8"c.qqq", SlowToPack(4 * kKb - 1)},
-                     {u8"子\\d.qqq", SlowToPack(100)}},
+                    {{L"a.qqq", Incompressible(300 * kKb)}, {L"b.qqq", BytesOf("x")}, {L"c.qqq", SlowToPack(4 * kKb - 1)},
+                     {L"子\\d.qqq", SlowToPack(100)}},
                     {L"qqq"}},
         // Tiny files never crowd the large ones out of the three samples.
         StoringCase{"ManyTinyFilesAndOneLarge",
-                    {{u8"a.qqq", Incompressible(300 * kKb)}, {u8"b.qqq", SlowToPack(4000)}, {u8"c.qqq", SlowToPack(4001)},
-                     {u8"d.qqq", SlowToPack(4002)}},
+                    {{L"a.qqq", Incompressible(300 * kKb)}, {L"b.qqq", SlowToPack(4000)}, {L"c.qqq", SlowToPack(4001)},
+                     {L"d.qqq", SlowToPack(4002)}},
                     {L"qqq"}},
         // Many files, each too small to judge, are left to the archiver however much they hold.
-        StoringCase{"OnlyFilesTooSmallToJudge", Numbered(66, u8".qqq", Incompressible(4000)), {}},
+        StoringCase{"OnlyFilesTooSmallToJudge", Numbered(66, L".qqq", Incompressible(4000)), {}},
         // Too little to be worth a place in the line.
-        StoringCase{"LittleOfAnExtension", {{u8"data.qqq", Incompressible(200 * kKb)}}, {}},
+        StoringCase{"LittleOfAnExtension", {{L"data.qqq", Incompressible(200 * kKb)}}, {}},
         // The samples disagree: the large files are judged one by one, and stored by name.
         StoringCase{"ExtensionOfBothKinds",
-                    {{u8"关卡.dat", Incompressible(1100 * kKb)}, {u8"子\\log.dat", SlowToPack(1200 * kKb)},
-                     {u8"子\\small.dat", Incompressible(300 * kKb)}},
+                    {{L"关卡.dat", Incompressible(1100 * kKb)}, {L"子\\log.dat", SlowToPack(1200 * kKb)},
+                     {L"子\\small.dat", Incompressible(300 * kKb)}},
                     {L"关卡.dat"}},
         // Every spelling is listed: an archiver that matches case as it stands still stores both.
         StoringCase{"EverySpellingOfAnExtension",
-                    {{u8"A.MP4", Incompressible(300 * kKb)}, {u8"b.mp4", Incompressible(300 * kKb)},
-                     {u8"c.Qqq", Incompressible(200 * kKb)}, {u8"d.qqq", Incompressible(200 * kKb)}},
+                    {{L"A.MP4", Incompressible(300 * kKb)}, {L"b.mp4", Incompressible(300 * kKb)},
+                     {L"c.Qqq", Incompressible(200 * kKb)}, {L"d.qqq", Incompressible(200 * kKb)}},
                     {L"MP4", L"mp4", L"Qqq", L"qqq"}},
         StoringCase{"LargestFirst",
-                    {{u8"a.aaa", Incompressible(300 * kKb)}, {u8"b.bbb", Incompressible(900 * kKb)},
-                     {u8"c.png", Incompressible(600 * kKb)}},
+                    {{L"a.aaa", Incompressible(300 * kKb)}, {L"b.bbb", Incompressible(900 * kKb)},
+                     {L"c.png", Incompressible(600 * kKb)}},
                     {L"bbb", L"png", L"aaa"}},
         // What the list cannot carry is left to the archiver.
         StoringCase{"ExtensionTooLongToBeAFormat",
-                    {{u8"backup.2026-12-16-093000-full", Incompressible(400 * kKb)}}, {}},
-        StoringCase{"NothingToStore", {{u8"说明.txt", SlowToPack(2000 * kKb)}}, {}}),
+                    {{L"backup.2026-12-16-093000-full", Incompressible(400 * kKb)}}, {}},
+        StoringCase{"NothingToStore", {{L"说明.txt", SlowToPack(2000 * kKb)}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A sample weighs each part of a file by its size: an installer's program code ahead of its
@@ -161,29 +159,29 @@ INSTANTIATE_TEST_SUITE_P(
 // shrink and is compressed.
 TEST(FileSample, WeighsEachPartOfTheFileBySize) {
     TempFolder temp;
-    const Text installer = temp / Text("setup.exe");
+    const WideText installer = temp / L"setup.exe";
     ASSERT_TRUE(WriteWholeFile(installer, SlowToPack(300 * kKb) + Incompressible(4700 * kKb)));
-    const Text mixed = temp / Text("mixed.bin");
+    const WideText mixed = temp / L"mixed.bin";
     ASSERT_TRUE(WriteWholeFile(mixed, SlowToPack(1200 * kKb) + Incompressible(2400 * kKb)));
 
-    const auto installerSample = ReadFileSample(WideText{WideOfGbk(installer)}, 5000 * kKb);
-    const auto mixedSample = ReadFileSample(WideText{WideOfGbk(mixed)}, 3600 * kKb);
+    const auto installerSample = ReadFileSample(installer, 5000 * kKb);
+    const auto mixedSample = ReadFileSample(mixed, 3600 * kKb);
 
     ASSERT_TRUE(installerSample);
     ASSERT_TRUE(mixedSample);
     EXPECT_EQ(installerSample->size(), 128 * kKb);
     EXPECT_FALSE(Shrinks(*installerSample));
     EXPECT_TRUE(Shrinks(*mixedSample));
-    EXPECT_EQ(ReadFileSample(WideText{WideOfGbk(temp / Text("missing.bin"))}, 100), std::nullopt);
+    EXPECT_EQ(ReadFileSample(temp / L"missing.bin", 100), std::nullopt);
 }
 
 TEST(StoredFiles, FileItemIsJudgedAlone) {
     TempFolder temp;
-    const Text file = temp / Gbk(u8"录像.bin");
+    const WideText file = temp / L"录像.bin";
     ASSERT_TRUE(WriteWholeFile(file, Incompressible(400 * kKb)));
-    ASSERT_TRUE(WriteWholeFile(temp / Text("beside.qqq"), Incompressible(400 * kKb)));
+    ASSERT_TRUE(WriteWholeFile(temp / L"beside.qqq", Incompressible(400 * kKb)));
 
-    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{WideOfGbk(file)}).stored;
+    const std::vector<StoredEntry> entries = DecideStoredFiles(file).stored;
 
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].mask.units, L"bin");
@@ -193,23 +191,23 @@ TEST(StoredFiles, FileItemIsJudgedAlone) {
 // A link to a folder above it makes the tree endless; the walk meets each file once and ends.
 TEST(ItemFiles, LinksToFoldersAreNotFollowed) {
     TempFolder temp;
-    const Text item = temp / Text("item");
+    const WideText item = temp / L"item";
     ASSERT_TRUE(MakeFolder(item));
-    ASSERT_TRUE(MakeFolder(item + Text("\\a")));
-    ASSERT_TRUE(WriteWholeFile(item + Text("\\a\\f.txt"), "f"));
-    ASSERT_TRUE(WriteWholeFile(item + Text("\\g.txt"), "g"));
-    const std::optional<std::string> unixFolder = UnixPathOf(WideOfGbk(item + Text("\\a")));
+    ASSERT_TRUE(MakeFolder(item / L"a"));
+    ASSERT_TRUE(WriteWholeFile(item / L"a" / L"f.txt", BytesOf("f")));
+    ASSERT_TRUE(WriteWholeFile(item / L"g.txt", BytesOf("g")));
+    const std::optional<std::string> unixFolder = UnixPathOf((item / L"a").units);
     ASSERT_TRUE(unixFolder);
     const UnixProgramResult linked =
         RunUnixProgram({.command = {"/bin/ln", "-s", "..", *unixFolder + "/up"}, .folder = L"", .timeoutMs = 30000});
     ASSERT_EQ(linked.exitCode, 0) << linked.error << linked.output;
 
-    std::vector<std::string> met;
-    const ItemWalk walk = WalkItemFiles(WideText{WideOfGbk(item)}, [&](const ItemFile& file) {
-        met.push_back(Utf8Of(file.folder.substr(WideOfGbk(item).size()) + std::wstring(file.name)));
+    std::vector<std::wstring> met;
+    const ItemWalk walk = WalkItemFiles(item, [&](const ItemFile& file) {
+        met.push_back(file.folder.substr(item.units.size()) + std::wstring(file.name));
     });
 
-    EXPECT_EQ(Sorted(met), Sorted(std::vector<std::string>{"\\a\\f.txt", "\\g.txt"}));
+    EXPECT_EQ(Sorted(met), Sorted(std::vector<std::wstring>{L"\\a\\f.txt", L"\\g.txt"}));
     EXPECT_EQ(walk.files, 2u);
     EXPECT_FALSE(walk.cut);
     EXPECT_FALSE(walk.loops) << "a link is stored as a link: it loops nowhere";
@@ -218,33 +216,33 @@ TEST(ItemFiles, LinksToFoldersAreNotFollowed) {
 // A tree of many folders, listed by several listers at once: every file met exactly once.
 TEST(ItemFiles, EveryFileOfAWideTreeIsMetOnce) {
     TempFolder temp;
-    const Text item = temp / Text("tree");
+    const WideText item = temp / L"tree";
     ASSERT_TRUE(MakeFolder(item));
-    std::vector<std::string> expected;
+    std::vector<std::wstring> expected;
     for (int a = 0; a < 6; ++a) {
-        std::string level(1, '\\');
-        level += std::to_string(a);
-        ASSERT_TRUE(MakeFolder(item + Text(level)));
+        std::wstring level(1, L'\\');
+        level += std::to_wstring(a);
+        ASSERT_TRUE(MakeFolder(item + WideText{level}));
         for (int b = 0; b < 5; ++b) {
-            std::string below = level;
-            below += '\\';
-            below += std::to_string(b);
-            ASSERT_TRUE(MakeFolder(item + Text(below)));
+            std::wstring below = level;
+            below += L'\\';
+            below += std::to_wstring(b);
+            ASSERT_TRUE(MakeFolder(item + WideText{below}));
             for (int f = 0; f < 7; ++f) {
-                std::string name = below;
-                name += "\\f";
-                name += std::to_string(f);
-                name += ".txt";
-                ASSERT_TRUE(WriteWholeFile(item + Text(name), std::string(static_cast<std::size_t>(f), 'x')));
+                std::wstring name = below;
+                name += L"\\f";
+                name += std::to_wstring(f);
+                name += L".txt";
+                ASSERT_TRUE(WriteWholeFile(item + WideText{name}, BytesOf(std::string(static_cast<std::size_t>(f), 'x'))));
                 expected.push_back(name);
             }
         }
     }
 
-    std::vector<std::string> met;
+    std::vector<std::wstring> met;
     std::uint64_t bytes = 0;
-    const ItemWalk walk = WalkItemFiles(WideText{WideOfGbk(item)}, [&](const ItemFile& file) {
-        met.push_back(Utf8Of(file.folder.substr(WideOfGbk(item).size()) + std::wstring(file.name)));
+    const ItemWalk walk = WalkItemFiles(item, [&](const ItemFile& file) {
+        met.push_back(file.folder.substr(item.units.size()) + std::wstring(file.name));
         bytes += file.size;
     });
 

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PackerFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakePacker());
-        const std::optional<std::string> unixItems = UnixPathOf(WideOfGbk(items_));
+        const std::optional<std::string> unixItems = UnixPathOf(items_.units);
         ASSERT_TRUE(unixItems);
         unixItems_ = *unixItems;
     }
@@ -63,9 +63,9 @@ protected:
             }
     }
 
-    void Settings(const char8_t* more) const { ASSERT_TRUE(WriteSettings(u8"38wf", u8"假", more)); }
-    std::wstring CommandLine(const char8_t* item) const {
-        return L"\"" + WideOfGbk(packer_->Program()) + L"\" \"" + WideOfGbk(Item(item)) + L"\"";
+    void Settings(const wchar_t* more) const { ASSERT_TRUE(WriteSettings(L"38wf", L"假", more)); }
+    std::wstring CommandLine(const wchar_t* item) const {
+        return L"\"" + packer_->Program().units + L"\" \"" + Item(item).units + L"\"";
     }
     // The Linux archivers working on the items now.
     std::size_t Archivers() const { return UnixProcessesWorkingIn("rar", unixItems_).size(); }
@@ -77,17 +77,17 @@ protected:
 // Four runs made suspended and let go together, each on an item that takes the archiver a
 // few seconds: four archives, and at no moment looked at two archivers at work.
 TEST_F(TakingTurns, FourRunsAtOnceMakeFourArchivesOneArchiverAtATime) {
-    ASSERT_NO_FATAL_FAILURE(Settings(u8""));
-    const char8_t* const names[] = {u8"一.log", u8"二.log", u8"三.log", u8"四.log"};
-    for (const char8_t* name : names) ASSERT_TRUE(WriteWholeFile(Item(name), SlowToPack(20 * 1024 * 1024)));
+    ASSERT_NO_FATAL_FAILURE(Settings(L""));
+    const wchar_t* const names[] = {L"一.log", L"二.log", L"三.log", L"四.log"};
+    for (const wchar_t* name : names) ASSERT_TRUE(WriteWholeFile(Item(name), SlowToPack(20 * 1024 * 1024)));
 
-    for (const char8_t* name : names) {
+    for (const wchar_t* name : names) {
         std::wstring line = CommandLine(name);
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION info{};
         ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                                   WideOfGbk(items_).c_str(), &startup, &info))
+                                   items_.units.c_str(), &startup, &info))
             << "error " << GetLastError();
         runs_.emplace_back().Adopt(info);
     }
@@ -103,9 +103,9 @@ TEST_F(TakingTurns, FourRunsAtOnceMakeFourArchivesOneArchiverAtATime) {
     // One at least: the look from outside sees archivers at all.
     EXPECT_EQ(most, 1u);
     for (std::size_t i = 0; i < runs_.size(); ++i) EXPECT_EQ(EndOf(runs_[i]).exitCode, 0u) << i;
-    for (const char8_t* archive : {u8"一.rar", u8"二.rar", u8"三.rar", u8"四.rar"}) {
-        const Opened opened = Open(Item(archive), "38wf");
-        EXPECT_EQ(opened.testExitCode, 0) << Utf8(archive) << opened.output;
+    for (const wchar_t* archive : {L"一.rar", L"二.rar", L"三.rar", L"四.rar"}) {
+        const Opened opened = Open(Item(archive), L"38wf");
+        EXPECT_EQ(opened.testExitCode, 0) << Utf8Of(archive) << opened.output;
     }
 }
 
@@ -126,8 +126,8 @@ protected:
         TakingTurns::SetUp();
         ASSERT_TRUE(desktop_.Ready()) << desktop_.Error();
     }
-    UniqueProcessInformation& Start(const char8_t* item) {
-        runs_.push_back(desktop_.Start(CommandLine(item), WideOfGbk(items_)));
+    UniqueProcessInformation& Start(const wchar_t* item) {
+        runs_.push_back(desktop_.Start(CommandLine(item), items_.units));
         return runs_.back();
     }
     std::size_t IconsOf(const UniqueProcessInformation& run) const {
@@ -139,22 +139,22 @@ protected:
 
 TEST_P(CancelWhileOthersWait, CancelsThisRunOrEveryRunWaiting) {
     const CancelCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Settings(u8"进度提示=真\r\n日志=真\r\n"));
-    ASSERT_TRUE(MakeFolder(Item(u8"视频")));
-    ASSERT_TRUE(WriteWholeFile(Item(u8"视频\\片段.log"), SlowToPack(64 * 1024 * 1024)));
-    const char8_t* const waiting[] = {u8"一.txt", u8"二.txt", u8"三.txt"};
-    for (const char8_t* name : waiting) ASSERT_TRUE(WriteWholeFile(Item(name), Incompressible(256 * 1024)));
-    const std::string before = ListFolder(items_);
+    ASSERT_NO_FATAL_FAILURE(Settings(L"进度提示=真\r\n日志=真\r\n"));
+    ASSERT_TRUE(MakeFolder(Item(L"视频")));
+    ASSERT_TRUE(WriteWholeFile(Item(L"视频\\片段.log"), SlowToPack(64 * 1024 * 1024)));
+    const wchar_t* const waiting[] = {L"一.txt", L"二.txt", L"三.txt"};
+    for (const wchar_t* name : waiting) ASSERT_TRUE(WriteWholeFile(Item(name), Incompressible(256 * 1024)));
+    const std::wstring before = ListFolder(items_);
 
     // The first run packs; the others start while it does, and wait.
-    ASSERT_TRUE(Start(u8"视频").process);
+    ASSERT_TRUE(Start(L"视频").process);
     HWND icon = nullptr;
     for (const ULONGLONG end = GetTickCount64() + kRunLimitMs; !icon && GetTickCount64() < end; Sleep(kLookEveryMs)) {
         const std::vector<HWND> icons = desktop_.Windows(kProgressWindowClass, runs_[0].processId);
         if (!icons.empty() && Archivers() > 0) icon = icons.front();
     }
     ASSERT_NE(icon, nullptr) << "no icon, or the archiver never started";
-    for (const char8_t* name : waiting) ASSERT_TRUE(Start(name).process);
+    for (const wchar_t* name : waiting) ASSERT_TRUE(Start(name).process);
 
     // The tooltip counts them once they wait; none of them shows an icon meanwhile.
     std::vector<std::wstring> seen;
@@ -178,22 +178,23 @@ TEST_P(CancelWhileOthersWait, CancelsThisRunOrEveryRunWaiting) {
     ASSERT_TRUE(AllEnded(runs_));
     EXPECT_EQ(EndOf(runs_[0]).exitCode, 4u);
     for (std::size_t i = 1; i < runs_.size(); ++i) EXPECT_EQ(EndOf(runs_[i]).exitCode, c.waitingExitCode) << i;
-    const std::optional<std::string> log = packer_->Log();
-    ASSERT_TRUE(log);
+    const std::optional<Bytes> read = packer_->Log();
+    ASSERT_TRUE(read);
+    const std::string log = StringOf(*read);
+    const std::string cancelled = Utf8Of(L"未压缩：已取消");
     std::size_t cancelledLines = 0;
-    for (std::size_t at = log->find(Utf8(u8"未压缩：已取消")); at != std::string::npos;
-         at = log->find(Utf8(u8"未压缩：已取消"), at + 1))
+    for (std::size_t at = log.find(cancelled); at != std::string::npos; at = log.find(cancelled, at + 1))
         ++cancelledLines;
-    EXPECT_EQ(cancelledLines, c.cancelledLines) << *log;
+    EXPECT_EQ(cancelledLines, c.cancelledLines) << log;
 
     if (c.waitingExitCode == 0) {
-        for (const char8_t* archive : {u8"一.rar", u8"二.rar", u8"三.rar"})
-            EXPECT_EQ(Open(Item(archive), "38wf").testExitCode, 0) << Utf8(archive);
+        for (const wchar_t* archive : {L"一.rar", L"二.rar", L"三.rar"})
+            EXPECT_EQ(Open(Item(archive), L"38wf").testExitCode, 0) << Utf8Of(archive);
         return;
     }
     // Nothing of any of the four is left: no archive, no temporary file, no archiver (the
     // Linux one behind the bridge hears of the cancel a moment after it).
-    std::string after = ListFolder(items_);
+    std::wstring after = ListFolder(items_);
     for (const ULONGLONG end = GetTickCount64() + 10000; (after != before || Archivers() > 0) && GetTickCount64() < end;
          Sleep(100))
         after = ListFolder(items_);
@@ -201,12 +202,12 @@ TEST_P(CancelWhileOthersWait, CancelsThisRunOrEveryRunWaiting) {
     EXPECT_EQ(Archivers(), 0u);
 
     // A later drop packs as any other.
-    ASSERT_TRUE(WriteWholeFile(Item(u8"四.txt"), "later"));
-    const UniqueProcessInformation& later = Start(u8"四.txt");
+    ASSERT_TRUE(WriteWholeFile(Item(L"四.txt"), BytesOf("later")));
+    const UniqueProcessInformation& later = Start(L"四.txt");
     ASSERT_TRUE(later.process);
     ASSERT_EQ(WaitForSingleObject(later.process.get(), static_cast<DWORD>(kRunLimitMs)), WAIT_OBJECT_0);
     EXPECT_EQ(EndOf(later).exitCode, 0u);
-    EXPECT_EQ(Open(Item(u8"四.rar"), "38wf").testExitCode, 0);
+    EXPECT_EQ(Open(Item(L"四.rar"), L"38wf").testExitCode, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CancelWhileOthersWait,

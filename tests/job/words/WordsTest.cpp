@@ -77,20 +77,20 @@ TEST(StringTables, EachLanguageHasItsOwnWordsAndTheSamePlaceholders) {
 
 // Resources keep a word's blanks at its ends: the log's fields are joined by them in English.
 TEST(StringTables, WordsKeepTheirBlanksAndEscapes) {
-    EXPECT_EQ(Utf8Of(Word(Language::English, IDS_NOT_PACKED_BECAUSE)), "Not packed: ");
-    EXPECT_EQ(Utf8Of(Word(Language::English, IDS_LOG_WHY_OPEN)), " (");
-    EXPECT_EQ(Utf8Of(Word(Language::Simplified, IDS_ARCHIVER_MISSING)), Utf8(u8"找不到压缩程序 data\\Rar.exe"));
-    EXPECT_EQ(Utf8Of(Word(Language::Simplified, IDS_NAME_FORMAT_CHARACTERS)),
-              Utf8(u8"按名字格式得出的名字含有文件名不能使用的字符（: * ? \" < > | 或控制字符）"));
-    EXPECT_EQ(Utf8Of(Word(Language::Traditional, IDS_MENU_VERB)), Utf8(u8"加密壓縮"));
+    EXPECT_EQ(Word(Language::English, IDS_NOT_PACKED_BECAUSE), std::wstring(L"Not packed: "));
+    EXPECT_EQ(Word(Language::English, IDS_LOG_WHY_OPEN), std::wstring(L" ("));
+    EXPECT_EQ(Word(Language::Simplified, IDS_ARCHIVER_MISSING), std::wstring(L"找不到压缩程序 data\\Rar.exe"));
+    EXPECT_EQ(Word(Language::Simplified, IDS_NAME_FORMAT_CHARACTERS),
+              std::wstring(L"按名字格式得出的名字含有文件名不能使用的字符（: * ? \" < > | 或控制字符）"));
+    EXPECT_EQ(Word(Language::Traditional, IDS_MENU_VERB), std::wstring(L"加密壓縮"));
 }
 
 TEST(StringTables, ANumberGoesWhereTheWordHasItsPlace) {
-    EXPECT_EQ(Utf8Of(WordWith(Language::Simplified, IDS_NOTICE_DONE_COUNT, L"12")), Utf8(u8"已完成 12 项"));
-    EXPECT_EQ(Utf8Of(WordWith(Language::English, IDS_VOLUMES, L"3")), " (3 volumes)");
+    EXPECT_EQ(WordWith(Language::Simplified, IDS_NOTICE_DONE_COUNT, L"12"), std::wstring(L"已完成 12 项"));
+    EXPECT_EQ(WordWith(Language::English, IDS_VOLUMES, L"3"), std::wstring(L" (3 volumes)"));
     // What fills the place is not read again: a preset named "%1" stays so.
-    EXPECT_EQ(Utf8Of(WordWith(Language::Traditional, IDS_PRESET_NOT_USED, L"%1")), Utf8(u8"預設：未採用 [%1]："));
-    EXPECT_EQ(Utf8Of(WordWith(Language::English, IDS_DONE, L"9")), "Done");
+    EXPECT_EQ(WordWith(Language::Traditional, IDS_PRESET_NOT_USED, L"%1"), std::wstring(L"預設：未採用 [%1]："));
+    EXPECT_EQ(WordWith(Language::English, IDS_DONE, L"9"), std::wstring(L"Done"));
 }
 
 struct LanguageCase {
