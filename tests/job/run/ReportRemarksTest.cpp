@@ -7,15 +7,17 @@
 
 #include "job/report/SettingsRemarkWords.h"
 #include "job/run/ReportRemarks.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
+#include "text/CodePage.h"
 
 namespace {
 
 class LogStandIn final : public LogWriter {
 public:
-    void Append(const Bytes& line) override { lines.emplace_back(line.data.begin(), line.data.end()); }
+    void Append(const Bytes& line) override { lines.push_back(line); }
     void Note(std::u8string_view note) override { notes.emplace_back(note); }
-    std::vector<std::string> lines;
+    std::vector<Bytes> lines;
     std::vector<std::u8string> notes;
 };
 
@@ -31,6 +33,8 @@ struct RemarksCase {
     bool lineLogged;
 };
 void PrintTo(const RemarksCase& c, std::ostream* out) { *out << c.name; }
+
+Bytes BytesOfUtf8(const std::u8string& words) { return Bytes{{words.begin(), words.end()}}; }
 
 class ReportRemarksTable : public ::testing::TestWithParam<RemarksCase> {};
 
@@ -57,12 +61,12 @@ TEST_P(ReportRemarksTable, LogsWithTheRunsSettingsAndReturnsTheNotes) {
     const std::u8string remarkWords = SettingsRemarkWords(remark, Language::Simplified);
     const std::u8string ignoredWords = IgnoredSettingNote(ignored, Language::Simplified);
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0].units, Wide(remarkWords.c_str()));
-    EXPECT_EQ(notes[1].units, Wide(ignoredWords.c_str()));
-    const std::vector<std::string> lines =
-        c.lineLogged ? std::vector<std::string>{"2025-01-31 14:03:22\t" + Utf8(u8"C:\\工具\\packer\\data\\压缩配置.ini") +
-                                                "\t" + Utf8(remarkWords.c_str()) + "\r\n"}
-                     : std::vector<std::string>{};
+    EXPECT_EQ(notes[0], Utf8ToWide(BytesOfUtf8(remarkWords)));
+    EXPECT_EQ(notes[1], Utf8ToWide(BytesOfUtf8(ignoredWords)));
+    const std::vector<Bytes> lines =
+        c.lineLogged ? std::vector<Bytes>{Utf8(L"2025-01-31 14:03:22\tC:\\工具\\packer\\data\\压缩配置.ini\t") +
+                                          BytesOfUtf8(remarkWords) + BytesOf("\r\n")}
+                     : std::vector<Bytes>{};
     EXPECT_EQ(log.lines, lines);
     EXPECT_TRUE(log.notes.empty());
 }
