@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "job/data/ChooseDataDir.h"
+#include "job/data/ProvisionedDataDir.h"
 #include "job/data/DataFileNames.h"
-#include "job/data/RunDir.h"
+#include "job/data/ProgramPath.h"
 #include "job/menu/ExplorerMenu.h"
 #include "job/run/PackRunItems.h"
 #include "job/run/ReportArchiver.h"

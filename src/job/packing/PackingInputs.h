@@ -6,7 +6,7 @@
 // What every item of a run is packed with, made once from the run's inputs (PackingInputsOf,
 // run/RunInputs.h) and handed down: no step of the packing asks the system for any of it again.
 struct PackingInputs {
-    // The folder of packer.exe, without a trailing backslash (ProgramFolder, RunDir.h): a relative
+    // The folder of packer.exe, without a trailing backslash (ProgramFolder, data/ProgramPath.h): a relative
     // 输出文件夹 is taken against it.
     WideText programFolder;
     // The data folder, ending in a backslash: its archiver, its comment, its log.

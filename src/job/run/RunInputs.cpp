@@ -3,7 +3,7 @@
 #include "job/data/ArchiverPayload.h"
 #include "job/data/DataFileNames.h"
 #include "job/data/InstalledArchivers.h"
-#include "job/data/RunDir.h"
+#include "job/data/ProgramPath.h"
 #include "job/menu/ExplorerMenu.h"
 #include "job/menu/SelectionServer.h"
 #include "job/settings/RunSettings.h"

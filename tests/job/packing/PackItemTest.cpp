@@ -14,7 +14,7 @@
 
 #include "job/data/ChooseArchiver.h"
 #include "job/data/InstalledArchivers.h"
-#include "job/data/RunDir.h"
+#include "job/data/ProgramPath.h"
 #include "job/files/TemporaryNames.h"
 #include "job/item/DroppedItem.h"
 #include "job/item/RunItem.h"

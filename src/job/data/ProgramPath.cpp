@@ -1,4 +1,4 @@
-#include "job/data/RunDir.h"
+#include "job/data/ProgramPath.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "job/data/ChooseDataDir.h"
+#include "job/data/ProvisionedDataDir.h"
 #include "support/Gbk.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "job/data/RunDir.h"
+#include "job/data/ProgramPath.h"
 #include "support/Gbk.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-TEST(RunDir, IsTheFolderOfTheRunningExecutable) {
+TEST(ProgramPath, IsTheFolderOfTheRunningExecutable) {
     EXPECT_EQ(ProgramFolder(ProgramPath()), BuildPath(L"tests\\job"));
 }
 
@@ -32,7 +32,7 @@ DWORD WINAPI LongModuleFileName(HMODULE, LPWSTR buffer, DWORD size) {
     return size;
 }
 
-TEST(RunDir, ReadsAPathLongerThanMaxPathWhole) {
+TEST(ProgramPath, ReadsAPathLongerThanMaxPathWhole) {
     // The stand-in above must answer a cut as the platform does.
     wchar_t small[8];
     SetLastError(0);
@@ -53,7 +53,7 @@ struct CurrentFolderRestorer {
     ~CurrentFolderRestorer() { SetCurrentDirectoryW(saved); }
 };
 
-TEST(RunDir, FallsBackToTheCurrentDirectory) {
+TEST(ProgramPath, FallsBackToTheCurrentDirectory) {
     TempFolder temp;
     CurrentFolderRestorer restorer;
 
@@ -63,7 +63,7 @@ TEST(RunDir, FallsBackToTheCurrentDirectory) {
     EXPECT_EQ(ProgramFolder(ProgramPath(FailingModuleFileName)).units, L"C:");
 }
 
-TEST(RunDir, FallbackKeepsAFolderNameEndingInATrailByteBackslash) {
+TEST(ProgramPath, FallbackKeepsAFolderNameEndingInATrailByteBackslash) {
     TempFolder temp;
     CurrentFolderRestorer restorer;
     // 淺 is 9C 5C in code page 936: there the folder's path ends in a 5C byte that is half of

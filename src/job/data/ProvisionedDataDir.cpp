@@ -1,4 +1,4 @@
-#include "job/data/ChooseDataDir.h"
+#include "job/data/ProvisionedDataDir.h"
 
 #include <windows.h>
 #include <shlobj.h>
