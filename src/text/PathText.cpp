@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "text/AsciiLetters.h"
-#include "text/GbkChars.h"
 #include "text/SameIgnoringCase.h"
 #include "win/GrowingBuffer.h"
 
@@ -18,30 +17,19 @@ namespace {
 // leave room for a 8.3 name behind it, so CreateDirectory stops at 248.
 constexpr std::size_t kLongestPlainPath = 247;
 
-// The units of a path, walked a character at a time: code page 936 bytes by characters, so
-// that a trail byte is never looked at on its own; UTF-16 by units.
-std::string_view Units(const Text& path) { return path.Bytes(); }
-std::wstring_view Units(const WideText& path) { return path.units; }
-std::size_t NextChar(const Text& path, std::size_t pos) { return NextGbkChar(path, pos); }
-std::size_t NextChar(const WideText&, std::size_t pos) { return pos + 1; }
-
 // The path's first count units, as a path of its own.
-Text Head(const Text& path, std::size_t count) { return Text(path.CStr(), count); }
 WideText Head(const WideText& path, std::size_t count) { return WideText{path.units.substr(0, count)}; }
 // Its units from pos on.
-Text Tail(const Text& path, std::size_t pos) { return Text(path.CStr() + pos); }
 WideText Tail(const WideText& path, std::size_t pos) { return WideText{path.units.substr(pos)}; }
 
-// The parts between its backslashes (found character by character), each as a path of its
-// own; empty parts kept.
-template <PathText Path>
-std::vector<Path> Components(const Path& path) {
-    const auto units = Units(path);
-    std::vector<Path> parts;
+// The parts between its backslashes, each as a path of its own; empty parts kept.
+std::vector<WideText> Components(const WideText& path) {
+    const std::wstring& units = path.units;
+    std::vector<WideText> parts;
     std::size_t start = 0;
-    for (std::size_t pos = 0;; pos = NextChar(path, pos)) {
+    for (std::size_t pos = 0;; ++pos) {
         const bool end = pos >= units.size();
-        if (end || units[pos] == '\\') {
+        if (end || units[pos] == L'\\') {
             parts.push_back(Head(Tail(path, start), pos - start));
             if (end) return parts;
             start = pos + 1;
@@ -50,18 +38,11 @@ std::vector<Path> Components(const Path& path) {
 }
 
 // Whether a part is exactly these ASCII characters.
-template <PathText Path>
-bool Is(const Path& part, std::string_view ascii) {
-    const auto units = Units(part);
-    return std::equal(units.begin(), units.end(), ascii.begin(), ascii.end(),
-                      [](auto unit, char c) { return unit == static_cast<decltype(unit)>(c); });
-}
+bool Is(const WideText& part, std::wstring_view ascii) { return part.units == ascii; }
 
-template <PathText Path>
-bool IsDrive(const Path& part) {
-    const auto units = Units(part);
-    return units.size() == 2 && units[1] == ':' &&
-           IsAsciiLetter(units[0]);
+bool IsDrive(const WideText& part) {
+    const std::wstring& units = part.units;
+    return units.size() == 2 && units[1] == L':' && IsAsciiLetter(units[0]);
 }
 
 // "X:\...".
@@ -71,64 +52,47 @@ bool StartsWithDriveRoot(const WideText& path) {
 
 }  // namespace
 
-template <PathText Path>
-std::size_t FindLastBackslash(const Path& path) {
-    const auto units = Units(path);
-    std::size_t found = kNoGbkChar;
-    for (std::size_t pos = 0; pos < units.size(); pos = NextChar(path, pos))
-        if (units[pos] == '\\') found = pos;
-    return found;
+std::size_t FindLastBackslash(const WideText& path) { return path.units.rfind(L'\\'); }
+
+bool EndsWithBackslash(const WideText& path) { return !path.units.empty() && path.units.back() == L'\\'; }
+
+WideText WithoutTrailingBackslash(const WideText& path) {
+    return EndsWithBackslash(path) ? Head(path, path.units.size() - 1) : path;
 }
 
-template <PathText Path>
-bool EndsWithBackslash(const Path& path) {
+WideText BeforeLastBackslash(const WideText& path) {
     const std::size_t last = FindLastBackslash(path);
-    return last != kNoGbkChar && last + 1 == Units(path).size();
+    return last == std::wstring::npos ? WideText() : Head(path, last);
 }
 
-template <PathText Path>
-Path WithoutTrailingBackslash(const Path& path) {
-    return EndsWithBackslash(path) ? Head(path, Units(path).size() - 1) : Head(path, Units(path).size());
-}
-
-template <PathText Path>
-Path BeforeLastBackslash(const Path& path) {
-    const std::size_t last = FindLastBackslash(path);
-    return last == kNoGbkChar ? Path() : Head(path, last);
-}
-
-template <PathText Path>
-Path LastComponent(const Path& path) {
-    const Path trimmed = WithoutTrailingBackslash(path);
+WideText LastComponent(const WideText& path) {
+    const WideText trimmed = WithoutTrailingBackslash(path);
     const std::size_t backslash = FindLastBackslash(trimmed);
-    return backslash == kNoGbkChar ? trimmed : Tail(trimmed, backslash + 1);
+    return backslash == std::wstring::npos ? trimmed : Tail(trimmed, backslash + 1);
 }
 
-template <PathText Path>
-Path ParentFolder(const Path& path) {
-    const Path folder = WithoutTrailingBackslash(path);
+WideText ParentFolder(const WideText& path) {
+    const WideText folder = WithoutTrailingBackslash(path);
     const std::size_t backslash = FindLastBackslash(folder);
-    return backslash == kNoGbkChar ? Path() : Head(folder, backslash + 1);
+    return backslash == std::wstring::npos ? WideText() : Head(folder, backslash + 1);
 }
-
 
 bool IsFullPath(const WideText& path) {
     return StartsWithDriveRoot(path) || path.units.rfind(L"\\\\", 0) == 0;
 }
 
-template <PathText Path>
-bool IsRootPath(const Path& path) {
-    std::vector<Path> parts = Components(path);
+bool IsRootPath(const WideText& path) {
+    std::vector<WideText> parts = Components(path);
     while (parts.size() > 1 && parts.back().Empty()) parts.pop_back();
     if (parts.size() == 1) return parts[0].Empty() || IsDrive(parts[0]);  // "", "\", "C:", "C:\"
     if (!parts[0].Empty()) return false;                                   // "C:\x", "a\b"
     if (parts.size() < 3 || !parts[1].Empty()) return parts.size() == 2 && parts[1].Empty();  // "\x" is no root
     // "\\" followed by: "?" or "." and a drive or UNC\server\share, or server\share.
-    const std::vector<Path> rest(parts.begin() + 2, parts.end());
-    if (Is(rest[0], "?") || Is(rest[0], ".")) {
+    const std::vector<WideText> rest(parts.begin() + 2, parts.end());
+    if (Is(rest[0], L"?") || Is(rest[0], L".")) {
         if (rest.size() == 1) return true;
-        if (rest.size() == 2) return IsDrive(rest[1]) || Is(rest[1], "UNC");
-        if (Is(rest[1], "UNC")) return rest.size() <= 4;
+        if (rest.size() == 2) return IsDrive(rest[1]) || Is(rest[1], L"UNC");
+        if (Is(rest[1], L"UNC")) return rest.size() <= 4;
         return false;
     }
     return rest.size() <= 2;
@@ -166,16 +130,3 @@ std::optional<std::wstring> FullPath(const std::wstring& path) {
         return length == 0 ? kBufferFailed : std::size_t{length};
     });
 }
-
-// Every rule taking either kind of path, for both kinds.
-#define PACKER_PATH_RULES(Path)                                             \
-    template std::size_t FindLastBackslash(const Path&);                    \
-    template bool EndsWithBackslash(const Path&);                           \
-    template Path WithoutTrailingBackslash(const Path&);                    \
-    template Path BeforeLastBackslash(const Path&);                         \
-    template Path LastComponent(const Path&);                               \
-    template Path ParentFolder(const Path&);                                \
-    template bool IsRootPath(const Path&);
-PACKER_PATH_RULES(Text)
-PACKER_PATH_RULES(WideText)
-#undef PACKER_PATH_RULES

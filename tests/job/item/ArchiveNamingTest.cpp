@@ -88,7 +88,7 @@ TEST_P(NamingOnDisk, DerivesNameAndFolderOfTheItem) {
     // The same names fed from code page 936 and given back in it, byte for byte.
     EXPECT_EQ(FromGbk(IsDirectory(wide) ? FolderTitle : FileNameWithoutExtension, path),
               HexOfGbk(InTemp(temp, c.itemName)));
-    EXPECT_EQ(ParentFolder(GbkOf(path)), GbkOf(InTemp(temp, c.itemFolder)));
+    EXPECT_EQ(FromGbk(ParentFolder, path), HexOfGbk(InTemp(temp, c.itemFolder)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +135,7 @@ TEST_P(NamingText, SplitsThePath) {
     const auto& c = GetParam();
     EXPECT_EQ(FromGbk(PathExtension, c.path), HexOfGbk(c.extension));
     EXPECT_EQ(FromGbk(FileNameWithoutExtension, c.path), HexOfGbk(c.fileName));
-    EXPECT_EQ(Hex(BytesOf(ParentFolder(GbkOf(c.path)).Bytes())), HexOfGbk(c.parentFolder));
+    EXPECT_EQ(FromGbk(ParentFolder, c.path), HexOfGbk(c.parentFolder));
 
     const WideText wide{c.path};
     EXPECT_EQ(PathExtension(wide).units, c.extension);
