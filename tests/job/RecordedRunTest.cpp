@@ -402,11 +402,11 @@ TEST_F(RecordedRunTest, DriveRootIsNotPacked) {
     ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));
     ASSERT_TRUE(WriteWholeFile(items_ / L"on the stick.txt", BytesOf("x")));
-    const WineDrive drive(L'q', items_);
+    const WineDrive drive(L'p', items_);
     ASSERT_TRUE(drive.Mapped());
-    ASSERT_EQ(ListFolder(WideText(L"Q:\\")), L"on the stick.txt");
+    ASSERT_EQ(ListFolder(WideText(L"P:\\")), L"on the stick.txt");
 
-    for (const wchar_t* root : {L"Q:\\", L"Q:", L"Q:/", L"q:\\\\"}) {
+    for (const wchar_t* root : {L"P:\\", L"P:", L"P:/", L"p:\\\\"}) {
         ASSERT_EQ(packer_->Run({WideText(root)}, current_), 3);
         EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt)) << Utf8Of(root);
     }
