@@ -1,5 +1,6 @@
 #pragma once
-// Room data: the data folder, where it is, and the files the program writes there when missing.
+// Room data: the program's path, the data folder, where it is, and the files the program writes
+// there when missing; which archiver a run uses.
 #include <cstdint>
 #include <optional>
 #include <span>

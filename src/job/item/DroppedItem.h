@@ -1,5 +1,6 @@
 #pragma once
-// Room item: the dropped item, its archive's name and folder, and what packing it came to.
+// Room item: the dropped item, the items of a run and their fates before any packing, its
+// archive's name and folder, and what packing it came to.
 #include <optional>
 #include <string>
 #include <vector>

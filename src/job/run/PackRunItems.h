@@ -1,4 +1,6 @@
 #pragma once
+// Room run: one process's run: its inputs, the reports of its start, the loop over its items
+// and the sides it takes them by, its exit code.
 #include <optional>
 #include <vector>
 

@@ -1,8 +1,9 @@
 #pragma once
 // The run's inputs, read once at its start and handed down as values: nothing later asks the
 // system for them again, and no step keeps them anywhere global. Each fact is held once; what
-// follows from one (the program's folder, the settings file's path, the settings the run packs
-// with, what every item is packed with) is derived by the functions below.
+// follows from one is derived: the program's folder by ProgramFolder (data/ProgramPath.h), the
+// settings file's path, the settings the run packs with and what every item is packed with by
+// the functions below.
 #include <optional>
 #include <vector>
 

@@ -105,7 +105,7 @@ struct Settings {
 };
 
 // How a key's value is read, and the type of the member it lands in. A checked kind (YesNo,
-// Size, Percent, Way) ignores a value that is not valid, as if the key were absent, and lists
+// Size, Percent, VolumeCount, Way) ignores a value that is not valid, as if the key were absent, and lists
 // it in Settings::ignored; Masks takes any value.
 enum class SettingKind {
     // WideText, taken as it stands. Never listed: the run decides what the value means (密码's
