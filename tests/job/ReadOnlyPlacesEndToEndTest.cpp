@@ -109,8 +109,8 @@ TEST_F(ReadOnlyPlaces, CompleteDataFolderThatCannotBeWrittenIsUsedAsItIs) {
     EXPECT_EQ(ListFolder(packer.Data()), data);
 }
 
-// The data folder's path is code page 936 like every path the program hands on: a user
-// folder it cannot hold is reached by its short name.
+// The data folder's path is UTF-16 like every path the program hands on: a user folder
+// whose name code page 936 cannot hold takes the data folder under that very name.
 TEST_F(ReadOnlyPlaces, UsersFolderCodePage936CannotHoldIsReachedByItsShortName) {
     const WideText korean = temp_ / L"김민수";
     ASSERT_TRUE(MakeFolder(korean));

@@ -244,8 +244,8 @@ TEST_F(RecordedRunTest, InvalidUtf16NamesNothing) {
     EXPECT_EQ(ShownArguments(Recorded()), ShownArguments(std::nullopt));
 }
 
-// An item that code page 936 holds reaches the archiver on its code page 936 line: the raw
-// line, byte for byte, but for the attempt tag of the temporary archive and comment copy.
+// An item that code page 936 holds reaches the archiver on the line it always got: the raw
+// line, unit for unit, but for the attempt tag of the temporary archive and comment copy.
 TEST_F(RecordedRunTest, ChineseNameGivesTheSameLineAsEver) {
     ASSERT_NO_FATAL_FAILURE(Prepare(L"packer", L"38wf", L"真"));
     ASSERT_TRUE(packer_->SetRecorderExit(0, true));

@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Units, AsciiLetterRules,
                                            LetterCase{L'\uFF21', false, L'\uFF21'},  // full-width A
                                            LetterCase{static_cast<wchar_t>(0xFFC1), false, static_cast<wchar_t>(0xFFC1)}));
 
-// A code page 936 byte taken as a signed char is no letter: the drive rule reads bytes.
+// A code page 936 byte taken as a signed char is no letter: the archiver's console lines are
+// searched for a drive byte by byte (NamedFiles.cpp).
 TEST(AsciiLetterRules, HighBytesAreNoLetters) {
     for (int byte = 0x80; byte <= 0xFF; ++byte) EXPECT_FALSE(IsAsciiLetter(static_cast<char>(byte))) << byte;
 }

@@ -16,5 +16,5 @@ struct ArchiverCopy {
     std::optional<unsigned> major;         // the file version's major number; absent: as built
 };
 
-// Writes the bridge, changed as told, to path (code page 936); false when it cannot.
+// Writes the bridge, changed as told, to path; false when it cannot.
 bool WriteArchiverCopy(const WideText& path, const ArchiverCopy& copy);
