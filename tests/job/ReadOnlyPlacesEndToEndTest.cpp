@@ -111,7 +111,7 @@ TEST_F(ReadOnlyPlaces, CompleteDataFolderThatCannotBeWrittenIsUsedAsItIs) {
 
 // The data folder's path is UTF-16 like every path the program hands on: a user folder
 // whose name code page 936 cannot hold takes the data folder under that very name.
-TEST_F(ReadOnlyPlaces, UsersFolderCodePage936CannotHoldIsReachedByItsShortName) {
+TEST_F(ReadOnlyPlaces, UsersFolderCodePage936CannotHoldIsUsedByItsOwnName) {
     const WideText korean = temp_ / L"김민수";
     ASSERT_TRUE(MakeFolder(korean));
     ASSERT_TRUE(MakeFolder(korean / L"AppData"));
