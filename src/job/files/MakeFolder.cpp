@@ -4,14 +4,10 @@
 
 #include <string>
 
+#include "job/files/IsDirectory.h"
 #include "text/PathText.h"
 
 namespace {
-
-bool IsFolder(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(WidePathForCall(WideText{path}).Data());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // Where the first level below the root starts: after "X:\" or "\\server\share\"; npos for a
 // path that has no such root.
@@ -29,13 +25,12 @@ std::size_t AfterRoot(const std::wstring& path) {
 bool MakeFolderWithParents(const WideText& path) {
     std::wstring folder = path.units;
     while (folder.size() > 3 && folder.back() == L'\\') folder.pop_back();
-    if (IsFolder(folder)) return true;
+    if (IsDirectory(WideText{folder})) return true;
     const std::size_t first = AfterRoot(folder + L"\\");
     if (first == std::wstring::npos || first > folder.size()) return false;
     for (std::size_t end = folder.find(L'\\', first);; end = folder.find(L'\\', end + 1)) {
-        const std::wstring level = folder.substr(0, end);
-        if (!IsFolder(level) && !CreateDirectoryW(WidePathForCall(WideText{level}).Data(), nullptr) &&
-            !IsFolder(level))
+        const WideText level{folder.substr(0, end)};
+        if (!IsDirectory(level) && !CreateDirectoryW(WidePathForCall(level).Data(), nullptr) && !IsDirectory(level))
             return false;
         if (end == std::wstring::npos) return true;
     }
