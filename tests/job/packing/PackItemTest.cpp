@@ -187,8 +187,6 @@ TEST_F(PackItemInProcess, PublishedArchiveHoldsTheFolderAndTheComment) {
     EXPECT_EQ(ListFolderNames(items_), Sorted({std::wstring(L"报告"), std::wstring(L"报告（密码：38wf）.rar")}));
 }
 
-// A folder code page 936 cannot write: the archiver runs in it, with relative names and the
-// item in a list file, and the current folder is the test's own again afterwards.
 // A folder and an item that code page 936 cannot name are named on the archiver's UTF-16 line
 // as any others: full paths, no list file, and the archiver runs where the program was started.
 TEST_F(PackItemInProcess, NamesAFolderCodePage936CannotHoldOnTheLine) {
