@@ -12,14 +12,9 @@
 ArchiverRun RunArchiver(const WideText& command, const ArchiverWatch& watch) {
     const bool watched = static_cast<bool>(watch.cancelled);
     // The runner asks after every block and message too: the look comes only when it is due.
-    const ULONGLONG start = GetTickCount64();
-    ULONGLONG due = start + kArchiverFirstLookMs;
-    std::uint32_t again = kArchiverFirstLookMs;
+    ULONGLONG due = GetTickCount64() + kArchiverFirstLookMs;
     const auto stopRequested = [&] {
-        if (const ULONGLONG now = GetTickCount64(); watch.look && now >= due) {
-            again = watch.look();
-            due = now + again;
-        }
+        if (const ULONGLONG now = GetTickCount64(); watch.look && now >= due) due = now + watch.look();
         return watched && watch.cancelled();
     };
     const auto lookAgainMs = [&] {
