@@ -212,6 +212,23 @@ TEST_F(PackItemInProcess, NamesAFolderCodePage936CannotHoldOnTheLine) {
     EXPECT_EQ(CurrentFolderNow(), current);
 }
 
+// Packed through the bridge to the real archiver, such an item is in the published archive under
+// its own name, and its bytes come back out of it.
+TEST_F(PackItemInProcess, PublishedArchiveHoldsAnItemCodePage936CannotName) {
+    ASSERT_TRUE(CopyFileW(RarBridgePath().CStr(), (data_ + WideText{L"\\Rar.exe"}).CStr(), FALSE)) << Utf8Of(RarBridgePath().units);
+    const WideText folder = items_ + WideText{L"\\🎉"};
+    ASSERT_TRUE(MakeFolder(folder));
+    const WideText item = folder + WideText{L"\\한.txt"};
+    ASSERT_TRUE(WriteWholeFile(item, BytesOf("korean")));
+
+    const PackOutcome outcome = Pack(item.units);
+
+    EXPECT_EQ(outcome.why, NoArchiveBecause::Unstated);
+    ASSERT_NE(outcome.archive, std::nullopt);
+    EXPECT_EQ(Utf8Of(outcome.archive->units), Utf8Of(folder.units + L"\\한（密码：38wf）.rar"));
+    ExpectArchiveHolds(*outcome.archive, L"38wf", temp_ / L"out", {L"한.txt"}, {{L"한.txt", BytesOf("korean")}});
+}
+
 // An archiver that fails leaves nothing: no archive, no temporary file, its exit code told.
 TEST_F(PackItemInProcess, FailedArchiverLeavesNothing) {
     ASSERT_TRUE(SetRecorderExit("2\nwrite\n"));
