@@ -5,11 +5,6 @@
 #include "text/PathText.h"
 #include "win/UniqueHandle.h"
 
-ReadAccess ReadAccessOf(const WideText& path) {
-    unsigned long error = 0;
-    return ReadAccessOf(path, error);
-}
-
 ReadAccess ReadAccessOf(const WideText& path, unsigned long& error) {
     error = 0;
     const WideText call = WidePathForCall(path);

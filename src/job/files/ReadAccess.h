@@ -10,8 +10,6 @@ enum class ReadAccess {
 };
 
 // Opens the file for reading, sharing reads and writes as the archiver does with -dh, and
-// closes it again at once.
-ReadAccess ReadAccessOf(const WideText& path);
-
-// The same, with the system's error code of a file that does not open (0 for one that does).
+// closes it again at once; error gets the system's error code of a file that does not open
+// (0 for one that does).
 ReadAccess ReadAccessOf(const WideText& path, unsigned long& error);
