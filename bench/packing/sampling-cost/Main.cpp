@@ -33,12 +33,12 @@ int wmain(int argc, wchar_t** argv) {
     }
     const double walkProcessorBefore = OwnProcessorSeconds();
     const double walkStart = WallSeconds();
-    DecideStoredFiles(WideText{argv[1]}, false);
+    DecideStoredFiles({WideText{argv[1]}}, false);
     const double walkWall = WallSeconds() - walkStart;
     const double walkProcessor = OwnProcessorSeconds() - walkProcessorBefore;
     const double processorBefore = OwnProcessorSeconds();
     const double start = WallSeconds();
-    const std::vector<StoredEntry> entries = DecideStoredFiles(WideText{argv[1]}).stored;
+    const std::vector<StoredEntry> entries = DecideStoredFiles({WideText{argv[1]}}).stored;
     const double wall = WallSeconds() - start;
     const double processor = OwnProcessorSeconds() - processorBefore;
     std::wstring stored;

@@ -141,10 +141,6 @@ ItemWalk WalkItemsFiles(const std::vector<WideText>& items, const std::function<
 
 }  // namespace
 
-StoringDecision DecideStoredFiles(const WideText& item, bool judge, const std::vector<WideText>& excludeMasks) {
-    return DecideStoredFiles(std::vector<WideText>{item}, judge, excludeMasks);
-}
-
 StoringDecision DecideStoredFiles(const std::vector<WideText>& items, bool judge,
                                   const std::vector<WideText>& excludeMasks) {
     // By lower-case extension; looked up without a copy of the name, and the extension met

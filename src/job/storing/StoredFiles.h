@@ -43,9 +43,7 @@ struct StoringDecision {
     std::uint64_t cannotShrinkBytes = 0;
 };
 // Without judge the walk only looks for a loop and what the masks leave out: with everything
-// stored there is nothing to decide.
-StoringDecision DecideStoredFiles(const WideText& item, bool judge = true,
-                                  const std::vector<WideText>& excludeMasks = {});
-// The same over several items packed into one archive, decided as one: their files together.
+// stored there is nothing to decide. Several items packed into one archive are decided as
+// one: their files together.
 StoringDecision DecideStoredFiles(const std::vector<WideText>& items, bool judge = true,
                                   const std::vector<WideText>& excludeMasks = {});

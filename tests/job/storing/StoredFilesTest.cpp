@@ -90,7 +90,7 @@ TEST_P(StoringTable, StoresWhatCannotShrink) {
         ASSERT_TRUE(WriteWholeFile(path, file.bytes));
     }
 
-    const std::vector<StoredEntry> entries = DecideStoredFiles(item).stored;
+    const std::vector<StoredEntry> entries = DecideStoredFiles({item}).stored;
 
     std::vector<std::wstring> masks;
     for (const StoredEntry& entry : entries) masks.push_back(entry.mask.units);
@@ -181,7 +181,7 @@ TEST(StoredFiles, FileItemIsJudgedAlone) {
     ASSERT_TRUE(WriteWholeFile(file, Incompressible(400 * kKb)));
     ASSERT_TRUE(WriteWholeFile(temp / L"beside.qqq", Incompressible(400 * kKb)));
 
-    const std::vector<StoredEntry> entries = DecideStoredFiles(file).stored;
+    const std::vector<StoredEntry> entries = DecideStoredFiles({file}).stored;
 
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].mask.units, L"bin");
