@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <string>
+#include <cwchar>
+#include <iterator>
 
 WideText AttemptTag() {
     LARGE_INTEGER counter{};
     QueryPerformanceCounter(&counter);
-    char tag[40];
-    std::snprintf(tag, sizeof tag, "%lx-%llx", GetCurrentProcessId(), static_cast<unsigned long long>(counter.QuadPart));
-    // Hex digits and a hyphen: each byte is its own UTF-16 unit.
-    return WideText{std::wstring(tag, tag + std::char_traits<char>::length(tag))};
+    wchar_t tag[40] = {};
+    std::swprintf(tag, std::size(tag), L"%lx-%llx", GetCurrentProcessId(),
+                  static_cast<unsigned long long>(counter.QuadPart));
+    return WideText{tag};
 }
