@@ -134,6 +134,7 @@ ItemWalk WalkItemsFiles(const std::vector<WideText>& items, const std::function<
         all.files += walk.files;
         all.bytes += walk.bytes;
         all.loops = all.loops || walk.loops;
+        all.cut = all.cut || walk.cut;
         for (std::wstring& path : walk.leftOut) all.leftOut.push_back(std::move(path));
     }
     return all;
