@@ -188,6 +188,52 @@ TEST(StoredFiles, FileItemIsJudgedAlone) {
     EXPECT_EQ(entries[0].bytes, 400 * kKb);
 }
 
+// What 排除's masks leave out is found in the same walk: exactly those files and folders, by
+// full path, a folder left out not entered, and none of it counted in the archive's bytes.
+TEST(StoredFiles, WhatTheMasksLeaveOutIsListedAndNotCounted) {
+    TempFolder temp;
+    const WideText item = temp / L"项目";
+    ASSERT_TRUE(MakeFolder(item));
+    ASSERT_TRUE(MakeFolder(item / L"缓存"));
+    ASSERT_TRUE(MakeFolder(item / L"子"));
+    ASSERT_TRUE(WriteWholeFile(item / L"a.txt", BytesOf("0123456789")));
+    ASSERT_TRUE(WriteWholeFile(item / L"b.tmp", BytesOf("12345")));
+    ASSERT_TRUE(WriteWholeFile(item / L"缓存\\inside.txt", BytesOf("1234567")));
+    ASSERT_TRUE(WriteWholeFile(item / L"子\\c.tmp", BytesOf("123")));
+    ASSERT_TRUE(WriteWholeFile(item / L"子\\d.log", BytesOf("1234")));
+
+    const StoringDecision decision = DecideStoredFiles({item}, false, {WideText{L"*.tmp"}, WideText{L"缓存\\"}});
+
+    EXPECT_FALSE(decision.loops);
+    EXPECT_EQ(Sorted(decision.leftOut),
+              Sorted({(item / L"b.tmp").units, (item / L"缓存").units, (item / L"子\\c.tmp").units}));
+    EXPECT_EQ(decision.itemBytes, 14u);
+    // With everything stored, every byte kept takes its size in the archive.
+    EXPECT_EQ(decision.cannotShrinkBytes, 14u);
+    EXPECT_TRUE(decision.stored.empty());
+}
+
+// Items packed into one archive are decided as one: an extension too small to store in each
+// is worth storing over both.
+TEST(StoredFiles, ItemsPackedTogetherAreDecidedAsOne) {
+    TempFolder temp;
+    const WideText first = temp / L"一";
+    const WideText second = temp / L"二";
+    ASSERT_TRUE(MakeFolder(first));
+    ASSERT_TRUE(MakeFolder(second));
+    ASSERT_TRUE(WriteWholeFile(first / L"录像.bin", Incompressible(200 * kKb)));
+    ASSERT_TRUE(WriteWholeFile(second / L"录像.bin", Incompressible(200 * kKb)));
+
+    EXPECT_TRUE(DecideStoredFiles({first}).stored.empty());
+    const StoringDecision together = DecideStoredFiles({first, second});
+
+    ASSERT_EQ(together.stored.size(), 1u);
+    EXPECT_EQ(together.stored[0].mask.units, L"bin");
+    EXPECT_EQ(together.stored[0].bytes, 400 * kKb);
+    EXPECT_EQ(together.itemBytes, 400 * kKb);
+    EXPECT_EQ(together.cannotShrinkBytes, 400 * kKb);
+}
+
 // A link to a folder above it makes the tree endless; the walk meets each file once and ends.
 TEST(ItemFiles, LinksToFoldersAreNotFollowed) {
     TempFolder temp;
