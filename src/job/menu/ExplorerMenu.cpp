@@ -100,14 +100,6 @@ std::optional<WideText> DropTargetClass(const std::wstring& verb) {
     return ReadClassValue(verb + L"\\DropTarget", L"CLSID");
 }
 
-// What starts a verb's program: its command, or its drop target's server.
-std::optional<WideText> StartOf(const std::wstring& verb) {
-    if (std::optional<WideText> command = ReadClassValue(verb + L"\\command", nullptr)) return command;
-    if (const std::optional<WideText> clsid = DropTargetClass(verb))
-        return ReadClassValue(ClassKey(clsid->units) + L"\\LocalServer32", nullptr);
-    return std::nullopt;
-}
-
 // The verb and, for a cascading one, its entries.
 std::vector<std::wstring> VerbAndEntries(const std::wstring& verb) {
     std::vector<std::wstring> verbs{verb};
@@ -115,18 +107,22 @@ std::vector<std::wstring> VerbAndEntries(const std::wstring& verb) {
     return verbs;
 }
 
-// The start of a verb, or of a cascading verb's first entry that has one; empty for none.
-std::wstring CommandOf(const std::wstring& verb) {
-    for (const std::wstring& path : VerbAndEntries(verb))
-        if (const std::optional<WideText> start = StartOf(path)) return start->units;
-    return {};
-}
-
-std::vector<std::wstring> ClassesOf(const std::wstring& verb) {
-    std::vector<std::wstring> classes;
-    for (const std::wstring& path : VerbAndEntries(verb))
-        if (const std::optional<WideText> clsid = DropTargetClass(path)) classes.push_back(clsid->units);
-    return classes;
+// An entry as its keys hold it, read in one pass over the verb and its entries: the classes of
+// every drop target, and the program of the first that has a start, its command or else its drop
+// target's server; none for a verb without a start.
+Entry EntryAt(const std::wstring& path, const std::wstring& verb) {
+    Entry entry{path, verb, {}, {}};
+    std::optional<WideText> start;
+    for (const std::wstring& key : VerbAndEntries(path)) {
+        const std::optional<WideText> command = start ? std::nullopt : ReadClassValue(key + L"\\command", nullptr);
+        const std::optional<WideText> clsid = DropTargetClass(key);
+        if (clsid) entry.classes.push_back(clsid->units);
+        if (start) continue;
+        if (command) start = command;
+        else if (clsid) start = ReadClassValue(ClassKey(clsid->units) + L"\\LocalServer32", nullptr);
+    }
+    entry.program = ProgramOf(start ? start->units : std::wstring());
+    return entry;
 }
 
 bool IsEntryOfACopy(const std::wstring& verb) { return verb.compare(0, std::size(kVerbPrefix) - 1, kVerbPrefix) == 0; }
@@ -145,7 +141,7 @@ std::vector<Entry> EntriesOfEveryCopy() {
         for (const std::wstring& verb : ClassSubkeys(place.shell)) {
             if (!IsEntryOfACopy(verb)) continue;
             const std::wstring path = std::wstring(place.shell) + L"\\" + verb;
-            entries.push_back({path, verb, ProgramOf(CommandOf(path)), ClassesOf(path)});
+            entries.push_back(EntryAt(path, verb));
         }
     }
     return entries;
