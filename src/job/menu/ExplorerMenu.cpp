@@ -363,14 +363,15 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideTex
                              const std::vector<WideText>& presets) {
     const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
+    // Most starts neither want the entry nor find one of any copy: with nothing to remove they
+    // are done after looking at the three places, without the lock, the identity's file or the
+    // program's short path.
+    if (!wanted && !AnyCopyHasEntries()) return MenuChange::Unchanged;
     const std::optional<WideText> command = CommandProgram(program);
     const std::wstring runs = command ? command->units : std::wstring();
     // The drop targets' servers are started by a path nothing rewrites: only the background's
     // command needs a path without "%", and only it is left out without one.
     const bool refused = wanted && !command;
-    // Most starts neither want the entry nor find one of any copy: with nothing to remove they
-    // are done after looking at the three places, without the lock or the identity's file.
-    if (!wanted && !AnyCopyHasEntries()) return MenuChange::Unchanged;
     const UniqueHandle lock(CreateMutexW(nullptr, FALSE, kLockName));
     const MutexHold hold = HoldMutex(lock.get(), kLockWaitMs);
     if (!hold) return MenuChange::Failed;
