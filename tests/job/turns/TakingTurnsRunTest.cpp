@@ -103,9 +103,11 @@ TEST_F(TakingTurns, FourRunsAtOnceMakeFourArchivesOneArchiverAtATime) {
     // One at least: the look from outside sees archivers at all.
     EXPECT_EQ(most, 1u);
     for (std::size_t i = 0; i < runs_.size(); ++i) EXPECT_EQ(EndOf(runs_[i]).exitCode, 0u) << i;
-    for (const wchar_t* archive : {L"一.rar", L"二.rar", L"三.rar", L"四.rar"}) {
-        const Opened opened = Open(Item(archive), L"38wf");
-        EXPECT_EQ(opened.testExitCode, 0) << Utf8Of(archive) << opened.output;
+    const wchar_t* const archives[] = {L"一.rar", L"二.rar", L"三.rar", L"四.rar"};
+    for (std::size_t i = 0; i < std::size(archives); ++i) {
+        const Opened opened = Open(Item(archives[i]), L"38wf");
+        EXPECT_EQ(opened.testExitCode, 0) << Utf8Of(archives[i]) << opened.output;
+        EXPECT_EQ(opened.names, std::vector<std::wstring>{names[i]}) << opened.output;
     }
 }
 
