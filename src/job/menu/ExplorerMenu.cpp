@@ -161,16 +161,15 @@ enum class Owner {
 Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::wstring& commandProgram,
               const std::optional<WideText>& identity) {
     if (SameProgram(entry.program, program) || SameProgram(entry.program, commandProgram)) return Owner::ThisCopy;
+    const bool exists = !entry.program.empty() && IsFile(entry.program);
     // Only an entry that names its program is known to start nothing: one that names none (a key
     // its own copy could not finish writing) is left to that copy's next start.
     if (!identity || entry.verb != VerbOf(*identity))
-        return entry.program.empty() || IsFile(entry.program) ? Owner::Another : Owner::Gone;
-    if (IsFile(entry.program) && SameIgnoringCase(ParentFolder(WideText{entry.program}).units,
-                                                  ParentFolder(WideText{program}).units))
+        return entry.program.empty() || exists ? Owner::Another : Owner::Gone;
+    if (exists && SameIgnoringCase(ParentFolder(WideText{entry.program}).units, ParentFolder(WideText{program}).units))
         return Owner::SharingTheDataFolder;
     // This copy's identity, another program: moved away from there, or copied from there.
-    const std::optional<WideText> there = IsFile(entry.program) ? ReadCopyIdentity(DataFolderOf(entry.program))
-                                                                : std::nullopt;
+    const std::optional<WideText> there = exists ? ReadCopyIdentity(DataFolderOf(entry.program)) : std::nullopt;
     return there && there->units == identity->units ? Owner::CopyOfThisCopy : Owner::ThisCopy;
 }
 
