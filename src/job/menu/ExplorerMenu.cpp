@@ -100,14 +100,6 @@ std::optional<WideText> DropTargetClass(const std::wstring& verb) {
     return ReadClassValue(verb + L"\\DropTarget", L"CLSID");
 }
 
-// What starts a verb's program: its command, or its drop target's server.
-std::optional<WideText> StartOf(const std::wstring& verb) {
-    if (std::optional<WideText> command = ReadClassValue(verb + L"\\command", nullptr)) return command;
-    if (const std::optional<WideText> clsid = DropTargetClass(verb))
-        return ReadClassValue(ClassKey(clsid->units) + L"\\LocalServer32", nullptr);
-    return std::nullopt;
-}
-
 // The verb and, for a cascading one, its entries.
 std::vector<std::wstring> VerbAndEntries(const std::wstring& verb) {
     std::vector<std::wstring> verbs{verb};
@@ -115,18 +107,22 @@ std::vector<std::wstring> VerbAndEntries(const std::wstring& verb) {
     return verbs;
 }
 
-// The start of a verb, or of a cascading verb's first entry that has one; empty for none.
-std::wstring CommandOf(const std::wstring& verb) {
-    for (const std::wstring& path : VerbAndEntries(verb))
-        if (const std::optional<WideText> start = StartOf(path)) return start->units;
-    return {};
-}
-
-std::vector<std::wstring> ClassesOf(const std::wstring& verb) {
-    std::vector<std::wstring> classes;
-    for (const std::wstring& path : VerbAndEntries(verb))
-        if (const std::optional<WideText> clsid = DropTargetClass(path)) classes.push_back(clsid->units);
-    return classes;
+// An entry as its keys hold it, read in one pass over the verb and its entries: the classes of
+// every drop target, and the program of the first that has a start, its command or else its drop
+// target's server; none for a verb without a start.
+Entry EntryAt(const std::wstring& path, const std::wstring& verb) {
+    Entry entry{path, verb, {}, {}};
+    std::optional<WideText> start;
+    for (const std::wstring& key : VerbAndEntries(path)) {
+        const std::optional<WideText> command = start ? std::nullopt : ReadClassValue(key + L"\\command", nullptr);
+        const std::optional<WideText> clsid = DropTargetClass(key);
+        if (clsid) entry.classes.push_back(clsid->units);
+        if (start) continue;
+        if (command) start = command;
+        else if (clsid) start = ReadClassValue(ClassKey(clsid->units) + L"\\LocalServer32", nullptr);
+    }
+    entry.program = ProgramOf(start ? start->units : std::wstring());
+    return entry;
 }
 
 bool IsEntryOfACopy(const std::wstring& verb) { return verb.compare(0, std::size(kVerbPrefix) - 1, kVerbPrefix) == 0; }
@@ -145,7 +141,7 @@ std::vector<Entry> EntriesOfEveryCopy() {
         for (const std::wstring& verb : ClassSubkeys(place.shell)) {
             if (!IsEntryOfACopy(verb)) continue;
             const std::wstring path = std::wstring(place.shell) + L"\\" + verb;
-            entries.push_back({path, verb, ProgramOf(CommandOf(path)), ClassesOf(path)});
+            entries.push_back(EntryAt(path, verb));
         }
     }
     return entries;
@@ -165,16 +161,15 @@ enum class Owner {
 Owner OwnerOf(const Entry& entry, const std::wstring& program, const std::wstring& commandProgram,
               const std::optional<WideText>& identity) {
     if (SameProgram(entry.program, program) || SameProgram(entry.program, commandProgram)) return Owner::ThisCopy;
+    const bool exists = !entry.program.empty() && IsFile(entry.program);
     // Only an entry that names its program is known to start nothing: one that names none (a key
     // its own copy could not finish writing) is left to that copy's next start.
     if (!identity || entry.verb != VerbOf(*identity))
-        return entry.program.empty() || IsFile(entry.program) ? Owner::Another : Owner::Gone;
-    if (IsFile(entry.program) && SameIgnoringCase(ParentFolder(WideText{entry.program}).units,
-                                                  ParentFolder(WideText{program}).units))
+        return entry.program.empty() || exists ? Owner::Another : Owner::Gone;
+    if (exists && SameIgnoringCase(ParentFolder(WideText{entry.program}).units, ParentFolder(WideText{program}).units))
         return Owner::SharingTheDataFolder;
     // This copy's identity, another program: moved away from there, or copied from there.
-    const std::optional<WideText> there = IsFile(entry.program) ? ReadCopyIdentity(DataFolderOf(entry.program))
-                                                                : std::nullopt;
+    const std::optional<WideText> there = exists ? ReadCopyIdentity(DataFolderOf(entry.program)) : std::nullopt;
     return there && there->units == identity->units ? Owner::CopyOfThisCopy : Owner::ThisCopy;
 }
 
@@ -367,14 +362,15 @@ MenuChange MatchExplorerMenu(bool wanted, const WideText& program, const WideTex
                              const std::vector<WideText>& presets) {
     const std::wstring& self = program.units;
     if (self.empty()) return MenuChange::Failed;
+    // Most starts neither want the entry nor find one of any copy: with nothing to remove they
+    // are done after looking at the three places, without the lock, the identity's file or the
+    // program's short path.
+    if (!wanted && !AnyCopyHasEntries()) return MenuChange::Unchanged;
     const std::optional<WideText> command = CommandProgram(program);
     const std::wstring runs = command ? command->units : std::wstring();
     // The drop targets' servers are started by a path nothing rewrites: only the background's
     // command needs a path without "%", and only it is left out without one.
     const bool refused = wanted && !command;
-    // Most starts neither want the entry nor find one of any copy: with nothing to remove they
-    // are done after looking at the three places, without the lock or the identity's file.
-    if (!wanted && !AnyCopyHasEntries()) return MenuChange::Unchanged;
     const UniqueHandle lock(CreateMutexW(nullptr, FALSE, kLockName));
     const MutexHold hold = HoldMutex(lock.get(), kLockWaitMs);
     if (!hold) return MenuChange::Failed;

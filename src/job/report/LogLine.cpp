@@ -120,6 +120,14 @@ Bytes NoteLine(const WideText& time, const WideText& subject, std::u8string_view
     return line;
 }
 
+std::u8string NoteText(const WideText& text) {
+    std::wstring shown = text.units;
+    for (wchar_t& unit : shown)
+        if (unit < 0x20) unit = L' ';
+    const Bytes utf8 = WideToUtf8(WideText{shown});
+    return std::u8string(utf8.data.begin(), utf8.data.end());
+}
+
 WideText LogTime() {
     SYSTEMTIME now{};
     GetLocalTime(&now);

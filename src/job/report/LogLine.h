@@ -1,5 +1,6 @@
 #pragma once
 // Room report: what the user is told of a run: the log, the outcome's words, the icon.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,11 @@ Bytes IgnoredSettingWords(const IgnoredSetting& ignored, Language language);
 // A line of the log about the program rather than an item: the time, the subject (the
 // program's path) and a note, separated by tabs, UTF-8, ending in CR LF.
 Bytes NoteLine(const WideText& time, const WideText& subject, std::u8string_view note);
+
+// A text of the user's own (a settings file's line, a section's name) as a note shows it, in
+// UTF-8: a control character would break the log's line into fields or lines, so each is a
+// blank.
+std::u8string NoteText(const WideText& text);
 
 // The local time as "2025-01-31 14:03:22": the system's clock, which a run asks through its
 // clock (RunSides.h).

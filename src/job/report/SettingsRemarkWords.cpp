@@ -2,7 +2,6 @@
 
 #include "job/report/LogLine.h"
 #include "job/words/Word.h"
-#include "text/CodePage.h"
 
 namespace {
 
@@ -18,16 +17,12 @@ unsigned RemarkMeaning(RemarkBecause why) {
     return IDS_REMARK_NOT_A_KEY;
 }
 
-// A control character of the file would break the log's line into fields or lines; a long
-// line is shown by its start.
+// A long line is shown by its start.
 std::u8string Shown(const WideText& text) {
     constexpr std::size_t kShownUnits = 40;
     WideText shown{text.units.substr(0, kShownUnits)};
-    for (wchar_t& unit : shown.units)
-        if (unit < 0x20) unit = L' ';
     if (text.units.size() > kShownUnits) shown.units += L"…";
-    const Bytes utf8 = WideToUtf8(shown);
-    return std::u8string(utf8.data.begin(), utf8.data.end());
+    return NoteText(shown);
 }
 
 }  // namespace

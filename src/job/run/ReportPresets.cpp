@@ -4,7 +4,6 @@
 
 #include "job/report/LogLine.h"
 #include "job/words/Word.h"
-#include "text/CodePage.h"
 
 namespace {
 
@@ -22,14 +21,9 @@ unsigned NotAPresetMeaning(NotAPresetBecause why) {
 }  // namespace
 
 Bytes NotAPresetLine(const NotAPreset& section, const WideText& time, const WideText& settingsPath, Language language) {
-    // A control character of the name would break the log's line into fields or lines.
-    WideText shown = section.name;
-    for (wchar_t& unit : shown.units)
-        if (unit < 0x20) unit = L' ';
     const std::wstring note =
-        WordWith(language, IDS_PRESET_NOT_USED, shown.units) + Word(language, NotAPresetMeaning(section.why));
-    const Bytes utf8 = WideToUtf8(WideText{note});
-    return NoteLine(time, settingsPath, std::u8string(utf8.data.begin(), utf8.data.end()));
+        WordWith(language, IDS_PRESET_NOT_USED, section.name.units) + Word(language, NotAPresetMeaning(section.why));
+    return NoteLine(time, settingsPath, NoteText(WideText{note}));
 }
 
 void ReportNotPresets(const SettingsFile& file, const WideText& settingsPath, bool startedWithoutItems,

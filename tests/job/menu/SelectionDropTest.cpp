@@ -215,6 +215,9 @@ TEST_F(SelectionDrop, MoreThanAHundredItemsComeInOneDrop) {
     for (const std::wstring& name : {names.front(), names.back()}) {
         const std::wstring archive = folder.units + L"\\" + name.substr(0, name.size() - 4) + L".rar";
         EXPECT_TRUE(ReadWholeFile(WideText{archive})) << Utf8Of(archive);
+        const Opened opened = Open(WideText{archive}, L"38wf");
+        EXPECT_EQ(opened.testExitCode, 0) << Utf8Of(archive) << opened.output;
+        EXPECT_EQ(opened.names, std::vector<std::wstring>{name}) << opened.output;
     }
 }
 
@@ -245,6 +248,7 @@ TEST_F(SelectionDrop, APresetsEntryPacksWithItsKeys) {
         const std::wstring archive = std::wstring(c.item).substr(0, std::wstring(c.item).size() - 4) + L".rar";
         const Opened opened = Open(folder / archive, c.password);
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+        EXPECT_EQ(opened.names, std::vector<std::wstring>{c.item}) << opened.output;
     }
     EXPECT_NE(classes[0], classes[1]);
 }

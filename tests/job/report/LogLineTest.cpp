@@ -176,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                  u8"\t退出码：无\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A text of the user's own in a note: every control character a blank, so that the note stays
+// one field of one line; the rest as it was written.
+TEST(NoteText, TurnsControlCharactersIntoBlanks) {
+    EXPECT_EQ(Utf8(NoteText(WideText{L"甲\t组\r\n[乙]\x01 丙"})), Utf8(u8"甲 组  [乙]  丙"));
+    EXPECT_EQ(Utf8(NoteText(WideText{L"预设 = 100%"})), Utf8(u8"预设 = 100%"));
+}
+
 TEST(LogTime, IsTheLocalTimeInItsFixedForm) {
     SYSTEMTIME before{};
     GetLocalTime(&before);

@@ -345,8 +345,13 @@ TEST_F(ProgressIconRun, SeveralItemsShareOneIcon) {
     const WatchedRun watched = Watch(run, Item(L"三.rar"));
     ASSERT_TRUE(watched.ended);
     EXPECT_EQ(watched.mostIcons, 1u);
-    for (const wchar_t* archive : {L"一.rar", L"二.rar", L"三.rar"})
-        EXPECT_EQ(Open(Item(archive), L"38wf").testExitCode, 0) << Utf8Of(archive);
+    const wchar_t* const names[] = {L"一.txt", L"二.txt", L"三.txt"};
+    const wchar_t* const archives[] = {L"一.rar", L"二.rar", L"三.rar"};
+    for (std::size_t i = 0; i < std::size(archives); ++i) {
+        const Opened opened = Open(Item(archives[i]), L"38wf");
+        EXPECT_EQ(opened.testExitCode, 0) << Utf8Of(archives[i]) << opened.output;
+        EXPECT_EQ(opened.names, std::vector<std::wstring>{names[i]}) << opened.output;
+    }
 }
 
 }  // namespace
@@ -371,7 +376,9 @@ TEST_F(ProgressIconRun, ChildrenAreCountedAndACancelEndsTheRest) {
     ASSERT_TRUE(tips.percent) << "no tooltip of the second child with a percentage; seen:" << tips.shown;
     EXPECT_EQ(watched.exitCode, 4u);
     EXPECT_EQ(watched.mostIcons, 1u);
-    EXPECT_EQ(Open(Item(L"合集\\1 甲.rar"), L"38wf").testExitCode, 0);
+    const Opened first = Open(Item(L"合集\\1 甲.rar"), L"38wf");
+    EXPECT_EQ(first.testExitCode, 0) << first.output;
+    EXPECT_EQ(first.names, std::vector<std::wstring>{L"1 甲.txt"}) << first.output;
     EXPECT_EQ(ListFolder(folder),
               Listing({L"1 甲.rar", L"1 甲.txt", L"2 乙.log", L"3 丙.txt"}));
     const LogLines log = ReadLog(packer_->Log());

@@ -103,9 +103,11 @@ TEST_F(TakingTurns, FourRunsAtOnceMakeFourArchivesOneArchiverAtATime) {
     // One at least: the look from outside sees archivers at all.
     EXPECT_EQ(most, 1u);
     for (std::size_t i = 0; i < runs_.size(); ++i) EXPECT_EQ(EndOf(runs_[i]).exitCode, 0u) << i;
-    for (const wchar_t* archive : {L"一.rar", L"二.rar", L"三.rar", L"四.rar"}) {
-        const Opened opened = Open(Item(archive), L"38wf");
-        EXPECT_EQ(opened.testExitCode, 0) << Utf8Of(archive) << opened.output;
+    const wchar_t* const archives[] = {L"一.rar", L"二.rar", L"三.rar", L"四.rar"};
+    for (std::size_t i = 0; i < std::size(archives); ++i) {
+        const Opened opened = Open(Item(archives[i]), L"38wf");
+        EXPECT_EQ(opened.testExitCode, 0) << Utf8Of(archives[i]) << opened.output;
+        EXPECT_EQ(opened.names, std::vector<std::wstring>{names[i]}) << opened.output;
     }
 }
 
@@ -188,8 +190,12 @@ TEST_P(CancelWhileOthersWait, CancelsThisRunOrEveryRunWaiting) {
     EXPECT_EQ(cancelledLines, c.cancelledLines) << log;
 
     if (c.waitingExitCode == 0) {
-        for (const wchar_t* archive : {L"一.rar", L"二.rar", L"三.rar"})
-            EXPECT_EQ(Open(Item(archive), L"38wf").testExitCode, 0) << Utf8Of(archive);
+        const wchar_t* const archives[] = {L"一.rar", L"二.rar", L"三.rar"};
+        for (std::size_t i = 0; i < std::size(archives); ++i) {
+            const Opened opened = Open(Item(archives[i]), L"38wf");
+            EXPECT_EQ(opened.testExitCode, 0) << Utf8Of(archives[i]) << opened.output;
+            EXPECT_EQ(opened.names, std::vector<std::wstring>{waiting[i]}) << opened.output;
+        }
         return;
     }
     // Nothing of any of the four is left: no archive, no temporary file, no archiver (the
@@ -207,7 +213,9 @@ TEST_P(CancelWhileOthersWait, CancelsThisRunOrEveryRunWaiting) {
     ASSERT_TRUE(later.process);
     ASSERT_EQ(WaitForSingleObject(later.process.get(), static_cast<DWORD>(kRunLimitMs)), WAIT_OBJECT_0);
     EXPECT_EQ(EndOf(later).exitCode, 0u);
-    EXPECT_EQ(Open(Item(L"四.rar"), L"38wf").testExitCode, 0);
+    const Opened opened = Open(Item(L"四.rar"), L"38wf");
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"四.txt"}) << opened.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CancelWhileOthersWait,
