@@ -8,6 +8,10 @@
 # EXIT trap and calls screenshot_cleanup from it).
 # screenshot_display WORK: starts a virtual X server with a display number of its own (the
 # tests' display is left alone), its pid in xvfb_pid, DISPLAY set to it.
+# screenshot_copy: a copy of the built packer.exe in "$work/packer", with its data folder
+# (where the script writes its settings file).
+# screenshot_windows_path PATH: Wine's name for a Unix path, as packer.exe must be given it
+# (needs the Wine server: call it after tools/wine-prefix.sh start).
 screenshot_prepare() {
   bash tools/setup.sh
   local missing=() tool
@@ -42,4 +46,13 @@ screenshot_workspace() {
   work=$(mktemp -d)
   xvfb_pid=
   trap screenshot_cleanup EXIT
+}
+
+screenshot_copy() {
+  mkdir -p "$work/packer/data"
+  cp build/windows/packer.exe "$work/packer/"
+}
+
+screenshot_windows_path() {
+  /usr/lib/wine/wine64 winepath -w "$1" 2>/dev/null | tr -d '\r'
 }

@@ -14,16 +14,16 @@ screenshot_prepare
 
 screenshot_workspace
 
-mkdir -p "$work/packer/data" "$work/items/报告"
-cp build/windows/packer.exe "$work/packer/"
+screenshot_copy
+mkdir -p "$work/items/报告"
 printf '[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n输出文件夹=Q:\\压缩包\r\n' | iconv -f UTF-8 -t GBK > "$work/packer/data/压缩配置.ini"
 printf 'readme' > "$work/items/报告/说明.txt"
 
 screenshot_display "$work"
 
 bash tools/wine-prefix.sh start
-program=$(/usr/lib/wine/wine64 winepath -w "$work/packer/packer.exe" 2>/dev/null | tr -d '\r')
-item=$(/usr/lib/wine/wine64 winepath -w "$work/items/报告" 2>/dev/null | tr -d '\r')
+program=$(screenshot_windows_path "$work/packer/packer.exe")
+item=$(screenshot_windows_path "$work/items/报告")
 (cd "$work/items" && /usr/lib/wine/wine64 explorer /desktop=packer-screenshots,800x600 "$program" "$item" &)
 # The desktop is 800x600: its notification area sits at its bottom right. Wine shows a
 # notification 2 s after it is asked for, and the desktop takes a moment to come up first.

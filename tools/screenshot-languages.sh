@@ -15,15 +15,14 @@ screenshot_prepare
 
 screenshot_workspace
 
-mkdir -p "$work/packer/data"
-cp build/windows/packer.exe "$work/packer/"
+screenshot_copy
 # UTF-8 with a byte-order mark reads the same under every code page (936, 950, 1252).
 printf '\xEF\xBB\xBF[初始化]\r\n密码=38wf\r\n文件名带密码=真\r\n进度提示=真\r\n多项分别压缩=真\r\n' \
   > "$work/packer/data/压缩配置.ini"
 
 screenshot_display "$work"
 bash tools/wine-prefix.sh start
-program=$(/usr/lib/wine/wine64 winepath -w "$work/packer/packer.exe" 2>/dev/null | tr -d '\r')
+program=$(screenshot_windows_path "$work/packer/packer.exe")
 mkdir -p docs/screenshots
 for language in zh_CN:zh-CN zh_TW:zh-TW en_US:en; do
   locale=${language%%:*}.UTF-8
@@ -31,8 +30,8 @@ for language in zh_CN:zh-CN zh_TW:zh-TW en_US:en; do
   items="$work/items-$name"
   mkdir -p "$items/报告"
   printf '内容\r\n' > "$items/报告/记录.txt"
-  folder=$(/usr/lib/wine/wine64 winepath -w "$items/报告" 2>/dev/null | tr -d '\r')
-  missing=$(/usr/lib/wine/wine64 winepath -w "$items/旧报告.docx" 2>/dev/null | tr -d '\r')
+  folder=$(screenshot_windows_path "$items/报告")
+  missing=$(screenshot_windows_path "$items/旧报告.docx")
   (cd "$items" && LC_ALL=$locale /usr/lib/wine/wine64 explorer /desktop=packer-languages,800x600 \
     "$program" "$folder" "$missing" &)
   for _ in $(seq 1 600); do [ -f "$items/报告（密码：38wf）.rar" ] && break; sleep 0.1; done

@@ -17,8 +17,8 @@ screenshot_prepare
 
 screenshot_workspace
 
-mkdir -p "$work/packer/data" "$work/items/报告"
-cp build/windows/packer.exe "$work/packer/"
+screenshot_copy
+mkdir -p "$work/items/报告"
 printf '[初始化]\r\n密码=38wf\r\n文件名带密码=假\r\n进度提示=真\r\n' | iconv -f UTF-8 -t GBK > "$work/packer/data/压缩配置.ini"
 # Text the archiver compresses, so that packing takes long enough to be seen: random bytes
 # (a video, a photo) are stored without compressing, in a moment.
@@ -31,11 +31,11 @@ screenshot_display "$work"
 
 bash tools/wine-prefix.sh start
 # The desktop is 800x600: its notification area's first icon sits at its bottom right.
-program=$(/usr/lib/wine/wine64 winepath -w "$work/packer/packer.exe" 2>/dev/null | tr -d '\r')
+program=$(screenshot_windows_path "$work/packer/packer.exe")
 # Starts packer.exe on an item of the work folder, on the desktop (the first start makes it).
 pack() {
   local item
-  item=$(/usr/lib/wine/wine64 winepath -w "$work/items/$1" 2>/dev/null | tr -d '\r')
+  item=$(screenshot_windows_path "$work/items/$1")
   (cd "$work/items" && /usr/lib/wine/wine64 explorer /desktop=packer-screenshots,800x600 "$program" "$item" &)
 }
 pack 报告

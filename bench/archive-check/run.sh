@@ -30,14 +30,8 @@ done
 export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all
 export WINEPREFIX=${WINEPREFIX:-$out/wineprefix}
 
-if [ -f "$out/CMakeCache.txt" ] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$out/CMakeCache.txt"; then
-  rm -rf "$out/CMakeCache.txt" "$out/CMakeFiles"
-fi
-cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPACKER_ARCHIVER= >/dev/null
-cmake --build "$out" -j2 --target archive-check >/dev/null
-bash "$root/tools/wine-prefix.sh" start
-trap 'bash "$root/tools/wine-prefix.sh" stop' EXIT
+. "$root/bench/build-target.sh"
+bench_build "$out" archive-check
 
 items=$out/items
 made="$files files, $bytes bytes"

@@ -35,17 +35,8 @@ out=$root/build/bench-runner-cpu
 export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all
 export WINEPREFIX=${WINEPREFIX:-$out/wineprefix}
 
-# The benchmark is a target of the project (it links the product's library), built here
-# without the tests. A folder that was configured as a project of its own before is
-# configured anew.
-if [ -f "$out/CMakeCache.txt" ] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$out/CMakeCache.txt"; then
-  rm -rf "$out/CMakeCache.txt" "$out/CMakeFiles"
-fi
-cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPACKER_ARCHIVER= >/dev/null
-cmake --build "$out" -j2 --target runner-cpu >/dev/null
-bash "$root/tools/wine-prefix.sh" start
-trap 'bash "$root/tools/wine-prefix.sh" stop' EXIT
+. "$root/bench/build-target.sh"
+bench_build "$out" runner-cpu
 
 # The wineserver of this prefix, found by its environment (other prefixes may be running).
 server=""

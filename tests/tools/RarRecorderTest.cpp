@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RarLineCases.h"
 #include "support/Files.h"
+#include "support/OpenedArchive.h"
 #include "support/Process.h"
 #include "support/Recorded.h"
 #include "support/TempFolder.h"
@@ -82,5 +84,46 @@ INSTANTIATE_TEST_SUITE_P(
                                   {L"x.part01.rar", L"x.part02.rar", L"x.part03.rar", L"x.part04.rar", L"x.part05.rar",
                                    L"x.part06.rar", L"x.part07.rar", L"x.part08.rar", L"x.part09.rar", L"x.part10.rar"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Told to write, the recorder leaves an archive the archiver itself reads as whole: its one
+// file there, with headers the -hp password decrypts, or plain without one.
+struct WrittenCase {
+    const char* name;
+    const wchar_t* switches;
+    std::optional<std::wstring> password;
+};
+void PrintTo(const WrittenCase& c, std::ostream* out) { *out << c.name; }
+
+class RecorderWrites : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(RecorderWrites, AnArchiveTheArchiverReadsAsWhole) {
+    const WrittenCase& c = GetParam();
+    TempFolder temp;
+    const WideText out = temp / L"out";
+    ASSERT_TRUE(MakeFolder(out));
+    ASSERT_TRUE(PlaceRecorder(temp.Path()));
+    ASSERT_TRUE(WriteWholeFile(temp / L"recorder-exit.txt", BytesOf("0\nwrite\n")));
+    const WideText archive = out / L"x.rar";
+    const WideText line{L"\"" + (temp / L"Rar.exe").units + L"\" a " + c.switches + L" \"" + archive.units +
+                        L"\" item"};
+
+    ASSERT_EQ(RunAndWait(line, temp.Path()), 0);
+
+    if (c.password) {
+        ExpectArchiveHolds(archive, *c.password, temp / L"scratch", {L"recorded.txt"},
+                           {{L"recorded.txt", BytesOf("recorded by the stand-in archiver\r\n")}});
+    } else {
+        // Without a password unrar is told never to ask for one (ExpectArchiveHolds always gives one).
+        const Opened opened = Open(archive, std::nullopt);
+        EXPECT_EQ(opened.names, std::vector<std::wstring>{L"recorded.txt"}) << opened.output;
+        EXPECT_EQ(opened.testExitCode, 0) << opened.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, RecorderWrites,
+                         ::testing::Values(WrittenCase{"EncryptedHeaders", L"-hp38wf", L"38wf"},
+                                           WrittenCase{"ChinesePassword", L"-hp密码2024", L"密码2024"},
+                                           WrittenCase{"NoPassword", L"-ep1", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "job/data/DataFileNames.h"
+#include "job/menu/SelectionOfThree.h"
 #include "support/ClassesKeys.h"
 #include "support/ExplorerDrop.h"
 #include "support/Files.h"
@@ -107,20 +108,12 @@ TEST_F(SelectionDrop, ASelectionPacksEachItemInOneRun) {
     EXPECT_EQ(Shown(StringValue(L"CLSID\\" + *files + L"\\LocalServer32", nullptr)),
               Shown(L"\"" + Program(copy) + L"\""));
 
-    const WideText folder = Items(L"工作 资料", {{L"甲.txt", "jia"}, {L"乙.docx", "yi"}, {L"丙\\", ""},
-                                              {L"丙\\说明.txt", "bing"}});
-    const DropResult drop = DropAsExplorer(*files, folder.units, Names({L"乙.docx", L"丙", L"甲.txt"}),
-                                           Program(copy));
+    const WideText folder = temp_ / L"工作 资料";
+    ASSERT_TRUE(MakeSelectionOfThree(folder));
+    const DropResult drop = DropAsExplorer(*files, folder.units, kSelectionOfThree, Program(copy));
     ASSERT_TRUE(drop.dropped) << drop.failure;
     EXPECT_EQ(drop.exitCode, 0) << drop.failure;
-    struct Expected {
-        const wchar_t* archive;
-        std::vector<std::wstring> names;
-    };
-    const Expected expected[] = {{L"乙.rar", {L"乙.docx"}},
-                                 {L"丙.rar", Sorted({L"丙", L"丙/说明.txt"})},
-                                 {L"甲.rar", {L"甲.txt"}}};
-    for (const Expected& e : expected) {
+    for (const SelectedArchive& e : SelectionOfThreeArchives()) {
         const Opened opened = Open(folder / e.archive, L"38wf");
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
         EXPECT_EQ(opened.names, e.names) << opened.output;
@@ -128,9 +121,7 @@ TEST_F(SelectionDrop, ASelectionPacksEachItemInOneRun) {
     const LogLines log = ReadLog(copy.Log());
     ASSERT_EQ(log.lines.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(log.lines[i].rfind(folder.units + L"\\" + Names({L"乙.docx", L"丙", L"甲.txt"})[i], 0),
-                  0u)
-            << log.lines[i];
+        EXPECT_EQ(log.lines[i].rfind(folder.units + L"\\" + kSelectionOfThree[i], 0), 0u) << log.lines[i];
 }
 
 // With 多项合并压缩=真 the selection is one archive beside its items, named after their
@@ -141,11 +132,11 @@ TEST_F(SelectionDrop, AMergedSelectionIsOneArchive) {
     ASSERT_EQ(Start(copy, std::wstring(kSettings) + L"\r\n多项合并压缩=真"), 0);
     const std::optional<std::wstring> files = DropTargetClassOf(Verb(L"*\\shell", copy));
     ASSERT_TRUE(files) << "no drop target";
-    const WideText folder = Items(L"工作 资料", {{L"甲.txt", "jia"}, {L"乙.docx", "yi"}, {L"丙\\", ""},
-                                              {L"丙\\说明.txt", "bing"}, {L"未选.txt", "no"}});
+    const WideText folder = temp_ / L"工作 资料";
+    ASSERT_TRUE(MakeSelectionOfThree(folder));
+    ASSERT_TRUE(WriteWholeFile(folder / L"未选.txt", BytesOf("no")));
 
-    const DropResult drop = DropAsExplorer(*files, folder.units, Names({L"乙.docx", L"丙", L"甲.txt"}),
-                                           Program(copy));
+    const DropResult drop = DropAsExplorer(*files, folder.units, kSelectionOfThree, Program(copy));
     ASSERT_TRUE(drop.dropped) << drop.failure;
     EXPECT_EQ(drop.exitCode, 0) << drop.failure;
 

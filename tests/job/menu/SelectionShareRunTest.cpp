@@ -21,6 +21,7 @@
 
 #include "job/data/DataFileNames.h"
 #include "job/item/RandomText.h"
+#include "job/menu/SelectionOfThree.h"
 #include "support/ClipboardText.h"
 #include "support/ExplorerDrop.h"
 #include "support/Files.h"
@@ -86,14 +87,9 @@ TEST_F(SelectionShareRun, ASelectionLeavesOneShareTextForAllItsArchives) {
     const std::wstring clsid = FilesEntryClass();
     ASSERT_FALSE(clsid.empty()) << "no drop target";
     const WideText folder = temp_ / L"工作 资料";
-    ASSERT_TRUE(MakeFolder(folder));
-    ASSERT_TRUE(WriteWholeFile(folder / L"甲.txt", BytesOf("jia")));
-    ASSERT_TRUE(WriteWholeFile(folder / L"乙.docx", BytesOf("yi")));
-    ASSERT_TRUE(MakeFolder(folder / L"丙"));
-    ASSERT_TRUE(WriteWholeFile(folder / L"丙" / L"说明.txt", BytesOf("bing")));
+    ASSERT_TRUE(MakeSelectionOfThree(folder));
 
-    const DropResult drop =
-        DropAsExplorer(clsid, folder.units, {L"乙.docx", L"丙", L"甲.txt"}, copy_->Program().units);
+    const DropResult drop = DropAsExplorer(clsid, folder.units, kSelectionOfThree, copy_->Program().units);
     ASSERT_TRUE(drop.dropped) << drop.failure;
     EXPECT_EQ(drop.exitCode, 0) << drop.failure;
 
@@ -101,13 +97,7 @@ TEST_F(SelectionShareRun, ASelectionLeavesOneShareTextForAllItsArchives) {
     ASSERT_TRUE(text) << "nothing on the clipboard";
     const std::vector<Shared> shared = SharedArchives(*text);
     ASSERT_EQ(shared.size(), 3u) << Utf8Of(*text);
-    struct Expected {
-        const wchar_t* archive;
-        std::vector<std::wstring> names;
-    };
-    const Expected expected[] = {{L"乙.rar", {L"乙.docx"}},
-                                 {L"丙.rar", Sorted({L"丙", L"丙/说明.txt"})},
-                                 {L"甲.rar", {L"甲.txt"}}};
+    const std::vector<SelectedArchive> expected = SelectionOfThreeArchives();
     const std::vector<std::wstring> log = ReadLog(copy_->Log()).lines;
     ASSERT_EQ(log.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
