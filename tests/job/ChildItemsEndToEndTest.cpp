@@ -24,14 +24,6 @@ protected:
         ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"子项分别压缩=真\r\n日志=真\r\n" + moreSettings));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    // Makes each file (a path below the items folder) and the folders it lies in.
-    void Write(const std::map<std::wstring, Bytes>& files) {
-        for (const auto& [path, bytes] : files) ASSERT_NO_FATAL_FAILURE(WriteItemFile(path.c_str(), bytes));
-    }
-    void ExpectArchiveHolds(const WideText& archive, const std::vector<std::wstring>& names,
-                            const std::map<std::wstring, Bytes>& files) {
-        ::ExpectArchiveHolds(archive, kPassword, temp_ / L"out", names, files);
-    }
     std::wstring Shown(const WideText& path) const { return path.units; }
 };
 
@@ -40,9 +32,9 @@ protected:
 TEST_F(PackedChildren, EachChildGetsItsOwnArchiveInsideTheFolder) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
     const Bytes photo = Incompressible(200 * 1024);
-    ASSERT_NO_FATAL_FAILURE(Write({{L"相册\\说明.txt", BytesOf("readme")},
-                                   {L"相册\\海边.jpg", photo},
-                                   {L"相册\\2024\\深处\\笔记.txt", SlowToPack(64 * 1024)}}));
+    ASSERT_NO_FATAL_FAILURE(WriteItemFiles({{L"相册\\说明.txt", BytesOf("readme")},
+                                            {L"相册\\海边.jpg", photo},
+                                            {L"相册\\2024\\深处\\笔记.txt", SlowToPack(64 * 1024)}}));
 
     ASSERT_EQ(packer_->Run({Item(L"相册")}, current_), 0) << LastOutcome(packer_->Log());
 
@@ -50,9 +42,9 @@ TEST_F(PackedChildren, EachChildGetsItsOwnArchiveInsideTheFolder) {
     EXPECT_EQ(ListFolder(Item(L"相册")),
               Listing({L"2024", L"2024（密码：38wf）.rar", L"海边.jpg", L"海边（密码：38wf）.rar",
                        L"说明.txt", L"说明（密码：38wf）.rar"}));
-    ExpectArchiveHolds(Item(L"相册\\说明（密码：38wf）.rar"), {L"说明.txt"}, {{L"说明.txt", BytesOf("readme")}});
-    ExpectArchiveHolds(Item(L"相册\\海边（密码：38wf）.rar"), {L"海边.jpg"}, {{L"海边.jpg", photo}});
-    ExpectArchiveHolds(Item(L"相册\\2024（密码：38wf）.rar"),
+    ExpectArchiveHolds(Item(L"相册\\说明（密码：38wf）.rar"), kPassword, {L"说明.txt"}, {{L"说明.txt", BytesOf("readme")}});
+    ExpectArchiveHolds(Item(L"相册\\海边（密码：38wf）.rar"), kPassword, {L"海边.jpg"}, {{L"海边.jpg", photo}});
+    ExpectArchiveHolds(Item(L"相册\\2024（密码：38wf）.rar"), kPassword,
                        {L"2024", L"2024/深处", L"2024/深处/笔记.txt"},
                        {{L"2024\\深处\\笔记.txt", SlowToPack(64 * 1024)}});
     // 2024 first (digits before letters), then by pinyin: 海 (hai) before 说 (shuo).
@@ -69,9 +61,9 @@ TEST_F(PackedChildren, EachChildGetsItsOwnArchiveInsideTheFolder) {
 TEST_F(PackedChildren, AChildThatCannotBePackedIsSkippedAndTheRestGoOn) {
     const WideText output = Item(L"资料\\压缩包");
     ASSERT_NO_FATAL_FAILURE(Prepare(L"输出文件夹=" + output.units));
-    ASSERT_NO_FATAL_FAILURE(Write({{L"资料\\1 报告.txt", BytesOf("one")},
-                                   {L"资料\\2 表格.csv", BytesOf("two")},
-                                   {L"资料\\10 附件\\图.png", BytesOf("three")}}));
+    ASSERT_NO_FATAL_FAILURE(WriteItemFiles({{L"资料\\1 报告.txt", BytesOf("one")},
+                                            {L"资料\\2 表格.csv", BytesOf("two")},
+                                            {L"资料\\10 附件\\图.png", BytesOf("three")}}));
     ASSERT_TRUE(MakeFolder(output));
 
     ASSERT_EQ(packer_->Run({Item(L"资料")}, current_), 2) << LastOutcome(packer_->Log());
@@ -80,9 +72,9 @@ TEST_F(PackedChildren, AChildThatCannotBePackedIsSkippedAndTheRestGoOn) {
               Listing({L"1 报告.txt", L"10 附件", L"2 表格.csv", L"压缩包"}));
     EXPECT_EQ(ListFolder(output), Listing({L"1 报告（密码：38wf）.rar", L"10 附件（密码：38wf）.rar",
                                            L"2 表格（密码：38wf）.rar"}));
-    ExpectArchiveHolds(output / L"1 报告（密码：38wf）.rar", {L"1 报告.txt"}, {{L"1 报告.txt", BytesOf("one")}});
-    ExpectArchiveHolds(output / L"2 表格（密码：38wf）.rar", {L"2 表格.csv"}, {{L"2 表格.csv", BytesOf("two")}});
-    ExpectArchiveHolds(output / L"10 附件（密码：38wf）.rar", {L"10 附件", L"10 附件/图.png"},
+    ExpectArchiveHolds(output / L"1 报告（密码：38wf）.rar", kPassword, {L"1 报告.txt"}, {{L"1 报告.txt", BytesOf("one")}});
+    ExpectArchiveHolds(output / L"2 表格（密码：38wf）.rar", kPassword, {L"2 表格.csv"}, {{L"2 表格.csv", BytesOf("two")}});
+    ExpectArchiveHolds(output / L"10 附件（密码：38wf）.rar", kPassword, {L"10 附件", L"10 附件/图.png"},
                        {{L"10 附件\\图.png", BytesOf("three")}});
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
               (std::vector<std::wstring>{
@@ -97,13 +89,13 @@ TEST_F(PackedChildren, AChildThatCannotBePackedIsSkippedAndTheRestGoOn) {
 TEST_F(PackedChildren, AnEmptyFolderGetsNoArchiveAndAFileIsPackedAsItIs) {
     ASSERT_NO_FATAL_FAILURE(Prepare(L"多项分别压缩=真"));
     ASSERT_TRUE(MakeFolder(Item(L"空文件夹")));
-    ASSERT_NO_FATAL_FAILURE(Write({{L"报告.txt", BytesOf("report")}}));
+    ASSERT_NO_FATAL_FAILURE(WriteItemFiles({{L"报告.txt", BytesOf("report")}}));
 
     ASSERT_EQ(packer_->Run({Item(L"空文件夹"), Item(L"报告.txt")}, current_), 2) << LastOutcome(packer_->Log());
 
     EXPECT_EQ(ListFolder(Item(L"空文件夹")), L"");
     EXPECT_EQ(ListFolder(items_), Listing({L"报告.txt", L"报告（密码：38wf）.rar", L"空文件夹"}));
-    ExpectArchiveHolds(Item(L"报告（密码：38wf）.rar"), {L"报告.txt"}, {{L"报告.txt", BytesOf("report")}});
+    ExpectArchiveHolds(Item(L"报告（密码：38wf）.rar"), kPassword, {L"报告.txt"}, {{L"报告.txt", BytesOf("report")}});
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
               (std::vector<std::wstring>{
                   Shown(Item(L"空文件夹")) +
@@ -123,7 +115,7 @@ TEST_F(PackedChildren, ASecondDropPacksNoArchiveOfAnArchive) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
     const Bytes kept = BytesOf(ViewOf(ReadWholeFile(packer_->Program()).value_or(Bytes())).substr(0, 4096));
     ASSERT_NO_FATAL_FAILURE(
-        Write({{L"相册\\说明.txt", BytesOf("readme")}, {L"相册\\2024\\海边.jpg", BytesOf("photo")}, {L"相册\\旧照片.rar", kept}}));
+        WriteItemFiles({{L"相册\\说明.txt", BytesOf("readme")}, {L"相册\\2024\\海边.jpg", BytesOf("photo")}, {L"相册\\旧照片.rar", kept}}));
 
     ASSERT_EQ(packer_->Run({Item(L"相册")}, current_), 0) << LastOutcome(packer_->Log());
     ASSERT_EQ(packer_->Run({Item(L"相册")}, current_), 0) << LastOutcome(packer_->Log());
@@ -132,10 +124,10 @@ TEST_F(PackedChildren, ASecondDropPacksNoArchiveOfAnArchive) {
               Sorted({L"2024", L"2024（密码：38wf）.rar", L"2024（密码：38wf）(2).rar", L"说明.txt",
                       L"说明（密码：38wf）.rar", L"说明（密码：38wf）(2).rar", L"旧照片.rar",
                       L"旧照片（密码：38wf）.rar", L"旧照片（密码：38wf）(2).rar"}));
-    ExpectArchiveHolds(Item(L"相册\\说明（密码：38wf）(2).rar"), {L"说明.txt"}, {{L"说明.txt", BytesOf("readme")}});
-    ExpectArchiveHolds(Item(L"相册\\2024（密码：38wf）(2).rar"), {L"2024", L"2024/海边.jpg"},
+    ExpectArchiveHolds(Item(L"相册\\说明（密码：38wf）(2).rar"), kPassword, {L"说明.txt"}, {{L"说明.txt", BytesOf("readme")}});
+    ExpectArchiveHolds(Item(L"相册\\2024（密码：38wf）(2).rar"), kPassword, {L"2024", L"2024/海边.jpg"},
                        {{L"2024\\海边.jpg", BytesOf("photo")}});
-    ExpectArchiveHolds(Item(L"相册\\旧照片（密码：38wf）(2).rar"), {L"旧照片.rar"}, {{L"旧照片.rar", kept}});
+    ExpectArchiveHolds(Item(L"相册\\旧照片（密码：38wf）(2).rar"), kPassword, {L"旧照片.rar"}, {{L"旧照片.rar", kept}});
 }
 
 }  // namespace
