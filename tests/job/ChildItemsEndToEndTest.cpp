@@ -24,7 +24,6 @@ protected:
         ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"子项分别压缩=真\r\n日志=真\r\n" + moreSettings));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    std::wstring Shown(const WideText& path) const { return path.units; }
 };
 
 // Two files and a folder with a file of its own: three archives inside the folder, each of
@@ -50,9 +49,9 @@ TEST_F(PackedChildren, EachChildGetsItsOwnArchiveInsideTheFolder) {
     // 2024 first (digits before letters), then by pinyin: 海 (hai) before 说 (shuo).
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
               (std::vector<std::wstring>{
-                  Shown(Item(L"相册\\2024")) + L"\t压缩包：2024（密码：38wf）.rar\t完成\t退出码：0",
-                  Shown(Item(L"相册\\海边.jpg")) + L"\t压缩包：海边（密码：38wf）.rar\t完成\t退出码：0",
-                  Shown(Item(L"相册\\说明.txt")) + L"\t压缩包：说明（密码：38wf）.rar\t完成\t退出码：0"}));
+                  Item(L"相册\\2024").units + L"\t压缩包：2024（密码：38wf）.rar\t完成\t退出码：0",
+                  Item(L"相册\\海边.jpg").units + L"\t压缩包：海边（密码：38wf）.rar\t完成\t退出码：0",
+                  Item(L"相册\\说明.txt").units + L"\t压缩包：说明（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
 // With 输出文件夹 the archives go there; when that folder is itself a child, it cannot be
@@ -78,10 +77,10 @@ TEST_F(PackedChildren, AChildThatCannotBePackedIsSkippedAndTheRestGoOn) {
                        {{L"10 附件\\图.png", BytesOf("three")}});
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
               (std::vector<std::wstring>{
-                  Shown(Item(L"资料\\1 报告.txt")) + L"\t压缩包：1 报告（密码：38wf）.rar\t完成\t退出码：0",
-                  Shown(Item(L"资料\\2 表格.csv")) + L"\t压缩包：2 表格（密码：38wf）.rar\t完成\t退出码：0",
-                  Shown(Item(L"资料\\10 附件")) + L"\t压缩包：10 附件（密码：38wf）.rar\t完成\t退出码：0",
-                  Shown(output) + L"\t压缩包：无\t未压缩：输出文件夹在要压缩的文件夹里面\t退出码：无"}));
+                  Item(L"资料\\1 报告.txt").units + L"\t压缩包：1 报告（密码：38wf）.rar\t完成\t退出码：0",
+                  Item(L"资料\\2 表格.csv").units + L"\t压缩包：2 表格（密码：38wf）.rar\t完成\t退出码：0",
+                  Item(L"资料\\10 附件").units + L"\t压缩包：10 附件（密码：38wf）.rar\t完成\t退出码：0",
+                  output.units + L"\t压缩包：无\t未压缩：输出文件夹在要压缩的文件夹里面\t退出码：无"}));
 }
 
 // A folder with nothing in it gets no archive, with the reason, as an item that cannot be
@@ -98,9 +97,9 @@ TEST_F(PackedChildren, AnEmptyFolderGetsNoArchiveAndAFileIsPackedAsItIs) {
     ExpectArchiveHolds(Item(L"报告（密码：38wf）.rar"), kPassword, {L"报告.txt"}, {{L"报告.txt", BytesOf("report")}});
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
               (std::vector<std::wstring>{
-                  Shown(Item(L"空文件夹")) +
+                  Item(L"空文件夹").units +
                       L"\t压缩包：无\t未压缩：文件夹里没有文件或文件夹（子项分别压缩=真 时逐个压缩它里面的每一项）\t退出码：无",
-                  Shown(Item(L"报告.txt")) + L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"}));
+                  Item(L"报告.txt").units + L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ protected:
         for (const wchar_t* name : names) items.push_back(Item(name));
         return items;
     }
-    std::wstring Shown(const WideText& path) const { return path.units; }
 };
 
 // Two files and a folder of a Chinese-named folder: one archive beside them, named after the
@@ -53,7 +52,7 @@ TEST_F(MergedItems, ThreeItemsGoIntoOneArchiveNamedAfterTheirFolder) {
                        {L"甲.txt", L"乙.docx", L"丙", L"丙/丁.txt"},
                        {{L"甲.txt", SlowToPack(64 * 1024)}, {L"乙.docx", photo}, {L"丙\\丁.txt", BytesOf("ding")}});
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              (std::vector<std::wstring>{Shown(Item(L"工作资料\\")) +
+              (std::vector<std::wstring>{Item(L"工作资料\\").units +
                                         L"\t压缩包：工作资料（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
