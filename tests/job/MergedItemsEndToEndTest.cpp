@@ -157,6 +157,8 @@ TEST_F(MergedItems, OneItemAlonePacksAsAlways) {
 
     EXPECT_EQ(ListFolder(Item(L"单个\\文件夹")),
               Listing({L"a.txt", L"a（密码：38wf）.rar", L"b.txt", L"b（密码：38wf）.rar"}));
+    ExpectArchiveHolds(Item(L"单个\\文件夹\\a（密码：38wf）.rar"), kPassword, {L"a.txt"}, {{L"a.txt", BytesOf("a")}});
+    ExpectArchiveHolds(Item(L"单个\\文件夹\\b（密码：38wf）.rar"), kPassword, {L"b.txt"}, {{L"b.txt", BytesOf("b")}});
 }
 
 // Merging wins over 多项分别压缩 and 子项分别压缩: one archive, its folders whole, and the
