@@ -61,10 +61,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakePacker());
         ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"日志=真"));
     }
-    std::wstring LastLogLine() const {
-        const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
-        return lines.empty() ? L"(no log line)" : lines.back();
-    }
     WideText In(std::wstring_view name) const { return items_ / name; }
 };
 

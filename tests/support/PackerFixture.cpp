@@ -29,6 +29,11 @@ void PackerFixture::WriteItemFile(std::wstring_view name, const Bytes& bytes) co
     ASSERT_TRUE(WriteWholeFile(full, bytes));
 }
 
+std::wstring PackerFixture::LastLogLine() const {
+    const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
+    return lines.empty() ? L"(no log line)" : lines.back();
+}
+
 void PackerFixture::WriteItemFiles(const std::map<std::wstring, Bytes>& files) const {
     for (const auto& [path, bytes] : files) ASSERT_NO_FATAL_FAILURE(WriteItemFile(path, bytes));
 }

@@ -35,6 +35,9 @@ protected:
     // WriteItemFile for each file, by its path below the items folder. Under
     // ASSERT_NO_FATAL_FAILURE.
     void WriteItemFiles(const std::map<std::wstring, Bytes>& files) const;
+    // The last line of packer_'s log after its time (item, archive, outcome, exit code), or
+    // "(no log line)".
+    std::wstring LastLogLine() const;
     // ::ExpectArchiveHolds (support/OpenedArchive.h), extracting into "out" in the test's folder.
     void ExpectArchiveHolds(const WideText& archive, const std::wstring& password,
                             const std::vector<std::wstring>& names, const std::map<std::wstring, Bytes>& files) const;
