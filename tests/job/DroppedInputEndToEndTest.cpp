@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {L"sub", L"sub/notes.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A relative path through a folder that code page 936 cannot hold reaches the archiver
-// through its list file, and the list names the item once, not relative to itself again.
+// A relative path through a folder that code page 936 cannot hold names the item once, by
+// its full path, not relative to itself again: the folder is packed beside itself.
 TEST_F(DroppedInput, RelativePathThroughAFolderCodePage936CannotHold) {
     ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"真"));
     const WideText korean = items_ / L"한국";
