@@ -12,6 +12,7 @@
 #include "win/ComApartment.h"
 #include "win/UniqueComReference.h"
 #include "win/UniqueItemList.h"
+#include "win/UniqueKey.h"
 #include "win/UniqueHandle.h"
 
 namespace {
@@ -20,12 +21,12 @@ namespace {
 class MachineClass {
 public:
     explicit MachineClass(const std::wstring& clsid) : path_(L"Software\\Classes\\CLSID\\" + clsid) {
-        HKEY key = nullptr;
-        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-            ERROR_SUCCESS)
+        UniqueKey key;
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.put(),
+                            nullptr) != ERROR_SUCCESS)
             return;
-        copied_ = RegCopyTreeW(HKEY_CURRENT_USER, (L"Software\\Classes\\CLSID\\" + clsid).c_str(), key) == ERROR_SUCCESS;
-        RegCloseKey(key);
+        const std::wstring own = L"Software\\Classes\\CLSID\\" + clsid;
+        copied_ = RegCopyTreeW(HKEY_CURRENT_USER, own.c_str(), key.get()) == ERROR_SUCCESS;
     }
     MachineClass(const MachineClass&) = delete;
     MachineClass& operator=(const MachineClass&) = delete;
