@@ -31,11 +31,6 @@ protected:
         ASSERT_TRUE(WriteWholeFile(Item(L"报告\\被占用.xlsx"), BytesOf("held")));
     }
 
-    // The log's last line after the time: item, archive, outcome, exit code.
-    std::wstring LastLine() const {
-        const LogLines log = ReadLog(packer_->Log());
-        return log.lines.empty() ? L"(no log)" : log.lines.back();
-    }
     std::wstring ExpectedLine(const wchar_t* outcome, const wchar_t* exitCode) const {
         return Item(L"报告").units + L"\t压缩包：无\t未压缩：" + outcome + L"\t退出码：" + exitCode;
     }
@@ -58,7 +53,7 @@ TEST_F(ArchiverReasons, ADamagedArchiverIsNamedAsSuchNotAsMissing) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteWholeFile(archiver, c.bytes));
         EXPECT_EQ(packer_->Run({Item(L"报告")}, items_), kItemNotPacked);
-        EXPECT_EQ(LastLine(), ExpectedLine(L"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试", L"9009"));
+        EXPECT_EQ(LastLogLine(), ExpectedLine(L"压缩程序无法运行：data\\Rar.exe 可能已损坏，删除它后再试", L"9009"));
         EXPECT_EQ(ListFolder(items_), Listing({L"报告"}));
         // The damaged file is left for the user to delete; it is not the program's to replace.
         EXPECT_EQ(ReadWholeFile(archiver), c.bytes);
@@ -112,7 +107,7 @@ TEST_F(ArchiverReasons, ExitSixNamesWhatTheArchiverMetInTheFile) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteWholeFile(packer_->Data() / L"recorder-output.bin", c.output));
         EXPECT_EQ(packer_->Run({Item(L"报告")}, items_), kItemNotPacked);
-        const std::wstring line = LastLine();
+        const std::wstring line = LastLogLine();
         const std::wstring expected = ExpectedLine(c.outcome, L"6");
         if (!c.file) {
             EXPECT_EQ(line, expected);

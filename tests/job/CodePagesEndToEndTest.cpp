@@ -162,6 +162,7 @@ TEST_F(CodePages, SettingsAndCommentSavedAsCodePage936) {
     const WideText archive(folder.units + L"（密码：中文密码）.rar");
     ASSERT_TRUE(PathExists(archive));
     const Unpacked unpacked = Unpack(archive, L"中文密码");
+    EXPECT_EQ(unpacked.members, L"报告/一.txt\n报告\n");
     EXPECT_EQ(unpacked.testExit, 0);
     EXPECT_EQ(unpacked.comment, L"资料说明\r\n第二行");
     const std::optional<Bytes> log = ReadWholeFile(data_ / L"日志.txt");
@@ -181,7 +182,9 @@ TEST_F(CodePages, PasswordOfAnyScript) {
 
     const WideText archive(folder.units + L"（密码：비밀🎉）.rar");
     ASSERT_TRUE(PathExists(archive));
-    EXPECT_EQ(Unpack(archive, L"비밀🎉").testExit, 0);
+    const Unpacked unpacked = Unpack(archive, L"비밀🎉");
+    EXPECT_EQ(unpacked.members, L"报告/一.txt\n报告\n");
+    EXPECT_EQ(unpacked.testExit, 0);
 }
 
 // The notification's texts are UTF-16 from the start; none passes through the system's code page.

@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {L"sub", L"sub/notes.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A relative path through a folder that code page 936 cannot hold reaches the archiver
-// through its list file, and the list names the item once, not relative to itself again.
+// A relative path through a folder that code page 936 cannot hold names the item once, by
+// its full path, not relative to itself again: the folder is packed beside itself.
 TEST_F(DroppedInput, RelativePathThroughAFolderCodePage936CannotHold) {
     ASSERT_NO_FATAL_FAILURE(WriteLoggedSettings(L"38wf", L"真"));
     const WideText korean = items_ / L"한국";
@@ -107,6 +107,9 @@ TEST_F(DroppedInput, RelativePathThroughAFolderCodePage936CannotHold) {
     EXPECT_EQ(packer_->Run({WideText(L"한국\\报告")}, items_), kPacked) << LastOutcome();
 
     EXPECT_EQ(ListFolderNames(korean), Sorted({L"报告", L"报告（密码：38wf）.rar"}));
+    const Opened opened = Open(korean / L"报告（密码：38wf）.rar", L"38wf");
+    EXPECT_EQ(opened.names, Sorted({L"报告", L"报告/数据.txt"})) << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
 // With or without trailing separators (PowerShell's completion adds one), the archive holds
@@ -247,6 +250,9 @@ TEST_F(DroppedInput, FolderPastMaxPathOutsideCodePage936) {
 
     EXPECT_EQ(LastOutcome(), L"完成");
     EXPECT_EQ(ListFolderNames(WideText(L"\\\\?\\" + folder)), Sorted({L"a.txt", L"a（密码：38wf）.rar"}));
+    const Opened opened = Open(WideText(folder + L"\\a（密码：38wf）.rar"), L"38wf");
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"a.txt"}) << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
 // Any spelling of another set's parts takes the name: a set of three volumes

@@ -32,10 +32,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WriteItemFile(L"文本\\a.txt", BytesOf("text")));
         ASSERT_TRUE(packer_->PlaceRecorder());
     }
-    std::wstring LastLine() const {
-        const LogLines log = ReadLog(packer_->Log());
-        return log.lines.empty() ? std::wstring(L"(no log)") : log.lines.back();
-    }
     std::wstring ExpectedLine(const wchar_t* outcome, unsigned exitCode) const {
         return Item(L"文本").units + L"\t压缩包：" + outcome + L"\t退出码：" + std::to_wstring(exitCode);
     }
@@ -48,7 +44,7 @@ TEST_F(IncompleteArchive, TheStandInsWholeArchiveIsPublished) {
 
     EXPECT_EQ(packer_->Run({Item(L"文本")}, items_), 0);
 
-    EXPECT_EQ(LastLine(), ExpectedLine(L"文本（密码：38wf）.rar\t完成", 0));
+    EXPECT_EQ(LastLogLine(), ExpectedLine(L"文本（密码：38wf）.rar\t完成", 0));
     const UnrarResult listed = RunUnrar({WideText(L"lb"), WideText(L"-p38wf"), Item(L"文本（密码：38wf）.rar")});
     EXPECT_EQ(listed.exitCode, 0) << listed.output;
     EXPECT_EQ(listed.output, L"recorded.txt\n");
@@ -68,7 +64,7 @@ TEST_P(CutArchive, PublishesNothingAndSaysWhy) {
 
     EXPECT_EQ(packer_->Run({Item(L"文本")}, items_), kItemNotPacked);
 
-    EXPECT_EQ(LastLine(), ExpectedLine(L"无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存", GetParam().exitCode));
+    EXPECT_EQ(LastLogLine(), ExpectedLine(L"无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存", GetParam().exitCode));
     EXPECT_EQ(ListFolder(items_), L"文本");
 }
 
@@ -132,7 +128,7 @@ TEST_P(EndedArchiver, PublishesNothingAndLeavesNothing) {
     DWORD exitCode = 0;
     ASSERT_TRUE(GetExitCodeProcess(run.process.get(), &exitCode));
     EXPECT_EQ(exitCode, static_cast<DWORD>(kItemNotPacked));
-    EXPECT_EQ(LastLine(), ExpectedLine(L"无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存", GetParam()));
+    EXPECT_EQ(LastLogLine(), ExpectedLine(L"无\t未压缩：压缩程序被意外结束，压缩包不完整，未保存", GetParam()));
     EXPECT_EQ(ListFolder(items_), L"文本");
 }
 

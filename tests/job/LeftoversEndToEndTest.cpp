@@ -61,11 +61,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakePacker());
         ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"日志=真"));
     }
-    std::wstring LastLogLine() const {
-        const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
-        return lines.empty() ? L"(no log line)" : lines.back();
-    }
-    std::wstring Shown(const WideText& path) const { return path.units; }
     WideText In(std::wstring_view name) const { return items_ / name; }
 };
 
@@ -85,7 +80,7 @@ TEST_F(Leftovers, LookalikesBesideTheItemStay) {
     expected.push_back(L"小（密码：38wf）.rar");
     EXPECT_EQ(ListFolder(items_), Listing(expected));
     for (const std::wstring& name : lookalikes) EXPECT_EQ(ReadWholeFile(In(name)), BytesOf("the user's")) << name;
-    EXPECT_EQ(LastLogLine(), Shown(item) + L"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0");
+    EXPECT_EQ(LastLogLine(), item.units + L"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0");
 }
 
 // An item named like a temporary file is packed as any other, and stays.
@@ -118,7 +113,7 @@ TEST_P(ItemNamedLikeATemporaryFile, IsPackedAndStays) {
         c.folder ? Sorted({c.item, std::wstring(c.item) + L"/in.txt"}) : std::vector<std::wstring>{c.item};
     EXPECT_EQ(opened.names, names) << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    EXPECT_EQ(LastLogLine(), Shown(item) + L"\t压缩包：" + c.archive + L"\t完成\t退出码：0");
+    EXPECT_EQ(LastLogLine(), item.units + L"\t压缩包：" + c.archive + L"\t完成\t退出码：0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +154,7 @@ TEST_P(LeftJournal, RemovesOnlyWhatAnEndedRunOfThisSessionRecorded) {
     std::vector<std::wstring> expected{L"小.txt", L"小（密码：38wf）.rar"};
     if (!c.removed) expected.insert(expected.end(), left.begin(), left.end());
     EXPECT_EQ(ListFolder(items_), Listing(expected));
-    EXPECT_EQ(LastLogLine(), Shown(item) + L"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0");
+    EXPECT_EQ(LastLogLine(), item.units + L"\t压缩包：小（密码：38wf）.rar\t完成\t退出码：0");
 }
 
 INSTANTIATE_TEST_SUITE_P(

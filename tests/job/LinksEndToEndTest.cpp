@@ -48,7 +48,6 @@ protected:
         return unixLink && RunUnixCommand({"/bin/ln", "-s", Utf8Of(target), *unixLink});
     }
     std::vector<std::wstring> LogLines() const { return ReadLog(packer_->Log()).lines; }
-    std::wstring Shown(const WideText& path) const { return path.units; }
 };
 
 // Links to a folder outside, to a file, back to a folder above and to the folder itself: each
@@ -71,7 +70,7 @@ TEST_F(Links, AreStoredAsLinks) {
                                     L"项目/自己"}))
         << opened.output;
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
-    EXPECT_EQ(LogLines(), std::vector<std::wstring>{Shown(item) + L"\t压缩包：项目（密码：38wf）.rar\t完成\t退出码：0"});
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{item.units + L"\t压缩包：项目（密码：38wf）.rar\t完成\t退出码：0"});
 }
 
 // A folder that shows the folder packed again, two levels down, as a plain folder: the
@@ -95,8 +94,8 @@ TEST_F(Links, LoopNoAttributeShowsIsNotPacked) {
     EXPECT_EQ(ListFolder(Item(L"项目")), Listing({L"a"}));
     EXPECT_EQ(LogLines(),
               (std::vector<std::wstring>{
-                  Shown(item) + L"\t压缩包：无\t未压缩：文件夹里有指回上层文件夹的链接，会无休止地循环\t退出码：无",
-                  Shown(Item(L"报告.txt")) + L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"}));
+                  item.units + L"\t压缩包：无\t未压缩：文件夹里有指回上层文件夹的链接，会无休止地循环\t退出码：无",
+                  Item(L"报告.txt").units + L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
 }  // namespace

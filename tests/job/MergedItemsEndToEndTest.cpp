@@ -25,19 +25,11 @@ protected:
         ASSERT_TRUE(WriteSettings(L"38wf", L"真", L"多项合并压缩=真\r\n日志=真\r\n" + moreSettings));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    void Write(const std::map<std::wstring, Bytes>& files) {
-        for (const auto& [path, bytes] : files) ASSERT_NO_FATAL_FAILURE(WriteItemFile(path.c_str(), bytes));
-    }
     std::vector<WideText> Items(const std::vector<const wchar_t*>& names) const {
         std::vector<WideText> items;
         for (const wchar_t* name : names) items.push_back(Item(name));
         return items;
     }
-    void ExpectArchiveHolds(const WideText& archive, const std::vector<std::wstring>& names,
-                            const std::map<std::wstring, Bytes>& files) {
-        ::ExpectArchiveHolds(archive, kPassword, temp_ / L"out", names, files);
-    }
-    std::wstring Shown(const WideText& path) const { return path.units; }
 };
 
 // Two files and a folder of a Chinese-named folder: one archive beside them, named after the
@@ -45,10 +37,10 @@ protected:
 TEST_F(MergedItems, ThreeItemsGoIntoOneArchiveNamedAfterTheirFolder) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
     const Bytes photo = Incompressible(200 * 1024);
-    ASSERT_NO_FATAL_FAILURE(Write({{L"工作资料\\甲.txt", SlowToPack(64 * 1024)},
-                                   {L"工作资料\\乙.docx", photo},
-                                   {L"工作资料\\丙\\丁.txt", BytesOf("ding")},
-                                   {L"工作资料\\未选.txt", BytesOf("not selected")}}));
+    ASSERT_NO_FATAL_FAILURE(WriteItemFiles({{L"工作资料\\甲.txt", SlowToPack(64 * 1024)},
+                                            {L"工作资料\\乙.docx", photo},
+                                            {L"工作资料\\丙\\丁.txt", BytesOf("ding")},
+                                            {L"工作资料\\未选.txt", BytesOf("not selected")}}));
 
     ASSERT_EQ(packer_->Run(Items({L"工作资料\\甲.txt", L"工作资料\\乙.docx", L"工作资料\\丙"}), current_), kPacked)
         << LastOutcome(packer_->Log());
@@ -56,11 +48,11 @@ TEST_F(MergedItems, ThreeItemsGoIntoOneArchiveNamedAfterTheirFolder) {
     EXPECT_EQ(ListFolder(Item(L"工作资料")),
               Listing({L"工作资料（密码：38wf）.rar", L"丙", L"甲.txt", L"乙.docx",
                        L"未选.txt"}));
-    ExpectArchiveHolds(Item(L"工作资料\\工作资料（密码：38wf）.rar"),
+    ExpectArchiveHolds(Item(L"工作资料\\工作资料（密码：38wf）.rar"), kPassword,
                        {L"甲.txt", L"乙.docx", L"丙", L"丙/丁.txt"},
                        {{L"甲.txt", SlowToPack(64 * 1024)}, {L"乙.docx", photo}, {L"丙\\丁.txt", BytesOf("ding")}});
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              (std::vector<std::wstring>{Shown(Item(L"工作资料\\")) +
+              (std::vector<std::wstring>{Item(L"工作资料\\").units +
                                         L"\t压缩包：工作资料（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
@@ -85,7 +77,7 @@ TEST_F(MergedItems, ItemsTheLineHasNoRoomForGoInAListFile) {
     }
     files[L"很多\\文件夹\\留下.txt"] = BytesOf("kept");
     files[L"很多\\文件夹\\草稿.tmp"] = BytesOf("left out");
-    ASSERT_NO_FATAL_FAILURE(Write(files));
+    ASSERT_NO_FATAL_FAILURE(WriteItemFiles(files));
     items.push_back(Item(L"很多\\文件夹"));
     names.push_back(L"文件夹");
     names.push_back(L"文件夹/留下.txt");
@@ -106,13 +98,13 @@ TEST_F(MergedItems, ItemsTheLineHasNoRoomForGoInAListFile) {
 // after its folder, and holds both at its top level.
 TEST_F(MergedItems, ItemsOfTwoFoldersGoBesideTheFirst) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
-    ASSERT_NO_FATAL_FAILURE(Write({{L"报告\\一月.txt", BytesOf("jan")}, {L"照片\\二月.txt", BytesOf("feb")}}));
+    ASSERT_NO_FATAL_FAILURE(WriteItemFiles({{L"报告\\一月.txt", BytesOf("jan")}, {L"照片\\二月.txt", BytesOf("feb")}}));
 
     ASSERT_EQ(packer_->Run(Items({L"报告\\一月.txt", L"照片\\二月.txt"}), current_), kPacked)
         << LastOutcome(packer_->Log());
 
     EXPECT_EQ(ListFolder(Item(L"照片")), Listing({L"二月.txt"}));
-    ExpectArchiveHolds(Item(L"报告\\报告（密码：38wf）.rar"), {L"一月.txt", L"二月.txt"},
+    ExpectArchiveHolds(Item(L"报告\\报告（密码：38wf）.rar"), kPassword, {L"一月.txt", L"二月.txt"},
                        {{L"一月.txt", BytesOf("jan")}, {L"二月.txt", BytesOf("feb")}});
 }
 
@@ -131,8 +123,8 @@ class MergedItemsRefused : public MergedItems, public ::testing::WithParamInterf
 TEST_P(MergedItemsRefused, MakeNoArchiveAndSayWhy) {
     const RefusedCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Prepare(c.moreSettings));
-    ASSERT_NO_FATAL_FAILURE(Write({{L"甲\\同名.txt", BytesOf("a")}, {L"乙\\同名.txt", BytesOf("b")}, {L"甲\\别的.txt", BytesOf("c")},
-                                   {L"输出\\已有.txt", BytesOf("d")}}));
+    ASSERT_NO_FATAL_FAILURE(WriteItemFiles({{L"甲\\同名.txt", BytesOf("a")}, {L"乙\\同名.txt", BytesOf("b")}, {L"甲\\别的.txt", BytesOf("c")},
+                                            {L"输出\\已有.txt", BytesOf("d")}}));
     std::vector<WideText> items;
     for (const wchar_t* item : c.items)
         items.push_back(std::wstring(item) == L"<drive>" ? WideText(items_.units.substr(0, 2) + L"\\")
@@ -159,24 +151,26 @@ INSTANTIATE_TEST_SUITE_P(
 // One item alone is packed as always, named after itself; with 子项分别压缩=真 too.
 TEST_F(MergedItems, OneItemAlonePacksAsAlways) {
     ASSERT_NO_FATAL_FAILURE(Prepare(L"子项分别压缩=真\r\n"));
-    ASSERT_NO_FATAL_FAILURE(Write({{L"单个\\文件夹\\a.txt", BytesOf("a")}, {L"单个\\文件夹\\b.txt", BytesOf("b")}}));
+    ASSERT_NO_FATAL_FAILURE(WriteItemFiles({{L"单个\\文件夹\\a.txt", BytesOf("a")}, {L"单个\\文件夹\\b.txt", BytesOf("b")}}));
 
     ASSERT_EQ(packer_->Run(Items({L"单个\\文件夹"}), current_), kPacked) << LastOutcome(packer_->Log());
 
     EXPECT_EQ(ListFolder(Item(L"单个\\文件夹")),
               Listing({L"a.txt", L"a（密码：38wf）.rar", L"b.txt", L"b（密码：38wf）.rar"}));
+    ExpectArchiveHolds(Item(L"单个\\文件夹\\a（密码：38wf）.rar"), kPassword, {L"a.txt"}, {{L"a.txt", BytesOf("a")}});
+    ExpectArchiveHolds(Item(L"单个\\文件夹\\b（密码：38wf）.rar"), kPassword, {L"b.txt"}, {{L"b.txt", BytesOf("b")}});
 }
 
 // Merging wins over 多项分别压缩 and 子项分别压缩: one archive, its folders whole, and the
 // log says which rule the run followed; 名字格式's {名称} is the folder's name.
 TEST_F(MergedItems, MergingWinsOverPackingEachAndTheLogSaysSo) {
     ASSERT_NO_FATAL_FAILURE(Prepare(L"多项分别压缩=真\r\n子项分别压缩=真\r\n名字格式=合并-{名称}\r\n"));
-    ASSERT_NO_FATAL_FAILURE(Write({{L"规则\\一\\a.txt", BytesOf("a")}, {L"规则\\二\\b.txt", BytesOf("b")}}));
+    ASSERT_NO_FATAL_FAILURE(WriteItemFiles({{L"规则\\一\\a.txt", BytesOf("a")}, {L"规则\\二\\b.txt", BytesOf("b")}}));
 
     ASSERT_EQ(packer_->Run(Items({L"规则\\一", L"规则\\二"}), current_), kPacked) << LastOutcome(packer_->Log());
 
     EXPECT_EQ(ListFolder(Item(L"规则")), Listing({L"合并-规则.rar", L"一", L"二"}));
-    ExpectArchiveHolds(Item(L"规则\\合并-规则.rar"), {L"一", L"一/a.txt", L"二", L"二/b.txt"},
+    ExpectArchiveHolds(Item(L"规则\\合并-规则.rar"), kPassword, {L"一", L"一/a.txt", L"二", L"二/b.txt"},
                        {{L"一\\a.txt", BytesOf("a")}, {L"二\\b.txt", BytesOf("b")}});
     const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
     ASSERT_EQ(lines.size(), 2u);

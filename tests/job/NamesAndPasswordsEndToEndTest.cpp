@@ -59,7 +59,6 @@ protected:
     Opened OpenItem(const std::wstring& name, const std::wstring& password) const {
         return Open(items_ / name, password);
     }
-    std::wstring Shown(const WideText& path) const { return path.units; }
 };
 
 // Each placeholder, in one pattern: the item's name, the date and time of the packing (taken
@@ -91,7 +90,7 @@ TEST_F(NamesAndPasswords, PatternGivesEachPlaceholder) {
     EXPECT_EQ(opened.testExitCode, 0) << opened.output;
     // The given password is not written: the name shows it.
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::wstring>{Shown(file) + L"\t压缩包：" + archives[0] +
+              std::vector<std::wstring>{file.units + L"\t压缩包：" + archives[0] +
                                        L"\t完成\t退出码：0"});
 }
 
@@ -158,7 +157,7 @@ TEST_P(RefusedPattern, MakesNoArchiveAndSaysWhy) {
     EXPECT_EQ(ListFolder(temp_.Path()), around);
     EXPECT_EQ(ListFolder(current_), L"");
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::wstring>{Shown(file) + L"\t压缩包：无\t未压缩：" + c.why +
+              std::vector<std::wstring>{file.units + L"\t压缩包：无\t未压缩：" + c.why +
                                        L"\t退出码：无"});
 }
 
@@ -213,9 +212,9 @@ TEST_F(NamesAndPasswords, EachArchiveGetsAPasswordOfItsOwn) {
     // The log shows each made password, in the name or not; 报告 sorts before 预算.
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
               (std::vector<std::wstring>{
-                  Shown(first) + L"\t压缩包：" + archives[0] + L"\t完成\t退出码：0\t解压密码：" +
+                  first.units + L"\t压缩包：" + archives[0] + L"\t完成\t退出码：0\t解压密码：" +
                       passwords[0],
-                  Shown(second) + L"\t压缩包：" + archives[1] + L"\t完成\t退出码：0\t解压密码：" +
+                  second.units + L"\t压缩包：" + archives[1] + L"\t完成\t退出码：0\t解压密码：" +
                       passwords[1]}));
 }
 
@@ -242,7 +241,7 @@ TEST_P(MadePassword, TheNameHidesIsInTheLog) {
     ASSERT_EQ(Names(), Sorted(std::vector<std::wstring>{L"报告.txt", L"报告.rar"}));
     const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
     ASSERT_EQ(lines.size(), 1u);
-    const std::wstring before = Shown(file) + L"\t压缩包：报告.rar\t完成\t退出码：0\t解压密码：";
+    const std::wstring before = file.units + L"\t压缩包：报告.rar\t完成\t退出码：0\t解压密码：";
     ASSERT_EQ(lines[0].substr(0, before.size()), before) << lines[0];
     const std::wstring password = lines[0].substr(before.size(), c.length);
     EXPECT_EQ(lines[0].substr(before.size() + c.length), c.ignored) << lines[0];

@@ -29,7 +29,6 @@ protected:
         ASSERT_TRUE(WriteSettings(L"38wf", L"真", moreSettings));
         ASSERT_TRUE(MakeFolder(current_));
     }
-    std::wstring Shown(const WideText& path) const { return path.units; }
     // The folder 大文件 with 数据.bin of these bytes and a small 说明.txt ("readme").
     void WriteLargeFolder(const Bytes& data) {
         ASSERT_NO_FATAL_FAILURE(WriteItemFile(L"大文件\\数据.bin", data));
@@ -69,9 +68,9 @@ TEST_F(PackedWithOptions, SeveralItemsArePackedEachBesideItself) {
     EXPECT_EQ(packedFile.testExitCode, 0) << packedFile.output;
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
               (std::vector<std::wstring>{
-                  Shown(folder) + L"\t压缩包：项目（密码：38wf）.rar\t完成\t退出码：0",
+                  folder.units + L"\t压缩包：项目（密码：38wf）.rar\t完成\t退出码：0",
                   L"S:\\\t压缩包：无\t未压缩：空的名字，或整个驱动器、共享文件夹，不能压缩\t退出码：无",
-                  Shown(file) + L"\t压缩包：报告 2024（密码：38wf）.rar\t完成\t退出码：0"}));
+                  file.units + L"\t压缩包：报告 2024（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
 // The dropped item itself is never left out, whatever the masks say: a dropped file and a
@@ -92,8 +91,8 @@ TEST_F(PackedWithOptions, TheDroppedItemIsNeverLeftOut) {
     const Opened packedFolder = Open(Item(L"build.tmp（密码：38wf）.rar"), kPassword);
     EXPECT_EQ(packedFolder.names, Sorted(std::vector<std::wstring>{L"build.tmp", L"build.tmp/a.o"})) << packedFolder.output;
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              (std::vector<std::wstring>{Shown(draft) + L"\t压缩包：草稿（密码：38wf）.rar\t完成\t退出码：0",
-                                        Shown(folder) + L"\t压缩包：build.tmp（密码：38wf）.rar\t完成\t退出码：0"}));
+              (std::vector<std::wstring>{draft.units + L"\t压缩包：草稿（密码：38wf）.rar\t完成\t退出码：0",
+                                        folder.units + L"\t压缩包：build.tmp（密码：38wf）.rar\t完成\t退出码：0"}));
 }
 
 // An item larger than two volumes becomes a set that carries the password in every name,
@@ -121,7 +120,7 @@ TEST_F(PackedWithOptions, LargeItemBecomesASetOfVolumes) {
     EXPECT_EQ(ReadWholeFile(out / L"大文件\\数据.bin"), data);
     EXPECT_EQ(ReadWholeFile(out / L"大文件\\说明.txt"), BytesOf("readme"));
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::wstring>{Shown(folder) +
+              std::vector<std::wstring>{folder.units +
                                        L"\t压缩包：大文件（密码：38wf）.part1.rar（共 4 卷）\t完成\t退出码：0"});
 }
 
@@ -175,7 +174,7 @@ TEST_F(PackedWithOptions, RecoveryVolumesRebuildADeletedVolume) {
     for (const wchar_t* n : {L"1", L"2"}) expected.push_back(L"大文件（密码：38wf）.part" + std::wstring(n) + L".rev");
     ASSERT_EQ(ListFolder(items_), Listing(expected));
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::wstring>{Shown(folder) +
+              std::vector<std::wstring>{folder.units +
                                        L"\t压缩包：大文件（密码：38wf）.part1.rar（共 4 卷）\t完成\t退出码：0"});
 
     const WideText lost = Item(L"大文件（密码：38wf）.part2.rar");
@@ -286,7 +285,7 @@ TEST_F(PackedWithOptions, TestedArchiveIsPublished) {
     const Opened opened = Open(Item(L"数据（密码：38wf）.rar"), kPassword);
     EXPECT_EQ(opened.names, std::vector<std::wstring>{L"数据.txt"}) << opened.output;
     EXPECT_EQ(ReadLog(packer_->Log()).lines,
-              std::vector<std::wstring>{Shown(file) + L"\t压缩包：数据（密码：38wf）.rar\t完成\t退出码：0"});
+              std::vector<std::wstring>{file.units + L"\t压缩包：数据（密码：38wf）.rar\t完成\t退出码：0"});
 }
 
 }  // namespace

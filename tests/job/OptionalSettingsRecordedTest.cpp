@@ -360,7 +360,6 @@ INSTANTIATE_TEST_SUITE_P(
         SeveralCase{"NoValueIsNotYes", L"多项分别压缩=假", {}, {}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A password that code page 936 cannot hold packs nothing; the log says why for each item.
 // A password code page 936 cannot hold packs each item, and reaches the archiver as typed.
 TEST_F(OptionsRun, PasswordOutsideCodePage936PacksEachItem) {
     ASSERT_NO_FATAL_FAILURE(Prepare(L""));

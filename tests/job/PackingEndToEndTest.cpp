@@ -388,7 +388,7 @@ TEST_P(PackedUnicodeName, ArchiveBesideTheItemUnderItsOwnName) {
 
     std::vector<std::wstring> expectedListing{std::wstring(c.item), std::wstring(c.archive)};
     std::sort(expectedListing.begin(), expectedListing.end());
-    EXPECT_EQ(ListFolderNames(folder), expectedListing) << "the list file or the temporary archive is left";
+    EXPECT_EQ(ListFolderNames(folder), expectedListing) << "the temporary archive is left";
     const WideText archive = folder / c.archive;
     const WideText passwordSwitch = PasswordSwitch(L"38wf");
     const UnrarResult listed = RunUnrar({WideText(L"lb"), passwordSwitch, archive});

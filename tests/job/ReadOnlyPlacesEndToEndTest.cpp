@@ -183,6 +183,9 @@ TEST_F(ReadOnlyPlaces, OutputFolderCodePage936CannotHold) {
 
     EXPECT_EQ(ListFolderNames(korean), std::vector<std::wstring>{L"报告（密码：38wf）.rar"});
     EXPECT_EQ(ListFolder(items_), L"报告.txt");
+    const Opened opened = Open(korean / L"报告（密码：38wf）.rar", L"38wf");
+    EXPECT_EQ(opened.names, std::vector<std::wstring>{L"报告.txt"}) << opened.output;
+    EXPECT_EQ(opened.testExitCode, 0) << opened.output;
 }
 
 // An item on media that cannot be written gets no archive beside it, and the reason tells of

@@ -156,8 +156,7 @@ TEST_F(StoredWhatCannotShrink, SurvivesVolumesAndExclusions) {
     ExpectExtractedExactly(first, files);
 }
 
-// An item that code page 936 cannot name reaches the archiver through a list file; what is
-// stored is decided all the same.
+// An item that code page 936 cannot name: what is stored is decided all the same.
 TEST_F(StoredWhatCannotShrink, ItemNamedOutsideCodePage936) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
     const WideText folder = items_ / L"한국어 자료";
@@ -170,20 +169,9 @@ TEST_F(StoredWhatCannotShrink, ItemNamedOutsideCodePage936) {
     ASSERT_EQ(packer_->Run({folder}, current_), 0) << LastOutcome(packer_->Log());
 
     const WideText archive = items_ / L"한국어 자료（密码：38wf）.rar";
-    const UnrarResult listed = RunUnrar({WideText(L"lt"), WideText(L"-p38wf"), archive});
-    ASSERT_EQ(listed.exitCode, 0) << listed.error << listed.output;
-    const std::wstring& out = listed.output;
-    const std::size_t videoAt = out.find(L"영상.mp4");
-    const std::size_t textAt = out.find(L"메모.txt");
-    ASSERT_NE(videoAt, std::wstring::npos) << out;
-    ASSERT_NE(textAt, std::wstring::npos) << out;
-    EXPECT_NE(out.substr(out.find(L"Compression: ", videoAt), 32).find(L" -m0 "), std::wstring::npos) << out;
-    EXPECT_NE(out.substr(out.find(L"Compression: ", textAt), 32).find(L" -m3 "), std::wstring::npos) << out;
-    const WideText outFolder = temp_ / L"out";
-    ASSERT_TRUE(MakeFolder(outFolder));
-    ASSERT_EQ(RunUnrar({WideText(L"x"), WideText(L"-p38wf"), archive, outFolder / L""}).exitCode, 0);
-    EXPECT_EQ(ReadWholeFile(outFolder / L"한국어 자료\\영상.mp4"), video);
-    EXPECT_EQ(ReadWholeFile(outFolder / L"한국어 자료\\메모.txt"), text);
+    EXPECT_EQ(MemberMethods(archive, kPassword),
+              (std::map<std::wstring, std::wstring>{{L"한국어 자료/영상.mp4", L"-m0"}, {L"한국어 자료/메모.txt", L"-m3"}}));
+    ExpectExtractedExactly(archive, {{L"한국어 자료\\영상.mp4", video}, {L"한국어 자료\\메모.txt", text}});
 }
 
 // Two hundred extensions, each worth storing: the line stays one the interpreter runs, and

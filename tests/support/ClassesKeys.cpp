@@ -4,6 +4,7 @@
 
 #include "support/Files.h"
 #include "support/Gbk.h"
+#include "win/UniqueKey.h"
 
 std::wstring UnderClasses(const std::wstring& path) { return L"Software\\Classes\\" + path; }
 
@@ -24,13 +25,13 @@ namespace {
 template <typename Enumerate>
 std::vector<std::wstring> Names(const std::wstring& path, Enumerate enumerate) {
     std::vector<std::wstring> names;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, UnderClasses(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return names;
+    UniqueKey key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, UnderClasses(path).c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS)
+        return names;
     wchar_t name[256];
     DWORD length = 256;
-    for (DWORD i = 0; enumerate(key, i, name, &length) == ERROR_SUCCESS; ++i, length = 256)
+    for (DWORD i = 0; enumerate(key.get(), i, name, &length) == ERROR_SUCCESS; ++i, length = 256)
         names.push_back(length == 0 ? L"(default)" : std::wstring(name, length));
-    RegCloseKey(key);
     return names;
 }
 

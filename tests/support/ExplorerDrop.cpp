@@ -10,53 +10,23 @@
 #include "support/Gbk.h"
 #include "text/SameIgnoringCase.h"
 #include "win/ComApartment.h"
+#include "win/UniqueComReference.h"
+#include "win/UniqueItemList.h"
+#include "win/UniqueKey.h"
 #include "win/UniqueHandle.h"
 
 namespace {
-
-// One reference to an interface, released once.
-template <typename Interface>
-class Held {
-public:
-    Held() = default;
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    ~Held() {
-        if (pointer_) pointer_->Release();
-    }
-    Interface* get() const { return pointer_; }
-    Interface* operator->() const { return pointer_; }
-    void** put() { return reinterpret_cast<void**>(&pointer_); }
-
-private:
-    Interface* pointer_ = nullptr;
-};
-
-// An item list the shell allocated, freed once.
-class HeldIdList {
-public:
-    HeldIdList() = default;
-    HeldIdList(HeldIdList&& other) noexcept : list_(other.list_) { other.list_ = nullptr; }
-    HeldIdList(const HeldIdList&) = delete;
-    HeldIdList& operator=(const HeldIdList&) = delete;
-    ~HeldIdList() { CoTaskMemFree(list_); }
-    LPITEMIDLIST get() const { return list_; }
-    LPITEMIDLIST* put() { return &list_; }
-
-private:
-    LPITEMIDLIST list_ = nullptr;
-};
 
 // The per-user class copied below the machine's classes for as long as it is held.
 class MachineClass {
 public:
     explicit MachineClass(const std::wstring& clsid) : path_(L"Software\\Classes\\CLSID\\" + clsid) {
-        HKEY key = nullptr;
-        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-            ERROR_SUCCESS)
+        UniqueKey key;
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.put(),
+                            nullptr) != ERROR_SUCCESS)
             return;
-        copied_ = RegCopyTreeW(HKEY_CURRENT_USER, (L"Software\\Classes\\CLSID\\" + clsid).c_str(), key) == ERROR_SUCCESS;
-        RegCloseKey(key);
+        const std::wstring own = L"Software\\Classes\\CLSID\\" + clsid;
+        copied_ = RegCopyTreeW(HKEY_CURRENT_USER, own.c_str(), key.get()) == ERROR_SUCCESS;
     }
     MachineClass(const MachineClass&) = delete;
     MachineClass& operator=(const MachineClass&) = delete;
@@ -69,28 +39,30 @@ private:
 };
 
 // The selection's data object, from its folder as Explorer's view has it.
-bool SelectionData(const std::wstring& folder, const std::vector<std::wstring>& names, Held<IDataObject>& data,
-                   std::string& failure) {
-    Held<IShellFolder> desktop;
-    if (FAILED(SHGetDesktopFolder(reinterpret_cast<IShellFolder**>(desktop.put())))) return (failure = "no desktop"), false;
-    HeldIdList folderList;
+bool SelectionData(const std::wstring& folder, const std::vector<std::wstring>& names,
+                   UniqueComReference<IDataObject>& data, std::string& failure) {
+    UniqueComReference<IShellFolder> desktop;
+    if (FAILED(SHGetDesktopFolder(desktop.put()))) return (failure = "no desktop"), false;
+    UniqueItemList folderList;
     std::wstring display = folder;
-    if (FAILED(desktop->ParseDisplayName(nullptr, nullptr, display.data(), nullptr, folderList.put(), nullptr)))
+    if (FAILED(desktop.get()->ParseDisplayName(nullptr, nullptr, display.data(), nullptr, folderList.put(), nullptr)))
         return (failure = "the folder does not parse"), false;
-    Held<IShellFolder> parent;
-    if (FAILED(desktop->BindToObject(folderList.get(), nullptr, IID_IShellFolder, parent.put())))
+    UniqueComReference<IShellFolder> parent;
+    if (FAILED(desktop.get()->BindToObject(folderList.get(), nullptr, IID_IShellFolder,
+                                           reinterpret_cast<void**>(parent.put()))))
         return (failure = "the folder does not bind"), false;
-    std::vector<HeldIdList> children;
+    std::vector<UniqueItemList> children;
     std::vector<LPCITEMIDLIST> lists;
     for (const std::wstring& name : names) {
         std::wstring child = name;
         children.emplace_back();
-        if (FAILED(parent->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, children.back().put(), nullptr)))
+        if (FAILED(parent.get()->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, children.back().put(),
+                                                  nullptr)))
             return (failure = "an item does not parse: " + Utf8Of(name)), false;
         lists.push_back(children.back().get());
     }
-    if (FAILED(parent->GetUIObjectOf(nullptr, static_cast<UINT>(lists.size()), lists.data(), IID_IDataObject, nullptr,
-                                     data.put())))
+    if (FAILED(parent.get()->GetUIObjectOf(nullptr, static_cast<UINT>(lists.size()), lists.data(), IID_IDataObject,
+                                           nullptr, reinterpret_cast<void**>(data.put()))))
         return (failure = "no data object"), false;
     return true;
 }
@@ -127,19 +99,20 @@ DropResult DropAsExplorer(const std::wstring& clsid, const std::wstring& folder,
     const MachineClass machine(clsid);
     CLSID id{};
     if (!machine.Copied() || FAILED(CLSIDFromString(clsid.c_str(), &id))) return (result.failure = "no class"), result;
-    Held<IDataObject> data;
+    UniqueComReference<IDataObject> data;
     if (!SelectionData(folder, names, data, result.failure)) return result;
     UniqueHandle server;
     {
-        Held<IDropTarget> target;
-        const HRESULT created = CoCreateInstance(id, nullptr, CLSCTX_LOCAL_SERVER, IID_IDropTarget, target.put());
+        UniqueComReference<IDropTarget> target;
+        const HRESULT created = CoCreateInstance(id, nullptr, CLSCTX_LOCAL_SERVER, IID_IDropTarget,
+                                                 reinterpret_cast<void**>(target.put()));
         result.created = SUCCEEDED(created);
         if (!result.created) return (result.failure = "CoCreateInstance " + std::to_string(created)), result;
         server = ServerProcess(program);
         DWORD effect = DROPEFFECT_COPY | DROPEFFECT_LINK;
         const POINTL point{0, 0};
-        result.dropped = SUCCEEDED(target->DragEnter(data.get(), MK_LBUTTON, point, &effect)) &&
-                         SUCCEEDED(target->Drop(data.get(), MK_LBUTTON, point, &effect));
+        result.dropped = SUCCEEDED(target.get()->DragEnter(data.get(), MK_LBUTTON, point, &effect)) &&
+                         SUCCEEDED(target.get()->Drop(data.get(), MK_LBUTTON, point, &effect));
     }
     if (!server) return (result.failure = "no server process found"), result;
     DWORD exitCode = 0;

@@ -1,6 +1,7 @@
 #include "support/PackerFixture.h"
 
 #include "support/Files.h"
+#include "support/OpenedArchive.h"
 
 void PackerFixture::SetUp() { ASSERT_TRUE(MakeFolder(items_)); }
 
@@ -26,4 +27,19 @@ void PackerFixture::WriteItemFile(std::wstring_view name, const Bytes& bytes) co
         }
     }
     ASSERT_TRUE(WriteWholeFile(full, bytes));
+}
+
+std::wstring PackerFixture::LastLogLine() const {
+    const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
+    return lines.empty() ? L"(no log line)" : lines.back();
+}
+
+void PackerFixture::WriteItemFiles(const std::map<std::wstring, Bytes>& files) const {
+    for (const auto& [path, bytes] : files) ASSERT_NO_FATAL_FAILURE(WriteItemFile(path, bytes));
+}
+
+void PackerFixture::ExpectArchiveHolds(const WideText& archive, const std::wstring& password,
+                                       const std::vector<std::wstring>& names,
+                                       const std::map<std::wstring, Bytes>& files) const {
+    ::ExpectArchiveHolds(archive, password, temp_ / L"out", names, files);
 }

@@ -5,9 +5,11 @@
 // it, or a test uses it as it is.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/PackerFolder.h"
 #include "support/TempFolder.h"
@@ -30,6 +32,15 @@ protected:
     // Writes a file at that path in the items folder, with every folder it lies in. Under
     // ASSERT_NO_FATAL_FAILURE.
     void WriteItemFile(std::wstring_view name, const Bytes& bytes) const;
+    // WriteItemFile for each file, by its path below the items folder. Under
+    // ASSERT_NO_FATAL_FAILURE.
+    void WriteItemFiles(const std::map<std::wstring, Bytes>& files) const;
+    // The last line of packer_'s log after its time (item, archive, outcome, exit code), or
+    // "(no log line)".
+    std::wstring LastLogLine() const;
+    // ::ExpectArchiveHolds (support/OpenedArchive.h), extracting into "out" in the test's folder.
+    void ExpectArchiveHolds(const WideText& archive, const std::wstring& password,
+                            const std::vector<std::wstring>& names, const std::map<std::wstring, Bytes>& files) const;
 
     TempFolder temp_;
     std::optional<PackerFolder> packer_;

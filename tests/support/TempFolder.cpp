@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "win/UniqueFindHandle.h"
 
 void RemoveTree(const std::wstring& given) {
     // The "\\?\" form reaches folders nested deeper than MAX_PATH too.
@@ -19,13 +20,12 @@ void RemoveTree(const std::wstring& given) {
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
         WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
+        const UniqueFindHandle search(FindFirstFileW((path + L"\\*").c_str(), &found));
+        if (search) {
             do {
                 const std::wstring name = found.cFileName;
                 if (name != L"." && name != L"..") RemoveTree(path + L"\\" + name);
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
+            } while (FindNextFileW(search.get(), &found));
         }
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         RemoveDirectoryW(path.c_str());
