@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cwctype>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "job/files/IsDirectory.h"
 #include "job/files/ReadFileBytes.h"
 #include "job/files/RunJournal.h"
 #include "job/item/ArchiveNaming.h"
@@ -118,8 +118,7 @@ std::vector<RunItem> ChildrenOf(const RunItem& dropped, const WideText& folderPa
 // The folder a dropped argument names, when its children are to be packed.
 std::optional<WideText> DroppedFolder(const RunItem& argument) {
     if (!argument.item) return std::nullopt;
-    const DWORD attributes = GetFileAttributesW(WidePathForCall(argument.item->path).Data());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
+    if (!IsDirectory(argument.item->path)) return std::nullopt;
     return argument.item->path;
 }
 

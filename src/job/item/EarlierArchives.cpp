@@ -19,9 +19,9 @@ struct Piece {
     bool (*fits)(wchar_t) = nullptr;
 };
 
+// A character RandomText makes, for a made password and a name's {随机} alike.
 bool IsMadeCharacter(wchar_t unit) { return std::wstring_view(kUnmistakableCharacters).find(unit) != std::wstring_view::npos; }
 bool IsDateCharacter(wchar_t unit) { return IsDecimalDigit(unit) || unit == L'-'; }
-bool IsNameRandomCharacter(wchar_t unit) { return IsMadeCharacter(unit); }
 
 std::optional<Piece> PlaceholderPiece(std::wstring_view name, const std::wstring& sibling, const Settings& settings) {
     if (name == kNamePlaceholder) return Piece{sibling};
@@ -30,7 +30,7 @@ std::optional<Piece> PlaceholderPiece(std::wstring_view name, const std::wstring
                                              : Piece{settings.password.units};
     if (name == kDatePlaceholder) return Piece{{}, 10, IsDateCharacter};
     if (name == kTimePlaceholder) return Piece{{}, 6, IsDecimalDigit};
-    if (name == kRandomPlaceholder) return Piece{{}, kNameRandomLength, IsNameRandomCharacter};
+    if (name == kRandomPlaceholder) return Piece{{}, kNameRandomLength, IsMadeCharacter};
     return std::nullopt;
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "archiver/ComposeArchiverCommand.h"
 #include "text/AsciiLetters.h"
-#include "text/Blank.h"
 #include "text/CodePage.h"
 #include "text/Digits.h"
 #include "text/FileNameUnits.h"
@@ -92,8 +92,7 @@ NameMoment LocalMoment() {
 // tell the receiver the archive is locked.
 WideText NamePattern(const Settings& settings) {
     if (!settings.nameFormat.Empty()) return settings.nameFormat;
-    const bool noPassword =
-        settings.randomPasswordLength == 0 && std::ranges::all_of(settings.password.units, IsSpaceBarBlank);
+    const bool noPassword = settings.randomPasswordLength == 0 && IsBlankPassword(settings.password);
     return WideText{settings.nameShowsPassword && !noPassword ? kDefaultWithPassword : kDefaultWithoutPassword};
 }
 

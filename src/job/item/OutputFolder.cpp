@@ -6,6 +6,7 @@
 #include <string>
 
 #include "job/files/FinalPath.h"
+#include "job/files/IsDirectory.h"
 #include "job/files/MakeFolder.h"
 #include "text/PathText.h"
 #include "win/GrowingBuffer.h"
@@ -51,11 +52,6 @@ ArchiveFolder OutputFolder(const WideText& value, const WideText& programFolder)
     return {WideText{*path}};
 }
 
-bool IsFolder(const WideText& path) {
-    const DWORD attributes = GetFileAttributesW(WidePathForCall(path).Data());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // Whether the folder is the item or lies in it. Compared as the folders they are: a link or a
 // junction named as 输出文件夹 (or on the item's own path) that leads into the item would
 // otherwise pass a comparison of text, and the archive would land inside what it packs. A
@@ -90,7 +86,7 @@ ArchiveFolder ArchiveFolderFor(const DroppedItem& item, const Settings& settings
     // share that is there; one that cannot be made is missing.
     // A % left after the variables were replaced is one not set (%USERPROFIL%): such a value
     // names no folder the user meant, and none is made of it.
-    if (!IsFolder(folder.path) &&
+    if (!IsDirectory(folder.path) &&
         (folder.path.units.find(L'%') != std::wstring::npos || !MakeFolderWithParents(folder.path)))
         return {{}, NoArchiveBecause::OutputFolderMissing};
     return folder;

@@ -79,12 +79,6 @@ WideText IniValue(const WideText& file, const WideText& section, const WideText&
     return IniEntry(file, section, key).value_or(WideText());
 }
 
-std::vector<WideText> IniSections(const WideText& file) {
-    std::vector<WideText> names;
-    for (const IniSection& section : ReadIni(file).sections) names.push_back(WideText{section.name});
-    return names;
-}
-
 std::optional<WideText> IniEntry(const WideText& file, const WideText& section, const WideText& key) {
     if (section.Empty() || key.Empty()) return std::nullopt;
     const IniFile read = ReadIni(file);

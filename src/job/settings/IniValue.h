@@ -53,9 +53,5 @@ WideText IniValue(const WideText& file, const WideText& section, const WideText&
 // does not name: absent when the section or the key's line is missing.
 std::optional<WideText> IniEntry(const WideText& file, const WideText& section, const WideText& key);
 
-// The name of every section header of the file, in the file's order (a second section of a
-// name is listed again).
-std::vector<WideText> IniSections(const WideText& file);
-
 // Whether two section or key names are one to the reader: equal but for the case of ASCII letters.
 bool SameIniName(std::wstring_view a, std::wstring_view b);

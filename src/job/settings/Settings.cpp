@@ -50,12 +50,15 @@ T& Member(Settings& settings, const SettingKey& key) {
     return settings.*std::get<T Settings::*>(key.member);
 }
 
+// A yes to both yes/no kinds; YesNo alone also checks for a no.
+bool IsYes(const WideText& value) { return value.units == kSettingYes || value.units == kSettingYesWord; }
+
 // The checks of the kinds Settings.h lists as checked, and the split of Masks, each given a
 // value that is not empty: they set their member when the value is valid (a YesNo member is
 // no otherwise, as it was) and otherwise leave it and say why the value is ignored.
 
 std::optional<IgnoredBecause> CheckYesNo(const WideText& value, bool& yes) {
-    if (value.units == kSettingYes || value.units == kSettingYesWord) {
+    if (IsYes(value)) {
         yes = true;
     } else if (value.units == kSettingNo || value.units == kSettingNoWord) {
         yes = false;
@@ -154,9 +157,7 @@ void Land(const SettingKey& key, const WideText& value, Settings& settings) {
     std::optional<IgnoredBecause> why;
     switch (key.kind) {
         case SettingKind::Text: Member<WideText>(settings, key) = value; break;
-        case SettingKind::YesNoQuiet:
-            Member<bool>(settings, key) = value.units == kSettingYes || value.units == kSettingYesWord;
-            break;
+        case SettingKind::YesNoQuiet: Member<bool>(settings, key) = IsYes(value); break;
         case SettingKind::YesNo:
         case SettingKind::Size:
         case SettingKind::Percent:

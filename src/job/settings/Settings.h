@@ -152,11 +152,13 @@ struct SettingKey {
 
 // The section every start reads, and the names other steps use by themselves: the rules across
 // keys (RulesAcrossKeys.h) read 密码 and 恢复卷, the default settings file (DefaultSettingsFile.h)
-// is written with 密码, 文件名带密码 and 真, the word of yes.
+// is written with 密码, 文件名带密码 and 真, the word of yes, and the file's remarks
+// (SettingsRemarks.h) tell a preset's 右键菜单 line.
 inline constexpr wchar_t kSettingsSection[] = L"初始化";
 inline constexpr wchar_t kPasswordKey[] = L"密码";
 inline constexpr wchar_t kNameShowsPasswordKey[] = L"文件名带密码";
 inline constexpr wchar_t kRecoveryVolumesKey[] = L"恢复卷";
+inline constexpr wchar_t kExplorerMenuKey[] = L"右键菜单";
 inline constexpr wchar_t kSettingYes[] = L"真";
 
 // Every key the program reads, in the order their ignored values are listed, each with its
@@ -179,7 +181,7 @@ inline constexpr SettingKey kSettingKeys[] = {
     {L"日志", SettingKind::YesNo, &Settings::log, {L"日誌"}},
     {L"进度提示", SettingKind::YesNo, &Settings::progress, {L"進度提示"}},
     {L"输出文件夹", SettingKind::Text, &Settings::outputFolder, {L"輸出資料夾", L"輸出文件夾"}},
-    {L"右键菜单", SettingKind::YesNo, &Settings::explorerMenu, {L"右鍵選單", L"右鍵菜單"}},
+    {kExplorerMenuKey, SettingKind::YesNo, &Settings::explorerMenu, {L"右鍵選單", L"右鍵菜單"}},
     {L"复制分享文字", SettingKind::YesNo, &Settings::shareText, {L"複製分享文字"}},
     {L"失败提示", SettingKind::YesNo, &Settings::failureNotice, {L"失敗提示"}},
 };

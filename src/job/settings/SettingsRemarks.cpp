@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr wchar_t kExplorerMenuKey[] = L"右键菜单";
-
 void RemarkLines(const IniSection& section, std::vector<SettingsRemark>& remarks) {
     const bool preset = !SameIniName(section.name, kSettingsSection);
     std::vector<const SettingKey*> given;
