@@ -108,10 +108,6 @@ protected:
         EXPECT_EQ(opened.names, Sorted({L"项目", L"项目/说明.txt"})) << opened.output;
         EXPECT_EQ(opened.testExitCode, 0) << opened.output;
     }
-    std::wstring LastLine() const {
-        const std::vector<std::wstring> lines = ReadLog(packer_->Log()).lines;
-        return lines.empty() ? std::wstring(L"(no log line)") : lines.back();
-    }
     // The log field naming the archiver an item went to.
     static std::wstring ArchiverField(const WideText& folder) { return L"\t压缩程序：" + (folder / L"Rar.exe").units; }
 
@@ -156,9 +152,9 @@ TEST_F(InstalledWinRar, PacksWithTheRarExeWhereItIsFoundEveryWay) {
         Install(c.folder);
         ASSERT_TRUE(c.registers(c.folder.units));
 
-        EXPECT_EQ(Pack(), 0) << LastLine();
+        EXPECT_EQ(Pack(), 0) << LastLogLine();
         ExpectPacked();
-        EXPECT_NE(LastLine().find(ArchiverField(c.folder)), std::string::npos) << LastLine();
+        EXPECT_NE(LastLogLine().find(ArchiverField(c.folder)), std::string::npos) << LastLogLine();
         // Used where it is, never copied.
         EXPECT_FALSE(PathExists(packer_->Data() + WideText{L"\\Rar.exe"}));
     }
@@ -170,9 +166,9 @@ TEST_F(InstalledWinRar, ARegisteredPathThatNoLongerExistsIsPassedOver) {
     const WideText folder = Install(temp_ / L"new");
     ASSERT_TRUE(RegisterAppPath(HKEY_LOCAL_MACHINE, folder.units));
 
-    EXPECT_EQ(Pack(), 0) << LastLine();
+    EXPECT_EQ(Pack(), 0) << LastLogLine();
     ExpectPacked();
-    EXPECT_NE(LastLine().find(ArchiverField(folder)), std::string::npos) << LastLine();
+    EXPECT_NE(LastLogLine().find(ArchiverField(folder)), std::string::npos) << LastLogLine();
 }
 
 TEST_F(InstalledWinRar, TheUsersDataRarExeWinsOverTheInstalledOne) {
@@ -183,11 +179,11 @@ TEST_F(InstalledWinRar, TheUsersDataRarExeWinsOverTheInstalledOne) {
     ASSERT_TRUE(RegisterKey(HKEY_LOCAL_MACHINE, installed.units));
     ASSERT_TRUE(WriteArchiverCopy(packer_->Data() + WideText{L"\\Rar.exe"}, {}));
 
-    EXPECT_EQ(Pack(), 0) << LastLine();
+    EXPECT_EQ(Pack(), 0) << LastLogLine();
     ExpectPacked();
     EXPECT_FALSE(ReadRecordedCommandLine(installed).has_value());
     // data\Rar.exe is not named: it is the archiver the log always means.
-    EXPECT_EQ(LastLine().find(L"\t压缩程序："), std::string::npos) << LastLine();
+    EXPECT_EQ(LastLogLine().find(L"\t压缩程序："), std::string::npos) << LastLogLine();
 }
 
 // No archive, the reason in the log, exit code 2; a double-click says the same in the log.
@@ -225,11 +221,11 @@ TEST_F(InstalledWinRar, NoFittingWinRarPacksNothingAndSaysWhy) {
         EXPECT_FALSE(PathExists(Archive()));
         EXPECT_EQ(ListFolder(items_), Listing({L"项目"}));
         EXPECT_EQ(LastOutcome(packer_->Log()), L"未压缩：" + std::wstring(c.reason));
-        EXPECT_EQ(LastLine().find(L"\t压缩程序："), std::string::npos) << LastLine();
+        EXPECT_EQ(LastLogLine().find(L"\t压缩程序："), std::string::npos) << LastLogLine();
 
         // The first thing a new user does: a double-click, which packs nothing.
         EXPECT_EQ(packer_->Run({}, current_), 0);
-        const std::wstring note = LastLine();
+        const std::wstring note = LastLogLine();
         EXPECT_EQ(note.substr(note.rfind(L'\t') + 1), c.reason) << note;
         EXPECT_FALSE(PathExists(packer_->Data() + WideText{L"\\Rar.exe"}));
     }
@@ -249,7 +245,7 @@ TEST_F(InstalledWinRar, ADamagedInstalledRarExeIsNamedAsSuch) {
     EXPECT_EQ(LastOutcome(packer_->Log()),
               L"未压缩：压缩程序无法运行：安装的 WinRAR 的 Rar.exe 可能已损坏，请重新安装 WinRAR，或把 Rar.exe 放进 "
               L"data 文件夹");
-    const std::wstring line = LastLine();
+    const std::wstring line = LastLogLine();
     EXPECT_NE(line.find(L"\t退出码：9009" + ArchiverField(folder)), std::string::npos) << line;
 }
 
@@ -267,10 +263,10 @@ TEST_F(InstalledWinRar, TheBuildThatCarriesAnArchiverUsesItsOwn) {
     EXPECT_EQ(packer_->Run({}, current_), 0);
     EXPECT_FALSE(packer_->Log().has_value());
     EXPECT_EQ(ReadWholeFile(packer_->Data() + WideText{L"\\Rar.exe"}), ReadWholeFile(RarBridgePath()));
-    EXPECT_EQ(Pack(), 0) << LastLine();
+    EXPECT_EQ(Pack(), 0) << LastLogLine();
     ExpectPacked();
     EXPECT_FALSE(ReadRecordedCommandLine(installed).has_value());
-    EXPECT_EQ(LastLine().find(L"\t压缩程序："), std::string::npos) << LastLine();
+    EXPECT_EQ(LastLogLine().find(L"\t压缩程序："), std::string::npos) << LastLogLine();
 }
 
 }  // namespace

@@ -80,7 +80,6 @@ protected:
         DWORD exitCode = 0;
         return GetExitCodeProcess(run.process.get(), &exitCode) ? static_cast<long>(exitCode) : -1;
     }
-    std::wstring Shown(const WideText& path) const { return path.units; }
     std::vector<std::wstring> LogLines() const { return ReadLog(packer_->Log()).lines; }
 
     VirtualDesktop desktop_;
@@ -142,8 +141,8 @@ TEST_F(ShareTextRun, BusyClipboardIsGivenUpWithALogLine) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(ListFolderNames(items_), Sorted(std::vector<std::wstring>{L"报告.txt", L"报告（密码：38wf）.rar"}));
     EXPECT_EQ(LogLines(), (std::vector<std::wstring>{
-                              Shown(file) + std::wstring(L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"),
-                              Shown(packer_->Program()) + std::wstring(L"\t复制分享文字：剪贴板被其他程序占用，未能复制")}));
+                              file.units + std::wstring(L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0"),
+                              packer_->Program().units + std::wstring(L"\t复制分享文字：剪贴板被其他程序占用，未能复制")}));
     EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"held by another program"));
 }
 
@@ -163,7 +162,7 @@ TEST_F(ShareTextRun, WithoutADisplayPacksAsWithoutTheKey) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(ListFolderNames(items_), Sorted(std::vector<std::wstring>{L"报告.txt", L"报告（密码：38wf）.rar"}));
     EXPECT_EQ(Open(Item(L"报告（密码：38wf）.rar"), L"38wf").testExitCode, 0);
-    EXPECT_EQ(LogLines(), std::vector<std::wstring>{Shown(file) + std::wstring(L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0")});
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{file.units + std::wstring(L"\t压缩包：报告（密码：38wf）.rar\t完成\t退出码：0")});
     // The Wine server holds the clipboard without a display too: the session's programs on
     // the display read what the run put there.
     EXPECT_EQ(ClipboardText().value_or(L"none"), std::wstring(L"报告（密码：38wf）.rar\r\n解压密码：38wf"));
