@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "job/data/DataFileNames.h"
 #include "support/Files.h"
+#include "support/FileBytes.h"
 #include "support/Gbk.h"
 #include "support/Process.h"
 #include "support/Recorded.h"
@@ -134,4 +136,9 @@ std::vector<long> RunTogether(const WideText& commandLine, const WideText& curre
         if (GetExitCodeProcess(processes[i].process.get(), &code)) codes[i] = static_cast<long>(code);
     }
     return codes;
+}
+
+std::wstring PackerFolder::MenuIdentity() const {
+    const std::string digits = StringOf(ReadWholeFile(data_ / kMenuIdentityFileName).value_or(Bytes()));
+    return std::wstring(digits.begin(), digits.end());
 }

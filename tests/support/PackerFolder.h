@@ -29,6 +29,9 @@ public:
     const WideText& Program() const { return program_; }
     // The data folder beside packer.exe, without a trailing backslash.
     const WideText& Data() const { return data_; }
+    // The copy's identity for its Explorer entries as its file in the data folder holds it
+    // (ASCII hex digits); empty while the copy has none.
+    std::wstring MenuIdentity() const;
 
     // "[初始化]\r\n密码=<password>\r\n文件名带密码=<flag>", then the further lines given (optional
     // keys) on lines of their own, saved in code page 936 as Notepad saves "ANSI" on a Chinese

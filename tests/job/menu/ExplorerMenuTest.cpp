@@ -142,10 +142,6 @@ protected:
         return copy.Run({}, temp_.Path());
     }
     // The identity file holds ASCII hex digits.
-    static std::wstring IdentityText(const PackerFolder& copy) {
-        const std::string digits = StringOf(Identity(copy).value_or(Bytes()));
-        return std::wstring(digits.begin(), digits.end());
-    }
     static std::optional<Bytes> Identity(const PackerFolder& copy) {
         return ReadWholeFile(copy.Data() / kMenuIdentityFileName);
     }
@@ -202,7 +198,7 @@ TEST_F(ExplorerMenuStart, WithTheKeyTheEntryRunsThisProgramInThreePlaces) {
         << "one class for files and folders";
     // The name carries the identity kept in the data folder.
     ASSERT_TRUE(Identity(copy));
-    EXPECT_EQ(name, L"packer." + IdentityText(copy));
+    EXPECT_EQ(name, L"packer." + copy.MenuIdentity());
 }
 
 // The shell reads a REG_SZ value up to its zero unit: each value is stored with exactly one.
@@ -290,7 +286,7 @@ TEST_F(ExplorerMenuStart, APercentInTheProgramsPathLeavesTheCommandWorkingOrIsRe
         PackerFolder& copy = Copy(L"packer-version-2024 100%1");
         ASSERT_TRUE(copy.Ready());
         ASSERT_EQ(Start(copy, L"右键菜单=真\r\n日志=真"), 0);
-        const std::wstring name = L"packer." + IdentityText(copy);
+        const std::wstring name = L"packer." + copy.MenuIdentity();
         EXPECT_EQ(Shown(ReadVerb(kFiles, name).command), Shown(L"\"" + Program(copy) + L"\""));
         const std::optional<std::wstring> command = ReadVerb(kBackground, name).command;
         ASSERT_TRUE(command) << "no entry";
@@ -309,7 +305,7 @@ TEST_F(ExplorerMenuStart, APercentInTheProgramsPathLeavesTheCommandWorkingOrIsRe
         PackerFolder& copy = Copy(L"%1下载");
         ASSERT_TRUE(copy.Ready());
         ASSERT_EQ(Start(copy, L"右键菜单=真\r\n日志=真"), 0);
-        const std::wstring name = L"packer." + IdentityText(copy);
+        const std::wstring name = L"packer." + copy.MenuIdentity();
         EXPECT_EQ(KeysNamed(name), (std::vector<std::wstring>{kFiles, kFolders}));
         EXPECT_EQ(Shown(ReadVerb(kFolders, name).command), Shown(L"\"" + Program(copy) + L"\""));
         const LogLines log = ReadLog(copy.Log());
@@ -596,7 +592,7 @@ TEST_F(ExplorerMenuStart, AStartWithNothingToChangeWritesNothing) {
 
     // A start in another display language writes the entries' texts in it, once; the
     // commands (an open folder's background's: the other places name drop targets) stay.
-    const std::wstring verb = L"packer." + IdentityText(copy);
+    const std::wstring verb = L"packer." + copy.MenuIdentity();
     const std::vector<WideText> presets{WideText{L"仅存储"}};
     const std::wstring presetCommand = std::wstring(kBackground) + L"\\" + verb + L"\\shell\\02\\command";
     const std::optional<std::wstring> command = StringValue(presetCommand, nullptr);

@@ -77,7 +77,7 @@ protected:
     }
     void TearDown() override {
         // Whatever a failed test left goes: every verb this copy's identity names.
-        if (const std::optional<Bytes> identity = ReadWholeFile(copy_->Data() / L"右键菜单标识.txt"))
+        if (!copy_->MenuIdentity().empty())
             for (const wchar_t* place : kPlaces)
                 RemoveVerbAndItsClasses(Verb(place));
     }
@@ -87,9 +87,9 @@ protected:
         return copy_->Run({}, temp_.Path());
     }
     std::wstring Verb(const wchar_t* place) const {
-        // The identity file holds ASCII hex digits.
-        const std::string identity = StringOf(ReadWholeFile(copy_->Data() / L"右键菜单标识.txt").value_or(BytesOf("?")));
-        return std::wstring(place) + L"\\packer." + std::wstring(identity.begin(), identity.end());
+        // A copy without an identity names no verb of its own.
+        const std::wstring identity = copy_->MenuIdentity();
+        return std::wstring(place) + L"\\packer." + (identity.empty() ? L"?" : identity);
     }
     std::wstring Quoted() const { return L"\"" + program_ + L"\""; }
     // A place's submenu entry as Explorer runs it on an item of the items folder: the command

@@ -49,13 +49,8 @@ protected:
         return copy.Run({}, temp_.Path());
     }
     static std::wstring Program(const PackerFolder& copy) { return copy.Program().units; }
-    // The copy's identity as its file in the data folder holds it: ASCII hex digits.
-    static std::wstring Identity(const PackerFolder& copy) {
-        const std::string digits = StringOf(ReadWholeFile(copy.Data() / kMenuIdentityFileName).value_or(Bytes()));
-        return std::wstring(digits.begin(), digits.end());
-    }
     static std::wstring Verb(const wchar_t* place, const PackerFolder& copy) {
-        return std::wstring(place) + L"\\packer." + Identity(copy);
+        return std::wstring(place) + L"\\packer." + copy.MenuIdentity();
     }
     // A folder of items: files with the given contents, a name ending in "\" a folder.
     WideText Items(const wchar_t* folder, const std::vector<std::pair<std::wstring, std::string>>& files) const {
